@@ -20,10 +20,11 @@ PromptButton ScriptedPrompts::message(const MessageRequest& request)
 
 static std::optional<QString> takeAnswer(std::deque<std::optional<QString>>& queue)
 {
-    if (queue.empty())
-        return std::nullopt;
-    auto answer = queue.front();
-    queue.pop_front();
+    std::optional<QString> answer;
+    if (!queue.empty()) {
+        answer = std::move(queue.front());
+        queue.pop_front();
+    }
     return answer;
 }
 
