@@ -4,6 +4,7 @@
 
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QTimer>
 
 namespace miotelnik {
 
@@ -28,6 +29,17 @@ FolderTree::FolderTree(QWidget* parent)
     p.setColor(QPalette::Inactive, QPalette::HighlightedText, p.color(QPalette::Active, QPalette::HighlightedText));
     setPalette(p);
 
+    // The listing comes in the background and is sorted after it arrives:
+    // until the user picks a folder, each folder read on the way to the start
+    // folder brings it back into view once the rows have settled.
+    connect(m_model, &QFileSystemModel::directoryLoaded, this, [this](const QString& folder) {
+        if (m_chosen || !m_folder.startsWith(folder))
+            return;
+        QTimer::singleShot(0, this, [this] {
+            if (!m_chosen && currentIndex().isValid())
+                scrollTo(currentIndex(), QAbstractItemView::PositionAtCenter);
+        });
+    });
     revealStartFolder();
 }
 
@@ -46,6 +58,7 @@ void FolderTree::revealStartFolder()
     m_revealing = true;
     setCurrentIndex(index);
     m_revealing = false;
+    expand(index);
     scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
@@ -54,6 +67,7 @@ void FolderTree::currentChanged(const QModelIndex& current, const QModelIndex& p
     QTreeView::currentChanged(current, previous);
     if (m_revealing || !current.isValid())
         return;
+    m_chosen = true;
     m_folder = m_model->filePath(current);
     expand(current);
     emit folderChanged(m_folder);

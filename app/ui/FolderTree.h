@@ -31,6 +31,7 @@ private:
     QFileSystemModel* m_model;
     QString m_folder;
     bool m_revealing = false;
+    bool m_chosen = false;
 };
 
 }  // namespace miotelnik

@@ -9,6 +9,7 @@
 namespace miotelnik {
 
 class HintDisplayTime : public QObject {
+    Q_OBJECT
 public:
     HintDisplayTime(int milliseconds, QObject* parent);
     int milliseconds() const { return m_milliseconds; }

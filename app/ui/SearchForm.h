@@ -39,6 +39,7 @@ class QToolButton;
 namespace miotelnik {
 
 class CheckListBox;
+class AnimatePlayer;
 class FolderTree;
 class TForm1;
 class TForm5;
@@ -129,7 +130,7 @@ public:
     QLabel* DataSystemowa;
     QPushButton* btnStop;
     QPushButton* Button4;
-    QWidget* Animate1;         // where the clip player goes (67 x 35)
+    AnimatePlayer* Animate1;   // the scan animation (67 x 35)
     QLabel* Label27;           // elapsed scan time, hidden until the first scan
     QPushButton* Button1;      // "Zamknij program"
 

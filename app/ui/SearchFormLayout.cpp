@@ -3,9 +3,12 @@
 // fixed size.
 
 #include "app/ui/CheckListBox.h"
+#include "app/ui/FixedTabWidget.h"
 #include "app/ui/FolderTree.h"
 #include "app/ui/ProgramFont.h"
 #include "app/ui/SearchForm.h"
+#include "app/ui/TinyButton.h"
+#include "scan/ui/AnimatePlayer.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -22,6 +25,7 @@ namespace {
 
 constexpr int kColumnWidth = 196;
 constexpr int kValueX = 104;  // left edge of the counter values
+constexpr int kDateX = 16;    // left edge of the date values, a row below their captions
 constexpr int kRowHeight = 15;
 constexpr int kPageWidth = 690;
 constexpr int kPageHeight = 453;
@@ -108,7 +112,7 @@ void TSearchForm::buildLeftColumn()
     for (auto [button, name] : {std::pair{&Bezpieczny, "Bezpieczny"}, std::pair{&Button9, "Button9"},
                                 std::pair{&btnSearch, "btnSearch"}, std::pair{&Button11, "Button11"}}) {
         *button = named(new QPushButton(startCaption, this), name);
-        (*button)->setGeometry(4, y, 148, 26);
+        (*button)->setGeometry(4, y, 152, 26);
         (*button)->setToolTip(kStartHint);
         (*button)->setVisible(*button == Bezpieczny);
     }
@@ -118,7 +122,7 @@ void TSearchForm::buildLeftColumn()
     connect(Button11, &QPushButton::clicked, this, &TSearchForm::Button11Click);
 
     SpeedButton4 = named(new QToolButton(this), "SpeedButton4");
-    SpeedButton4->setGeometry(155, y, 26, 26);
+    SpeedButton4->setGeometry(157, y + 1, 24, 24);
     SpeedButton4->setIcon(QIcon(QStringLiteral(":/icons/quickdelete.png")));
     SpeedButton4->setIconSize(QSize(20, 20));
     SpeedButton4->setAutoRaise(true);
@@ -127,8 +131,9 @@ void TSearchForm::buildLeftColumn()
     connect(SpeedButton4, &QToolButton::clicked, this, &TSearchForm::SpeedButton4Click);
 
     // A tiny button: what matters is that Enter presses it.
-    btnUsun = named(new QPushButton(QStringLiteral("Usuń plik !"), this), "btnUsun");
-    btnUsun->setGeometry(181, y + 6, 13, 14);
+    btnUsun = named(new TinyButton(QStringLiteral("Usuń plik !"), QIcon(QStringLiteral(":/icons/delete.png")), this),
+                    "btnUsun");
+    btnUsun->setGeometry(182, y + 6, 13, 14);
     btnUsun->setDefault(true);
     btnUsun->setToolTip(QStringLiteral("Naciśnij, aby usunąć zaznaczony plik z dysku. Nie musisz klikać na przycisk "
                                        "każdego razu. Wystarczy po zaznaczeniu pliku nacisnąć  ENTER."));
@@ -136,10 +141,10 @@ void TSearchForm::buildLeftColumn()
 
     y += 30;
     DhCheckFolder1 = named(new FolderTree(this), "DhCheckFolder1");
-    DhCheckFolder1->setGeometry(4, y, kColumnWidth - 8, 128);
+    DhCheckFolder1->setGeometry(4, y, kColumnWidth - 8, 124);
     connect(DhCheckFolder1, &FolderTree::folderChanged, this, &TSearchForm::DhCheckFolder1ChangeFolder);
 
-    y += 132;
+    y += 128;
     Label12 = label("Label12", QStringLiteral("Czekam na potwierdzenie..."), 4, y, kColumnWidth - 6, true);
 
     y += kRowHeight + 3;
@@ -169,7 +174,9 @@ void TSearchForm::buildLeftColumn()
     Label26 = label("Label26", QStringLiteral("0"), kValueX, y, valueWidth);
     y += kRowHeight;
     Label23 = label("Label23", QStringLiteral("Ostatnio skanow.:"), 4, y, kValueX - 6);
-    Label22 = label("Label22", QStringLiteral("0"), kValueX, y, valueWidth);
+    // A date and time is wider than the value column: it gets a row of its own.
+    y += kRowHeight;
+    Label22 = label("Label22", QStringLiteral("0"), kDateX, y, kColumnWidth - kDateX - 2);
 
     y += kRowHeight + 6;
     Label10 = label("Label10", QStringLiteral("Alert o typie pliku:"), 4, y + 4, kValueX - 6);
@@ -189,9 +196,10 @@ void TSearchForm::buildLeftColumn()
 
     y += 26;
     Label28 = label("Label28", QStringLiteral("Data systemowa:"), 4, y, kValueX - 6);
-    DataSystemowa = label("DataSystemowa", QStringLiteral("-"), kValueX, y, valueWidth);
+    y += kRowHeight;
+    DataSystemowa = label("DataSystemowa", QStringLiteral("-"), kDateX, y, kColumnWidth - kDateX - 2);
 
-    y += kRowHeight + 8;
+    y += kRowHeight + 6;
     btnStop = named(new QPushButton(QStringLiteral("Anuluj skanow."), this), "btnStop");
     btnStop->setGeometry(4, y, 92, 25);
     btnStop->setEnabled(false);
@@ -204,7 +212,7 @@ void TSearchForm::buildLeftColumn()
     connect(Button4, &QPushButton::clicked, this, &TSearchForm::Button4Click);
 
     y += 29;
-    Animate1 = named(new QWidget(this), "Animate1");
+    Animate1 = named(new AnimatePlayer(this), "Animate1");
     Animate1->setGeometry(4, y, 67, 35);
     Label27 = named(new QLabel(QStringLiteral("00:00"), this), "Label27");
     Label27->setGeometry(75, y, kColumnWidth - 79, 35);
@@ -218,13 +226,11 @@ void TSearchForm::buildLeftColumn()
 
 void TSearchForm::buildPageControl()
 {
-    PageControl = named(new QTabWidget(this), "PageControl");
+    PageControl = named(new FixedTabWidget(QSize(kTabWidth, kTabHeight), this), "PageControl");
     PageControl->setGeometry(kColumnWidth, 0, kPageWidth, kPageHeight);
-    PageControl->setUsesScrollButtons(false);
-    PageControl->tabBar()->setExpanding(false);
-    PageControl->setStyleSheet(QStringLiteral("QTabBar::tab { height: %1px; min-width: %2px; padding: 0 4px; }")
-                                   .arg(kTabHeight - 6)
-                                   .arg(kTabWidth - 8));
+    QFont tabFont;  // the design's 11 pixels: every caption fits its 84-pixel tab
+    tabFont.setPixelSize(11);
+    PageControl->tabBar()->setFont(tabFont);
 
     auto tab = [this](const char* name, const QString& caption) {
         auto* page = named(new QWidget, name);
