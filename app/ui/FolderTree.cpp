@@ -37,7 +37,7 @@ FolderTree::FolderTree(QWidget* parent)
             return;
         QTimer::singleShot(0, this, [this] {
             if (!m_chosen && currentIndex().isValid())
-                scrollTo(currentIndex(), QAbstractItemView::PositionAtCenter);
+                scrollTo(currentIndex(), QAbstractItemView::PositionAtTop);
         });
     });
     revealStartFolder();
@@ -59,7 +59,7 @@ void FolderTree::revealStartFolder()
     setCurrentIndex(index);
     m_revealing = false;
     expand(index);
-    scrollTo(index, QAbstractItemView::PositionAtCenter);
+    scrollTo(index, QAbstractItemView::PositionAtTop);
 }
 
 void FolderTree::currentChanged(const QModelIndex& current, const QModelIndex& previous)
