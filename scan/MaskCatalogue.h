@@ -40,6 +40,9 @@ struct MaskEntry {
 
     QString maskText() const { return QString::fromUtf8(mask); }
     QString captionText() const { return QString::fromUtf8(caption); }
+    // The caption as a widget text: '&' doubled so that it is shown, not
+    // taken as a shortcut marker.
+    QString captionAsWidgetText() const { return captionText().replace(u'&', QStringLiteral("&&")); }
     QString checkBoxName() const { return QStringLiteral("CheckBox%1").arg(checkBox); }
     QString switchName() const { return QStringLiteral("cbSearchMask%1").arg(number); }
 };
@@ -48,6 +51,8 @@ struct MaskEntry {
 std::span<const MaskEntry, maskCount> maskCatalogue();
 
 // Whether the mode searches the entry; also the check box state the mode shows.
+// The design state of the boxes (before any mode handler ran) is the safe
+// mode's: searches(ScanMode::Safe, entry).
 constexpr bool searches(ScanMode mode, const MaskEntry& entry)
 {
     return static_cast<int>(entry.lowestMode) <= static_cast<int>(mode);

@@ -144,6 +144,7 @@ TEST(MaskCatalogue, CheckBoxesAndCaptions)
     EXPECT_EQ(catalogue[62].captionText(), "*.------");
     EXPECT_EQ(catalogue[92].captionText(), "~~nml.bak.???");
     EXPECT_EQ(catalogue[27].captionText(), "*&*=*[*");
+    EXPECT_EQ(catalogue[27].captionAsWidgetText(), "*&&*=*[*");
     EXPECT_EQ(catalogue[74].maskText(), "LogEntries");
     EXPECT_EQ(catalogue[41].switchName(), "cbSearchMask41");
 }
