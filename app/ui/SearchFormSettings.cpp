@@ -6,6 +6,7 @@
 // to fill.
 
 #include "app/ui/SearchForm.h"
+#include "scan/MaskCatalogue.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -16,37 +17,22 @@ namespace miotelnik {
 
 void TSearchForm::buildSettingsTab()
 {
-    auto* modes = new QGroupBox(QStringLiteral("Tryb skanowania dysku"), TabSheet2);
+    auto* modes = new QGroupBox(scanModeGroupCaption(), TabSheet2);
     modes->setObjectName(QStringLiteral("GroupBoxTryb"));
     modes->setGeometry(8, 6, 330, 118);
     auto* modesLayout = new QVBoxLayout(modes);
-    auto radio = [modes, modesLayout](const char* name, const QString& caption, const QString& hint) {
-        auto* button = new QRadioButton(caption, modes);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setToolTip(hint);
+    auto radio = [modes, modesLayout](ScanMode mode) {
+        const ScanModeInfo& info = scanModeInfo(mode);
+        auto* button = new QRadioButton(info.captionText(), modes);
+        button->setObjectName(QString::fromLatin1(info.radioButton));
+        button->setToolTip(info.hintText());
         modesLayout->addWidget(button);
         return button;
     };
-    RadioButton4 = radio("RadioButton4", QStringLiteral("Bezpieczny                (szybki, domyślny)"),
-                         QStringLiteral("Tryb Bezpieczny - umożliwia znalezienie tylko tych plików, których usunięcie "
-                                        "jest w 99% bezpieczne. Skanowanie będzie trwało około 1 minuty (w zależności "
-                                        "od ilości plików na dysku)."));
-    RadioButton1 = radio("RadioButton1", QStringLiteral("Mniej Bezpieczny            (dokładniejszy)"),
-                         QStringLiteral("Tryb Mniej Bezpieczny - umożliwia znalezienie większej liczby plików (lecz "
-                                        "także mniej bezpiecznych). Skanowanie potrwa około 3 min (w zależności od "
-                                        "ilości plików na dysku)."));
-    RadioButton2 = radio("RadioButton2", QStringLiteral("Pośredni                    (dokładny, wolny)"),
-                         QStringLiteral("Tryb Pośredni - umożliwia znalezienie plików pewnego usunięcia ich z dysku, "
-                                        "lecz również plików niebezpiecznych (dla mało doświadczonych użytkowników "
-                                        "odradza się użycia tego trybu). Skanowanie potrwa około 4 min (w zależności "
-                                        "od ilości plików na dysku)."));
-    RadioButton3 = radio("RadioButton3", QStringLiteral("Zaawansowany     (dla doświadczonych)"),
-                         QStringLiteral("Tryb Zaawansowany - (Tylko dla doświadczonych !!) wyszukane będą wszystkie "
-                                        "typy plików, które znajdują się w bazie aplikacji. Wśród nich mogą być "
-                                        "również takie, których usunięcie może powodować niestabilność niektórych "
-                                        "programów. Proszę uważnie prześledzić listę znalezionych plików i zrobić "
-                                        "kopię zapasową. Skanowanie potrwa ponad 5 min (w zależności od ilości plików "
-                                        "na dysku)."));
+    RadioButton4 = radio(ScanMode::Safe);
+    RadioButton1 = radio(ScanMode::LessSafe);
+    RadioButton2 = radio(ScanMode::Intermediate);
+    RadioButton3 = radio(ScanMode::Advanced);
     RadioButton4->setChecked(true);
     // A mode handler runs when its button becomes checked, by a click or by
     // the settings load.
@@ -75,9 +61,7 @@ void TSearchForm::buildSettingsTab()
     CheckBox99 = check("CheckBox99", QStringLiteral("Pokaż podpowiedzi do funkcji"), false);
     CheckBox100 = check("CheckBox100", QStringLiteral("Zawsze zapisuj logi skanowania"), true);
     CheckBox102 = check("CheckBox102", QStringLiteral("Dołączaj szczegóły do logów"), true);
-    cbRecursive = check("cbRecursive", QStringLiteral("Przeszukuj podfoldery"), true,
-                        QStringLiteral("Jeśli pole jest zaznaczone, wyszukiwanie będzie kontynuowane także w "
-                                       "podfolderach wraz z ukrytymi plikami systemowymi."));
+    cbRecursive = check("cbRecursive", recursiveCheckBoxCaption(), true, recursiveCheckBoxHint());
     CheckBox103 = check("CheckBox103", QStringLiteral("Autom. ustaw normalny atrybut"), true,
                         QStringLiteral("Ustawia normalny atrybut dla plików ukrytych i systemowych uwidaczniając je "
                                        "na dysku"));
