@@ -2,7 +2,8 @@
 # Runs every built fuzz target for a while over a copy of its seed corpus.
 #   tools/run-fuzzers.sh BUILD_DIR SECONDS
 # A target is fuzz/<name>.cpp built as BUILD_DIR/fuzz/<name>; its seeds are in
-# fuzz/corpus/<name>/ (copied, so the checked-in corpus is never changed).
+# fuzz/corpus/<name>/ (copied, so the checked-in corpus is never changed), and
+# its dictionary, when there is one, in fuzz/<name>.dict.
 # Crashes, leaks and timeouts are saved under BUILD_DIR/fuzz/artifacts/ and
 # make the script fail.
 set -eu
@@ -36,9 +37,13 @@ for src in "$source_dir"/fuzz/*.cpp; do
   if [ -d "$source_dir/fuzz/corpus/$name" ]; then
     cp -R "$source_dir/fuzz/corpus/$name/." "$corpus/"
   fi
+  options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+           -artifact_prefix="$artifacts/$name-")
+  if [ -f "$source_dir/fuzz/$name.dict" ]; then
+    options+=(-dict="$source_dir/fuzz/$name.dict")
+  fi
   echo "== $name: $seconds s"
-  if "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-       -print_final_stats=1 -artifact_prefix="$artifacts/$name-" "$corpus"; then
+  if "$binary" "${options[@]}" "$corpus"; then
     echo "== $name: bez błędów"
   else
     echo "== $name: BŁĄD (zobacz $artifacts)" >&2
