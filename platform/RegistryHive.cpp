@@ -2,6 +2,7 @@
 
 #include "platform/RegistryHive.h"
 
+#include "platform/BoundedRead.h"
 #include "platform/RegEditParser.h"
 #include "platform/SpecialFolders.h"
 
@@ -97,19 +98,20 @@ RegistryHive::Loaded RegistryHive::load()
                                     .arg(m_path, file.errorString()));
         return loaded;
     }
-    const QByteArray bytes = file.read(MaxHiveSize + 1);
+    const std::optional<QByteArray> read = readAtMost(file, MaxHiveSize);
     if (file.error() != QFileDevice::NoError) {
         loaded.status = failure(RegistryStatus::IoError,
                                 QStringLiteral("Nie można odczytać pliku %1: %2")
                                     .arg(m_path, file.errorString()));
         return loaded;
     }
-    if (bytes.size() > MaxHiveSize) {
+    if (!read) {
         loaded.status = failure(RegistryStatus::Corrupt,
                                 QStringLiteral("Plik %1 jest za duży jak na plik ustawień.")
                                     .arg(m_path));
         return loaded;
     }
+    const QByteArray& bytes = *read;
     if (bytes.trimmed().isEmpty())
         return loaded;
 

@@ -2,6 +2,7 @@
 
 #include "platform/RegistryImport.h"
 
+#include "platform/BoundedRead.h"
 #include "platform/RegEditParser.h"
 
 #include <QFile>
@@ -94,12 +95,12 @@ RegistryImportResult importRegEditFile(const QString& path, RegistryHive& curren
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return failed(QStringLiteral("Nie można otworzyć pliku %1: %2").arg(path, file.errorString()));
-    const QByteArray bytes = file.read(MaxImportSize + 1);
+    const std::optional<QByteArray> bytes = readAtMost(file, MaxImportSize);
     if (file.error() != QFileDevice::NoError)
         return failed(QStringLiteral("Nie można odczytać pliku %1: %2").arg(path, file.errorString()));
-    if (bytes.size() > MaxImportSize)
+    if (!bytes)
         return failed(QStringLiteral("Plik %1 jest za duży.").arg(path));
-    RegistryImportResult result = importRegEdit(bytes, currentUser, usersDefault);
+    RegistryImportResult result = importRegEdit(*bytes, currentUser, usersDefault);
     if (!result.ok)
         result.error = QStringLiteral("%1: %2").arg(path, result.error);
     return result;
