@@ -298,8 +298,11 @@ bool applyRegEdit(RegistryDocument& document, const std::vector<RegEditEntry>& e
         const bool removal = entry.kind == RegEditEntry::Kind::DeleteKey
                              || entry.kind == RegEditEntry::Kind::DeleteValue;
         if (status != RegistryStatus::Ok && !(removal && status == RegistryStatus::NotFound)) {
-            if (error)
-                *error = lineError(entry.line, QStringLiteral("nieprawidłowa nazwa lub dane wartości."));
+            if (error) {
+                *error = lineError(entry.line, status == RegistryStatus::TooLarge
+                                                   ? QStringLiteral("za dużo kluczy.")
+                                                   : QStringLiteral("nieprawidłowa nazwa lub dane wartości."));
+            }
             return false;
         }
     }

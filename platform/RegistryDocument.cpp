@@ -15,6 +15,8 @@ namespace {
 constexpr qsizetype MaxKeyNameLength = 255;
 constexpr qsizetype MaxKeyPathLength = 32767;
 constexpr qsizetype MaxValueNameLength = 16383;
+constexpr qsizetype MaxKeyDepth = 512;
+constexpr qint64 KeyCharacterBudget = 16 * 1024 * 1024;
 
 bool hasControlCharacter(const QString& text, bool tabAllowed)
 {
@@ -87,6 +89,8 @@ std::optional<QString> normalizeRegistryKey(const QString& key)
         view.chop(1);
     if (view.isEmpty())
         return QString();
+    if (view.count(u'\\') >= MaxKeyDepth)
+        return std::nullopt;
     for (const QStringView name : view.split(u'\\')) {
         if (name.isEmpty() || name.size() > MaxKeyNameLength
             || hasControlCharacter(name.toString(), false))
@@ -222,14 +226,23 @@ RegistryStatus RegistryDocument::createKey(const QString& key)
     const auto path = normalizeRegistryKey(key);
     if (!path)
         return RegistryStatus::InvalidName;
-    qsizetype end = 0;
-    while (end < path->size()) {
-        end = path->indexOf(u'\\', end + 1);
-        if (end < 0)
-            end = path->size();
-        const QString part = path->left(end);
-        const bool inserted = m_keys.try_emplace(folded(part), Key{part, {}, {}}).second;
-        m_modified = m_modified || inserted;
+    const QString name = folded(*path);
+    if (m_keys.contains(name))
+        return RegistryStatus::Ok;
+    // Walk up to the deepest parent that exists, then make the keys below it.
+    std::vector<qsizetype> missing{path->size()};
+    for (qsizetype end = path->lastIndexOf(u'\\'); end > 0; end = path->lastIndexOf(u'\\', end - 1)) {
+        if (m_keys.contains(folded(path->left(end))))
+            break;
+        missing.push_back(end);
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        m_keyCharacters += *it;
+        if (m_keyCharacters > KeyCharacterBudget)
+            return RegistryStatus::TooLarge;
+        const QString part = path->left(*it);
+        m_keys.emplace(folded(part), Key{part, {}, {}});
+        m_modified = true;
     }
     return RegistryStatus::Ok;
 }
@@ -255,7 +268,7 @@ RegistryStatus RegistryDocument::deleteKey(const QString& key)
 const RegistryValue* RegistryDocument::Key::find(const QString& name) const
 {
     const auto it = index.constFind(folded(name));
-    return it == index.constEnd() ? nullptr : &values[it.value()];
+    return it == index.constEnd() ? nullptr : &values.at(it.value());
 }
 
 std::optional<RegistryValue> RegistryDocument::value(const QString& key, const QString& name) const
@@ -269,8 +282,12 @@ std::optional<RegistryValue> RegistryDocument::value(const QString& key, const Q
 
 std::vector<RegistryValue> RegistryDocument::values(const QString& key) const
 {
-    const Key* found = find(key);
-    return found ? found->values : std::vector<RegistryValue>{};
+    std::vector<RegistryValue> result;
+    if (const Key* found = find(key)) {
+        for (const auto& [order, v] : found->values)
+            result.push_back(v);
+    }
+    return result;
 }
 
 QStringList RegistryDocument::subkeys(const QString& key) const
@@ -336,7 +353,7 @@ RegistryStatus RegistryDocument::store(const QString& key, const RegistryValue& 
         return RegistryStatus::NotFound;
     const QString name = folded(newValue.name);
     if (const auto it = found->index.constFind(name); it != found->index.constEnd()) {
-        RegistryValue& v = found->values[it.value()];
+        RegistryValue& v = found->values.at(it.value());
         if (v.isString != newValue.isString || v.data != newValue.data) {
             v.isString = newValue.isString;
             v.data = newValue.data;
@@ -344,8 +361,8 @@ RegistryStatus RegistryDocument::store(const QString& key, const RegistryValue& 
         }
         return RegistryStatus::Ok;
     }
-    found->index.insert(name, found->values.size());
-    found->values.push_back(newValue);
+    found->index.insert(name, m_nextValue);
+    found->values.emplace(m_nextValue++, newValue);
     m_modified = true;
     return RegistryStatus::Ok;
 }
@@ -355,13 +372,11 @@ RegistryStatus RegistryDocument::deleteValue(const QString& key, const QString& 
     Key* found = find(key);
     if (!found)
         return normalizeRegistryKey(key) ? RegistryStatus::NotFound : RegistryStatus::InvalidName;
-    const auto it = found->index.constFind(folded(name));
-    if (it == found->index.constEnd())
+    const auto it = found->index.find(folded(name));
+    if (it == found->index.end())
         return RegistryStatus::NotFound;
-    found->values.erase(found->values.begin() + qsizetype(it.value()));
-    found->index.clear();
-    for (size_t i = 0; i < found->values.size(); ++i)
-        found->index.insert(folded(found->values[i].name), i);
+    found->values.erase(it.value());
+    found->index.erase(it);
     m_modified = true;
     return RegistryStatus::Ok;
 }
@@ -384,7 +399,7 @@ QString RegistryDocument::toRegEdit(RegistryRoot root, const QString& key, LineE
         if (k.path.isEmpty() && k.values.empty())
             continue;  // the bare root needs no line
         out += u'[' + rootName + (k.path.isEmpty() ? QString() : u'\\' + k.path) + u']' + eol;
-        for (const RegistryValue& v : k.values) {
+        for (const auto& [order, v] : k.values) {
             out += v.name.isEmpty() ? QStringLiteral("@") : u'"' + quoteRegEdit(v.name) + u'"';
             out += u'=';
             if (v.isString) {
@@ -407,7 +422,11 @@ bool RegistryDocument::operator==(const RegistryDocument& other) const
     return std::equal(m_keys.begin(), m_keys.end(), other.m_keys.begin(),
                       [](const auto& a, const auto& b) {
                           return a.first == b.first && a.second.path == b.second.path
-                                 && a.second.values == b.second.values;
+                                 && std::equal(a.second.values.begin(), a.second.values.end(),
+                                               b.second.values.begin(), b.second.values.end(),
+                                               [](const auto& x, const auto& y) {
+                                                   return x.second == y.second;
+                                               });
                       });
 }
 

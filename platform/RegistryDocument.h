@@ -26,6 +26,7 @@ enum class RegistryStatus {
     NotFound,     // no such key or value
     WrongType,    // the value is not a string
     InvalidName,  // a key or value name (or typed data) the registry cannot hold
+    TooLarge,     // more keys than a settings hive can reasonably hold
     Corrupt,      // the hive file cannot be read as REGEDIT4
     IoError,      // the hive file or its lock cannot be read or written
 };
@@ -51,7 +52,8 @@ enum class LineEnd { Lf, CrLf };
 
 // A key path below the root with single backslashes between the names and
 // none at either end; nothing when a name is empty, too long or holds a
-// control character. The root itself is the empty path.
+// control character, or the path is deeper than the registry allows (512).
+// The root itself is the empty path.
 std::optional<QString> normalizeRegistryKey(const QString& key);
 
 class RegistryDocument {
@@ -60,6 +62,9 @@ public:
 
     bool keyExists(const QString& key) const;
     // Creates the key and every missing parent. Ok also when it exists.
+    // TooLarge once the keys made in this document's life add up to more
+    // than 16 million characters of paths (the bound that hostile input
+    // meets: each new key stores its whole path).
     RegistryStatus createKey(const QString& key);
     // Removes the key with all its subkeys and values.
     RegistryStatus deleteKey(const QString& key);
@@ -96,8 +101,9 @@ public:
 private:
     struct Key {
         QString path;  // as first written
-        std::vector<RegistryValue> values;
-        QHash<QString, size_t> index;  // folded value name -> position in values
+        // Values by order of first writing, and their folded names.
+        std::map<quint64, RegistryValue> values;
+        QHash<QString, quint64> index;
 
         const RegistryValue* find(const QString& name) const;
     };
@@ -112,6 +118,8 @@ private:
     const Key* find(const QString& key) const;
 
     KeyMap m_keys;
+    quint64 m_nextValue = 0;
+    qint64 m_keyCharacters = 0;  // of all keys ever made, against KeyCharacterBudget
     bool m_modified = false;
 };
 

@@ -165,3 +165,36 @@ TEST(RegistryDocument, TextRoundTrip)
             EXPECT_EQ(copy.readString(Skanowan, QStringLiteral("v%1 \"\\").arg(n++)).value, text);
     }
 }
+
+TEST(RegistryDocument, KeyBoundsHoldAgainstHostileInput)
+{
+    RegistryDocument doc;
+    // The registry's own limit on depth.
+    QStringList names(512, QStringLiteral("k"));
+    EXPECT_EQ(doc.createKey(names.join(u'\\')), RegistryStatus::Ok);
+    EXPECT_EQ(doc.subkeys(QStringLiteral("k")), QStringList{QStringLiteral("k")});
+    names.append(QStringLiteral("k"));
+    EXPECT_EQ(doc.createKey(names.join(u'\\')), RegistryStatus::InvalidName);
+
+    // Every new key stores its whole path: deep new keys run out of budget
+    // long before memory does.
+    RegistryStatus status = RegistryStatus::Ok;
+    QStringList deep(100, QString(255, u'x'));
+    for (int i = 0; i < 100000 && status == RegistryStatus::Ok; ++i) {
+        deep[0] = QString::number(i);
+        status = doc.createKey(deep.join(u'\\'));
+    }
+    EXPECT_EQ(status, RegistryStatus::TooLarge);
+
+    // Many values come and go in one key without slowing to a crawl.
+    RegistryDocument values;
+    ASSERT_EQ(values.createKey(QStringLiteral("K")), RegistryStatus::Ok);
+    for (int i = 0; i < 50000; ++i)
+        values.writeString(QStringLiteral("K"), QString::number(i), QStringLiteral("v"));
+    for (int i = 0; i < 50000; i += 2)
+        ASSERT_EQ(values.deleteValue(QStringLiteral("K"), QString::number(i)), RegistryStatus::Ok);
+    const auto left = values.values(QStringLiteral("K"));
+    ASSERT_EQ(left.size(), 25000u);
+    EXPECT_EQ(left.front().name, QStringLiteral("1"));
+    EXPECT_EQ(left.back().name, QStringLiteral("49999"));
+}
