@@ -41,18 +41,6 @@ bool fitsOnOneLine(const QString& text)
     return !hasControlCharacter(text, true);
 }
 
-QString hexList(const QByteArray& bytes)
-{
-    QString out;
-    out.reserve(bytes.size() * 3);
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (i > 0)
-            out += u',';
-        out += QString::number(static_cast<unsigned char>(bytes.at(i)), 16).rightJustified(2, u'0');
-    }
-    return out;
-}
-
 int hexDigit(QChar c)
 {
     const char16_t u = c.unicode();
@@ -332,7 +320,7 @@ RegistryStatus RegistryDocument::writeString(const QString& key, const QString& 
         return store(key, RegistryValue{name, true, text});
     QByteArray bytes = text.toUtf8();
     bytes.append('\0');
-    return store(key, RegistryValue{name, false, QStringLiteral("hex(1):") + hexList(bytes)});
+    return store(key, RegistryValue{name, false, QStringLiteral("hex(1):") + QString::fromLatin1(bytes.toHex(','))});
 }
 
 RegistryStatus RegistryDocument::setValue(const QString& key, const RegistryValue& newValue)
