@@ -80,4 +80,31 @@ LoadedList loadFoundFileList(const QString& path)
     return LoadedList{listRowsFromBytes(*read.bytes), {}};
 }
 
+ListSaveResult saveListCommand(Prompts& prompts, const QStringList& rows)
+{
+    ListSaveResult result;
+    const std::optional<QString> chosen = prompts.saveFileName(saveListDialogRequest());
+    if (!chosen)
+        return result;
+    const QString path = listFilePath(*chosen);
+    result.error = saveFoundFileList(path, rows);
+    if (!result.error)
+        result.path = path;
+    return result;
+}
+
+ListLoadResult loadListCommand(Prompts& prompts)
+{
+    ListLoadResult result;
+    const std::optional<QString> chosen = prompts.openFileName(openListDialogRequest());
+    if (!chosen)
+        return result;
+    LoadedList loaded = loadFoundFileList(*chosen);
+    if (loaded.rows)
+        result.rows = std::move(loaded.rows);
+    else
+        result.error = std::move(loaded.error);
+    return result;
+}
+
 }  // namespace miotelnik

@@ -50,4 +50,22 @@ struct LoadedList {
 // Reads the file named as given (nothing appended).
 LoadedList loadFoundFileList(const QString& path);
 
+// Save list (SpeedButton2Click): asks with Zapisz, then writes the rows under
+// the chosen name + ".mff", replacing a file of that name.
+struct ListSaveResult {
+    std::optional<QString> path;     // the file written; nothing when cancelled or failed
+    std::optional<FileError> error;  // show it; the command's remaining steps are skipped
+};
+ListSaveResult saveListCommand(Prompts& prompts, const QStringList& rows);
+
+// Load list (SpeedButton3Click): asks with Otworz, then reads the chosen file.
+// Unless error is set, the window replaces its rows with rows (when there are
+// any: nothing means cancelled, the rows stay), then shows loadedCaptionText
+// in Label11 and rowCountText of its rows in Label50.
+struct ListLoadResult {
+    std::optional<QStringList> rows;  // the new rows; nothing when cancelled or failed
+    std::optional<FileError> error;   // show it; the rows and labels stay as they were
+};
+ListLoadResult loadListCommand(Prompts& prompts);
+
 }  // namespace miotelnik

@@ -1,6 +1,7 @@
 // Found-file list files: saving, the reading rules and the encodings.
 
 #include "ReportsSamples.h"
+#include "support/Scripted.h"
 
 #include "reports/FoundFileList.h"
 
@@ -128,13 +129,37 @@ TEST(FoundFileList, UnwritableFileIsReported)
     EXPECT_TRUE(error->message.contains("wyniki.mff"));
 }
 
-TEST(FoundFileList, Dialogs)
+TEST(FoundFileList, Commands)
 {
-    const FileDialogRequest save = saveListDialogRequest();
-    EXPECT_EQ(save.title, QString::fromUtf8("Zapisz listę"));
-    EXPECT_EQ(save.filter, "Miotelnik Find Files - *.MFF|*.mff");
-    EXPECT_EQ(save.defaultSuffix, "");
-    const FileDialogRequest open = openListDialogRequest();
-    EXPECT_EQ(open.title, QString::fromUtf8("Wczytaj listę wyszukanych plików"));
-    EXPECT_EQ(open.filter, save.filter);
+    QTemporaryDir dir;
+    ScriptedPrompts prompts;
+    prompts.fileAnswers = {dir.path() + "/wyniki", std::nullopt, dir.path() + "/wyniki.mff",
+                           std::nullopt, dir.path() + "/brak.mff", dir.path() + "/brak/x"};
+
+    const ListSaveResult saved = saveListCommand(prompts, threeRows);
+    EXPECT_EQ(saved.path, dir.path() + "/wyniki.mff");
+    EXPECT_FALSE(saved.error);
+    const ListSaveResult saveCancelled = saveListCommand(prompts, threeRows);
+    EXPECT_FALSE(saveCancelled.path || saveCancelled.error);
+
+    const ListLoadResult loaded = loadListCommand(prompts);
+    EXPECT_EQ(loaded.rows, threeRows);
+    EXPECT_FALSE(loaded.error);
+    const ListLoadResult loadCancelled = loadListCommand(prompts);
+    EXPECT_FALSE(loadCancelled.rows || loadCancelled.error);
+    const ListLoadResult loadFailed = loadListCommand(prompts);
+    EXPECT_FALSE(loadFailed.rows);
+    EXPECT_TRUE(loadFailed.error);
+
+    const ListSaveResult saveFailed = saveListCommand(prompts, threeRows);
+    EXPECT_FALSE(saveFailed.path);
+    EXPECT_TRUE(saveFailed.error);
+
+    ASSERT_EQ(prompts.saveDialogs.size(), 3u);
+    EXPECT_EQ(prompts.saveDialogs[0].title, QString::fromUtf8("Zapisz listę"));
+    EXPECT_EQ(prompts.saveDialogs[0].filter, "Miotelnik Find Files - *.MFF|*.mff");
+    EXPECT_EQ(prompts.saveDialogs[0].defaultSuffix, "");
+    ASSERT_EQ(prompts.openDialogs.size(), 3u);
+    EXPECT_EQ(prompts.openDialogs[0].title, QString::fromUtf8("Wczytaj listę wyszukanych plików"));
+    EXPECT_EQ(prompts.openDialogs[0].filter, prompts.saveDialogs[0].filter);
 }
