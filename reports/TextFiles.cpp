@@ -2,6 +2,8 @@
 
 #include "reports/TextFiles.h"
 
+#include "platform/BoundedRead.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -80,12 +82,10 @@ ReadBytes readFileBytes(const QString& path, qint64 maxBytes)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return failure(file.errorString());
-    // Read at most one byte past the limit, so a file that grows while being
-    // read is still refused instead of filling the memory.
-    QByteArray bytes = file.read(maxBytes + 1);
+    std::optional<QByteArray> bytes = readAtMost(file, maxBytes);
     if (file.error() != QFileDevice::NoError)
         return failure(file.errorString());
-    if (bytes.size() > maxBytes)
+    if (!bytes)
         return failure(u"plik jest za duży (ponad %1 MB)"_s.arg(maxBytes >> 20));
     return ReadBytes{std::move(bytes), {}};
 }
