@@ -36,6 +36,12 @@ EntryFacts factsOf(const struct stat& st)
     return f;
 }
 
+FolderIdentity identityOf(const struct stat& st)
+{
+    auto ns = [](const timespec& t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    return {quint64(st.st_dev), quint64(st.st_ino), ns(st.st_mtim), ns(st.st_ctim)};
+}
+
 // The file-system type of a mounted device, from the mount table.
 std::string mountTypeOf(quint64 device)
 {
@@ -145,7 +151,8 @@ FolderHandle::~FolderHandle()
 }
 
 FolderHandle::FolderHandle(FolderHandle&& other) noexcept
-    : m_fd(other.m_fd), m_device(other.m_device), m_facts(other.m_facts)
+    : m_fd(other.m_fd), m_device(other.m_device), m_facts(other.m_facts), m_identity(other.m_identity),
+      m_read(other.m_read)
 {
     other.m_fd = -1;
 }
@@ -157,6 +164,8 @@ FolderHandle& FolderHandle::operator=(FolderHandle&& other) noexcept
         m_fd = other.m_fd;
         m_device = other.m_device;
         m_facts = other.m_facts;
+        m_identity = other.m_identity;
+        m_read = other.m_read;
         other.m_fd = -1;
     }
     return *this;
@@ -184,6 +193,7 @@ FolderHandle FolderHandle::open(const QString& path)
     h.m_fd = fd;
     h.m_device = quint64(st.st_dev);
     h.m_facts = factsOf(st);
+    h.m_identity = identityOf(st);
     return h;
 }
 
@@ -211,6 +221,7 @@ FolderHandle FolderHandle::openChild(const char* name, bool* pseudo) const
     h.m_fd = fd;
     h.m_device = quint64(st.st_dev);
     h.m_facts = factsOf(st);
+    h.m_identity = identityOf(st);
     return h;
 }
 
@@ -224,8 +235,9 @@ bool FolderHandle::read(FolderEntries& out) const
     out.clear();
     if (m_fd < 0)
         return false;
-    if (lseek(m_fd, 0, SEEK_SET) != 0)
+    if (m_read && lseek(m_fd, 0, SEEK_SET) != 0)
         return false;
+    m_read = true;
     alignas(8) char buffer[32768];
     for (;;) {
         const ssize_t got = getdents64(m_fd, buffer, sizeof buffer);

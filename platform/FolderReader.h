@@ -26,6 +26,17 @@ struct EntryFacts {
     bool ownerWritable = true;
 };
 
+// Which folder, in which state: two reads of a folder with equal identities
+// list the same entries (adding, removing or renaming an entry changes the
+// folder's modification and change times).
+struct FolderIdentity {
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 modifiedNs = 0;
+    qint64 changedNs = 0;
+    bool operator==(const FolderIdentity&) const = default;
+};
+
 // The DOS date-time (local time) of a modification time in seconds.
 DosDateTime dosDateTimeFromUnix(qint64 seconds);
 
@@ -88,12 +99,15 @@ public:
     // folder itself.
     bool stat(const char* name, EntryFacts& out) const;
     const EntryFacts& facts() const { return m_facts; }
+    const FolderIdentity& identity() const { return m_identity; }
 
 private:
     void close();
     int m_fd = -1;
     quint64 m_device = 0;
     EntryFacts m_facts;
+    FolderIdentity m_identity;
+    mutable bool m_read = false;  // read() rewinds only a folder it has read before
 };
 
 // What `path` names right now, a link not followed (a trailing '/' resolves

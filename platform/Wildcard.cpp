@@ -8,6 +8,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <bit>
 
 namespace miotelnik {
 
@@ -42,11 +43,15 @@ bool foldName(QByteArrayView utf8, FoldedName& out)
         const unsigned char b = bytes[i];
         if (b >= 0x80) {
             // Not plain ASCII: let Qt decode, and refuse what it cannot.
-            QStringDecoder decoder(QStringConverter::Utf8);
-            const QString decoded = decoder(utf8);
+            thread_local QStringDecoder decoder(QStringConverter::Utf8);
+            decoder.resetState();
+            QChar* begin = reinterpret_cast<QChar*>(out.data());
+            QChar* end = decoder.appendToBuffer(begin, utf8);
             if (decoder.hasError())
                 return false;
-            foldName(QStringView(decoded), out);
+            out.resize(size_t(end - begin));
+            for (char16_t& u : out)
+                u = foldUnit(u);
             return true;
         }
         out[size_t(i)] = (b >= 'a' && b <= 'z') ? char16_t(b - 0x20) : char16_t(b);
@@ -104,6 +109,18 @@ WildcardMask::WildcardMask(QStringView mask)
         m_prefix = text(m_tokens.begin(), firstWild);
         const auto lastWild = std::find_if(m_tokens.rbegin(), m_tokens.rend(), isWild);
         m_suffix = text(lastWild.base(), m_tokens.end());
+        std::u16string run;
+        for (auto it = firstWild; it != lastWild.base(); ++it) {
+            if (isWild(*it)) {
+                if (!run.empty())
+                    m_inner.push_back(std::move(run));
+                run.clear();
+            } else {
+                run += char16_t(*it);
+            }
+        }
+        m_minimumLength = size_t(std::count_if(m_tokens.begin(), m_tokens.end(),
+                                               [&](char32_t t) { return !isWild(t); }));
     }
 }
 
@@ -130,9 +147,18 @@ bool WildcardMask::matchesFolded(std::u16string_view folded) const
     case Kind::General:
         break;
     }
-    if (folded.size() < m_prefix.size() + m_suffix.size() || !folded.starts_with(m_prefix)
-        || !folded.ends_with(m_suffix))
+    // Cheap necessary conditions first: the literal text of the mask must be
+    // there, in order, before the automaton is worth running.
+    if (folded.size() < m_minimumLength || !folded.starts_with(m_prefix) || !folded.ends_with(m_suffix))
         return false;
+    size_t from = m_prefix.size();
+    const size_t end = folded.size() - m_suffix.size();
+    for (const std::u16string& run : m_inner) {
+        const size_t at = folded.substr(0, end).find(run, from);
+        if (at == std::u16string_view::npos)
+            return false;
+        from = at + run.size();
+    }
     return matchAutomaton(folded);
 }
 
@@ -146,36 +172,78 @@ bool WildcardMask::matchAutomaton(std::u16string_view name) const
     if (name.empty())
         return false;
     const size_t n = m_tokens.size();
-    constexpr size_t inlineStates = 64;
-    unsigned char inlineBuffer[2 * (inlineStates + 1)];
-    std::vector<unsigned char> heapBuffer;
-    unsigned char* cur = inlineBuffer;
-    if (n > inlineStates) {
-        heapBuffer.resize(2 * (n + 1));
-        cur = heapBuffer.data();
-    }
-    unsigned char* next = cur + (n + 1);
-    std::fill(cur, cur + n + 1, 0);
-    cur[0] = 1;
+    if (n >= 64)
+        return matchAutomatonWide(name);
 
     const size_t lastDot = name.rfind(u'.');
+    std::uint64_t cur = 1;  // bit p: position p reachable
     for (size_t i = 0;; ++i) {
         const bool atEnd = i == name.size();
         const char16_t c = atEnd ? u'\0' : name[i];
         // Zero-width steps, in ascending order so that chains are followed.
+        for (std::uint64_t rest = cur; rest;) {
+            const size_t p = size_t(std::countr_zero(rest));
+            rest &= rest - 1;
+            if (p == n)
+                break;
+            const char32_t t = m_tokens[p];
+            if (t == Star || t == DosStar || (t == DosQm && (atEnd || c == u'.')) || (t == DosDot && atEnd)) {
+                cur |= std::uint64_t(1) << (p + 1);
+                rest |= std::uint64_t(1) << (p + 1);
+            }
+        }
+        if (atEnd)
+            return (cur >> n) & 1;
+
+        std::uint64_t next = 0;
+        for (std::uint64_t rest = cur; rest; rest &= rest - 1) {
+            const size_t p = size_t(std::countr_zero(rest));
+            if (p == n)
+                break;
+            const char32_t t = m_tokens[p];
+            bool stay = false, advance = false;
+            if (t == Star)
+                stay = true;
+            else if (t == DosStar)
+                stay = !(c == u'.' && i == lastDot);
+            else if (t == DosQm)
+                advance = c != u'.';
+            else if (t == DosDot)
+                advance = c == u'.';
+            else
+                advance = t == c;
+            if (stay)
+                next |= std::uint64_t(1) << p;
+            if (advance)
+                next |= std::uint64_t(1) << (p + 1);
+        }
+        if (!next)
+            return false;
+        cur = next;
+    }
+}
+
+// The same automaton for masks of 64 tokens and more.
+bool WildcardMask::matchAutomatonWide(std::u16string_view name) const
+{
+    const size_t n = m_tokens.size();
+    std::vector<unsigned char> cur(n + 1, 0), next(n + 1, 0);
+    cur[0] = 1;
+    const size_t lastDot = name.rfind(u'.');
+    for (size_t i = 0;; ++i) {
+        const bool atEnd = i == name.size();
+        const char16_t c = atEnd ? u'\0' : name[i];
         for (size_t p = 0; p < n; ++p) {
             if (!cur[p])
                 continue;
             const char32_t t = m_tokens[p];
-            if (t == Star || t == DosStar || (t == DosQm && (atEnd || c == u'.'))
-                || (t == DosDot && atEnd))
+            if (t == Star || t == DosStar || (t == DosQm && (atEnd || c == u'.')) || (t == DosDot && atEnd))
                 cur[p + 1] = 1;
         }
         if (atEnd)
             return cur[n] != 0;
-
         bool any = false;
-        std::fill(next, next + n + 1, 0);
+        std::fill(next.begin(), next.end(), 0);
         for (size_t p = 0; p < n; ++p) {
             if (!cur[p])
                 continue;

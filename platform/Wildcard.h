@@ -72,11 +72,16 @@ private:
     friend class MaskSet;
 
     bool matchAutomaton(std::u16string_view folded) const;
+    bool matchAutomatonWide(std::u16string_view folded) const;
 
     std::u32string m_tokens;  // literals folded (UTF-16 units), wildcards as above
     std::u16string m_literal;
     std::u16string m_prefix;  // literal text every match starts with
     std::u16string m_suffix;  // literal text every match ends with
+    // The literal runs between the first and the last wildcard: a match
+    // holds each of them, in this order.
+    std::vector<std::u16string> m_inner;
+    size_t m_minimumLength = 0;  // literal characters of the whole mask
     Kind m_kind = Kind::Nothing;
 };
 

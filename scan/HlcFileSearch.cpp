@@ -195,14 +195,23 @@ void ThlcFileSearch::deliver(const std::shared_ptr<detail::SearchRun>& run)
             }
 
             // The classify step: raise the event that fits what the name
-            // is now. A folder report's answer is ignored by the walk.
+            // is. A file is looked at again now (one lstat), since a file
+            // gone by now must not reach the results. A folder report comes
+            // from a folder the worker has just opened; its type is taken
+            // from the walk, which spares the main thread a path lookup per
+            // folder (a folder removed within the hand-over's few
+            // milliseconds is still named once in the progress display).
+            // The first report of a walk names the folder as it was added,
+            // not yet opened: it is looked at too.
+            // A folder report's answer is ignored by the walk.
             bool Continue = true;
-            if (OnFileFound || OnPathChange) {
+            if (fromFile ? bool(OnFileFound || OnPathChange) : bool(OnPathChange)) {
                 QString fullName = report.path;
                 if (!fullName.endsWith(u'/'))
                     fullName += u'/';
                 fullName += report.rec.Name;
-                const EntryKind kind = entryKindAt(fullName);
+                const bool look = fromFile || report.rec.Name.isEmpty();
+                const EntryKind kind = look ? entryKindAt(fullName) : EntryKind::Folder;
                 const int outerPair = m_reportPair;  // a handler may run the event loop
                 m_reportPair = pair;
                 try {

@@ -13,9 +13,9 @@
 
 #include "platform/FolderReader.h"
 #include "platform/Wildcard.h"
+#include "scan/FolderListingCache.h"
 
 #include <chrono>
-#include <deque>
 
 namespace miotelnik {
 
@@ -30,7 +30,7 @@ struct THlcFileSearchThread::Walk {
     detail::SearchRun& run;
     const std::function<void()>& notify;
 
-    std::deque<FolderEntries> levels;  // one listing per depth, reused
+    std::shared_ptr<FolderListingCache> listings = FolderListingCache::forRunningWalks();
     std::vector<SearchReport> batch;
     std::chrono::steady_clock::time_point lastFlush = std::chrono::steady_clock::now();
     FoldedName folded;
@@ -146,10 +146,9 @@ struct THlcFileSearchThread::Walk {
             return false;
         if (std::chrono::steady_clock::now() - lastFlush > flushInterval)
             flush();
-        if (levels.size() <= depth)
-            levels.emplace_back();
-        FolderEntries& entries = levels[depth];
-        folder.read(entries);
+        const std::shared_ptr<const FolderEntries> listing =
+            listings->listing(folder.identity(), [&](FolderEntries& out) { return folder.read(out); });
+        const FolderEntries& entries = *listing;
 
         if (!filePass(folder, entries, path) || groupEnded())
             return false;

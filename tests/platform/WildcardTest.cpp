@@ -152,6 +152,15 @@ TEST(Wildcard, WindowsListingRules)
     }
 }
 
+TEST(Wildcard, LongMasks)
+{
+    const QString name = QString(70, u'x') + ".txt";
+    EXPECT_TRUE(matchesMask(name, QString(70, u'?') + "*.txt"));
+    EXPECT_TRUE(matchesMask(name, QString(75, u'?') + ".txt"));
+    EXPECT_FALSE(matchesMask(name, QString(69, u'?') + ".txt"));
+    EXPECT_FALSE(matchesMask(name, QString(70, u'?') + "*.txt?x"));
+}
+
 TEST(Wildcard, ConversionOfTheListingCall)
 {
     const std::pair<const char*, const char*> forms[] = {

@@ -1,0 +1,67 @@
+#include "scan/FolderListingCache.h"
+
+namespace miotelnik {
+
+std::shared_ptr<FolderListingCache> FolderListingCache::forRunningWalks()
+{
+    static std::mutex mutex;
+    static std::weak_ptr<FolderListingCache> current;
+    std::lock_guard lock(mutex);
+    auto cache = current.lock();
+    if (!cache) {
+        cache = std::make_shared<FolderListingCache>();
+        current = cache;
+    }
+    return cache;
+}
+
+std::shared_ptr<const FolderEntries> FolderListingCache::listing(const FolderIdentity& folder,
+                                                                const std::function<bool(FolderEntries&)>& read)
+{
+    {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            const auto it = m_entries.find(folder);
+            if (it == m_entries.end())
+                break;
+            if (!it->second.listing) {
+                m_published.wait(lock);  // another walk is reading it
+                continue;
+            }
+            if (std::chrono::steady_clock::now() - it->second.readAt <= maxAge)
+                return it->second.listing;
+            m_entries.erase(it);
+            break;
+        }
+        while (m_entries.size() >= capacity && !m_order.empty()) {
+            const auto old = m_entries.find(m_order.front());
+            if (old != m_entries.end() && old->second.listing)
+                m_entries.erase(old);
+            m_order.pop_front();
+        }
+        m_entries[folder] = {nullptr, {}};  // being read: others wait
+        m_order.push_back(folder);
+    }
+
+    auto fresh = std::make_shared<FolderEntries>();
+    bool complete = false;
+    try {
+        complete = read(*fresh);
+    } catch (...) {
+        std::lock_guard lock(m_mutex);
+        m_entries.erase(folder);
+        m_published.notify_all();
+        throw;
+    }
+    {
+        std::lock_guard lock(m_mutex);
+        if (complete)
+            m_entries[folder] = {fresh, std::chrono::steady_clock::now()};
+        else
+            m_entries.erase(folder);  // the next walk reads it again itself
+    }
+    m_published.notify_all();
+    return fresh;
+}
+
+}  // namespace miotelnik
