@@ -1,3 +1,7 @@
+// The listing cache: a hash of folder states to listings, oldest dropped
+// first, with a mark for a listing being read so that a second walk waits for
+// it rather than reading the same folder at the same moment.
+
 #include "scan/FolderListingCache.h"
 
 namespace miotelnik {
@@ -33,11 +37,14 @@ std::shared_ptr<const FolderEntries> FolderListingCache::listing(const FolderIde
             m_entries.erase(it);
             break;
         }
-        while (m_entries.size() >= capacity && !m_order.empty()) {
-            const auto old = m_entries.find(m_order.front());
-            if (old != m_entries.end() && old->second.listing)
-                m_entries.erase(old);
+        for (size_t looked = 0; m_entries.size() >= capacity && looked < m_order.size(); ++looked) {
+            const FolderIdentity oldest = m_order.front();
             m_order.pop_front();
+            const auto old = m_entries.find(oldest);
+            if (old != m_entries.end() && !old->second.listing)
+                m_order.push_back(oldest);  // being read right now: kept
+            else if (old != m_entries.end())
+                m_entries.erase(old);
         }
         m_entries[folder] = {nullptr, {}};  // being read: others wait
         m_order.push_back(folder);
