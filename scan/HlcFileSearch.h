@@ -13,11 +13,19 @@
 // the main thread delivers them, so handlers see exactly what a worker that
 // waited for every handler would show them: the same events, in the same
 // order, nothing after Stop, nothing more for a pair once its handler said
-// Continue = false. Before each event the main thread checks that the name
-// still is a file (OnFileFound) or a folder (OnPathChange): one lstat.
+// Continue = false. Before a file event the main thread checks that the name
+// still is a plain file (one lstat), so a file gone meanwhile never reaches
+// the results; a subfolder's event takes the type the worker has just seen
+// when it opened that folder, and the first event of a walk checks that the
+// pair's folder exists.
+//
+// Names that are not valid UTF-8 have no faithful QString, so such files and
+// folders are passed over.
 //
 // SharedWalk: pairs that share a folder are walked together in one pass (one
-// read of each folder for all their masks). Every pair still sees exactly
+// read of each folder for all their masks). Walks running at the same time,
+// in this or other components, also share the listings of the folders they
+// read (see FolderListingCache). Every pair still sees exactly
 // the file events of its own walk, in its own order; a folder is reported
 // once per shared walk instead of once per pair, and Continue = false ends
 // only the pair whose file was reported.
