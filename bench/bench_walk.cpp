@@ -292,19 +292,23 @@ int main(int argc, char** argv)
     }
     inameArgs << ")";
 
-    const Timing find = best(runs, [&] { return runProcess("find", {dir, "-type", "f"}); });
-    const Timing find118 = best(std::max(1, runs / 2), [&] { return runProcess("find", inameArgs); });
-
+    // find and the shared walk take turns, so that a busy machine weighs on
+    // both alike; each keeps its best run.
+    Timing find;
     WalkResult sharedFull;
     sharedFull.seconds = 1e300;
     Timing shared;
     for (int i = 0; i < runs; ++i) {
+        const Timing f = runProcess("find", {dir, "-type", "f"});
+        find.wall = std::min(find.wall, f.wall);
+        find.cpu = std::min(find.cpu, f.cpu);
         const WalkResult r = walk(dir, true);
         if (r.seconds < sharedFull.seconds)
             sharedFull = r;
         shared.wall = std::min(shared.wall, r.seconds);
         shared.cpu = std::min(shared.cpu, r.cpu);
     }
+    const Timing find118 = best(std::max(1, runs / 2), [&] { return runProcess("find", inameArgs); });
     const Timing sharedTenth = best(runs, [&] {
         const WalkResult r = walk(tenth, true);
         return Timing{r.seconds, r.cpu};

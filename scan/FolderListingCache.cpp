@@ -24,12 +24,20 @@ std::shared_ptr<const FolderEntries> FolderListingCache::listing(const FolderIde
 {
     {
         std::unique_lock lock(m_mutex);
+        const auto giveUp = std::chrono::steady_clock::now() + maxWait;
         for (;;) {
             const auto it = m_entries.find(folder);
             if (it == m_entries.end())
                 break;
             if (!it->second.listing) {
-                m_published.wait(lock);  // another walk is reading it
+                // Another walk is reading it: wait a little for that read,
+                // but not for a walk the scheduler has put aside.
+                if (m_published.wait_until(lock, giveUp) == std::cv_status::timeout) {
+                    lock.unlock();
+                    auto own = std::make_shared<FolderEntries>();
+                    read(*own);
+                    return own;
+                }
                 continue;
             }
             if (std::chrono::steady_clock::now() - it->second.readAt <= maxAge)

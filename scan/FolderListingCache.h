@@ -36,6 +36,7 @@ public:
 
     static constexpr size_t capacity = 8192;
     static constexpr std::chrono::seconds maxAge{2};
+    static constexpr std::chrono::microseconds maxWait{500};
 
 private:
     struct Hash {
