@@ -140,7 +140,7 @@ struct THlcFileSearchThread::Walk {
 
     // Walks one folder whose path ends in '/'. False when the walk is to end:
     // termination asked, or every pair of the group ended.
-    bool walkFolder(const FolderHandle& folder, const QString& path, size_t depth)
+    bool walkFolder(const FolderHandle& folder, const QString& path)
     {
         if (terminated())
             return false;
@@ -160,7 +160,7 @@ struct THlcFileSearchThread::Walk {
             // Hidden folders (a name beginning with '.') are never entered.
             if (entries.kind(i) == EntryKind::Folder && cname[0] != '.') {
                 const std::string_view name = entries.nameView(i);
-                if (!enterFolder(folder, cname, name, path, depth))
+                if (!enterFolder(folder, cname, name, path))
                     return false;
             }
             if (terminated())
@@ -170,7 +170,7 @@ struct THlcFileSearchThread::Walk {
     }
 
     bool enterFolder(const FolderHandle& parent, const char* cname, std::string_view name,
-                     const QString& path, size_t depth)
+                     const QString& path)
     {
         if (!foldName(QByteArrayView(name), folded))
             return true;  // not UTF-8: passed over, as its files would be
@@ -192,7 +192,7 @@ struct THlcFileSearchThread::Walk {
         const QString childPath = path + rec.Name + u'/';
         reportFolder(path, std::move(rec));
         if (child.isOpen())
-            return walkFolder(child, childPath, depth + 1);
+            return walkFolder(child, childPath);
         return !groupEnded();
     }
 
@@ -213,7 +213,7 @@ struct THlcFileSearchThread::Walk {
         const QString& top = run.resolved[first];
         const FolderHandle folder = FolderHandle::open(top);
         if (folder.isOpen() && !folder.onPseudoFileSystem())
-            walkFolder(folder, top, 0);
+            walkFolder(folder, top);
     }
 };
 
