@@ -32,7 +32,10 @@ std::shared_ptr<const FolderEntries> FolderListingCache::listing(const FolderIde
             if (!it->second.listing) {
                 // Another walk is reading it: wait a little for that read,
                 // but not for a walk the scheduler has put aside.
-                if (m_published.wait_until(lock, giveUp) == std::cv_status::timeout) {
+                ++m_waiting;
+                const bool timedOut = m_published.wait_until(lock, giveUp) == std::cv_status::timeout;
+                --m_waiting;
+                if (timedOut) {
                     lock.unlock();
                     auto own = std::make_shared<FolderEntries>();
                     read(*own);
@@ -68,14 +71,17 @@ std::shared_ptr<const FolderEntries> FolderListingCache::listing(const FolderIde
         m_published.notify_all();
         throw;
     }
+    bool anyoneWaiting;
     {
         std::lock_guard lock(m_mutex);
         if (complete)
             m_entries[folder] = {fresh, std::chrono::steady_clock::now()};
         else
             m_entries.erase(folder);  // the next walk reads it again itself
+        anyoneWaiting = m_waiting > 0;
     }
-    m_published.notify_all();
+    if (anyoneWaiting)
+        m_published.notify_all();
     return fresh;
 }
 

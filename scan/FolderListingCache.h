@@ -54,6 +54,7 @@ private:
     };
     std::mutex m_mutex;
     std::condition_variable m_published;
+    int m_waiting = 0;  // walks waiting for a read of another
     std::unordered_map<FolderIdentity, Entry, Hash> m_entries;
     std::deque<FolderIdentity> m_order;  // oldest first
 };
