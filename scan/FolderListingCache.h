@@ -3,9 +3,12 @@
 // components of a scan walk the same tree side by side; with this cache each
 // folder is read from the file system once, not once per component. A
 // listing is found again only for the same folder in the same state (its
-// modification and change times to the nanosecond), and only for a short
-// while, so that a file system with coarse times cannot hand out a listing
-// older than that.
+// modification and change times), and only for a short while. File times
+// tick at the kernel's clock resolution (a few milliseconds, two seconds on
+// FAT), so a change within the same tick as a read can go unseen by a walk
+// running at that moment: the same as if that walk had read the folder a
+// moment earlier. The cache lives only while walks run; a scan started after
+// the last one ended reads everything afresh.
 
 #include "platform/FolderReader.h"
 
