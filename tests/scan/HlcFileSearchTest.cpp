@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <map>
@@ -388,6 +389,59 @@ TEST_F(ManyFiles, DestructionWhileReportsWait)
         for (int i = 0; i < 20; ++i)
             QCoreApplication::processEvents();
         EXPECT_EQ(rec.files().size(), 1u);
+    }
+}
+
+// Random sequences of Start, Stop, event delivery and destruction: every
+// run that is not cut off by destruction ends with exactly one OnStop, no
+// event arrives after Stop, and nothing hangs.
+TEST_F(ManyFiles, LifecycleUnderRandomOrders)
+{
+    QRandomGenerator rng(7);
+    for (int round = 0; round < 25; ++round) {
+        auto search = std::make_unique<ThlcFileSearch>();
+        search->SharedWalk = rng.bounded(2);
+        search->Add(root, "*.tmp");
+        search->Add(root + "/k1", "*1.tmp");
+        Recorder rec;
+        rec.attach(*search);
+        int runs = 0;
+        bool stopped = false;
+        size_t eventsAtStop = 0;
+        for (int step = 0; step < 6; ++step) {
+            switch (rng.bounded(4)) {
+            case 0:
+                if (!search->Running()) {
+                    search->Start();
+                    ++runs;
+                    stopped = false;
+                }
+                break;
+            case 1:
+                if (search->Running()) {
+                    search->Stop();
+                    stopped = true;
+                    eventsAtStop = rec.events.size();
+                }
+                break;
+            default:
+                for (int i = 0; i < int(rng.bounded(30)); ++i)
+                    QCoreApplication::processEvents();
+                if (stopped) {
+                    EXPECT_EQ(rec.events.size(), eventsAtStop) << round;
+                }
+                break;
+            }
+        }
+        if (rng.bounded(3) == 0) {
+            search.reset();  // destroyed with a run possibly going on
+            continue;
+        }
+        ASSERT_TRUE(pumpUntil([&] { return rec.stops == runs; })) << round;
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(rec.stops, runs) << round;
+        EXPECT_FALSE(search->Running());
     }
 }
 
