@@ -20,6 +20,7 @@
 
 #include "app/Lifecycle.h"
 #include "platform/Services.h"
+#include "scan/HlcFileSearch.h"
 
 #include <QStringList>
 #include <QTimer>
@@ -188,9 +189,11 @@ public:
     QTimer Timer3;
     QTimer Timer4;
 
-    // ---- search components hlcFileSearch0 .. hlcFileSearch3
-    // PENDING: the four ThlcFileSearch members (scan/HlcFileSearch.h) go here
-    // once the file search component is in; each with Recursive true.
+    // ---- the four search components of a scan (Recursive true by design)
+    ThlcFileSearch hlcFileSearch0{this};
+    ThlcFileSearch hlcFileSearch1{this};
+    ThlcFileSearch hlcFileSearch2{this};
+    ThlcFileSearch hlcFileSearch3{this};
 
     // ---- hidden working storage (lists and edits that were never shown)
     QStringList ListBoxUsuniete;       // one HTML line per file deleted in this run
@@ -223,6 +226,17 @@ public:
     void Timer2Timer();
     void Timer3Timer();
     void DhCheckFolder1ChangeFolder(const QString& folder);
+    void hlcFileSearch0FileFound(ThlcFileSearch* Sender, const QString& FileName, const SearchRec& SearchRec,
+                                 bool& Continue);
+    void hlcFileSearch1FileFound(ThlcFileSearch* Sender, const QString& FileName, const SearchRec& SearchRec,
+                                 bool& Continue);
+    void hlcFileSearch2FileFound(ThlcFileSearch* Sender, const QString& FileName, const SearchRec& SearchRec,
+                                 bool& Continue);
+    void hlcFileSearch3FileFound(ThlcFileSearch* Sender, const QString& FileName, const SearchRec& SearchRec,
+                                 bool& Continue);
+    void hlcFileSearch1PathChange(ThlcFileSearch* Sender, const QString& PathName, const SearchRec& SearchRec,
+                                  bool& Continue);
+    void hlcFileSearch1Stop(ThlcFileSearch* Sender);
 
     // ---- results (results/ui/SearchFormResults.cpp)
     void ListBox1Click();
@@ -278,6 +292,7 @@ private:
     void buildPopupMenu();
     void buildAboutTab();
     void connectTimers();
+    void connectSearchComponents();  // scan
     // Tab contents of the other subsystems, each in its subsystem's file.
     void buildMaskTab();      // "Typy plików" (scan)
     void buildFormatTab();    // "Opisy formatów" (results)

@@ -27,6 +27,7 @@ TSearchForm::TSearchForm(Services services, StepTrace trace, QWidget* parent)
 {
     buildFrame();
     connectTimers();
+    connectSearchComponents();
     FormCreate();
 }
 

@@ -6,7 +6,48 @@
 
 #include "app/ui/SearchForm.h"
 
+#include <functional>
+
 namespace miotelnik {
+
+// The events of the four components: every component reports its finds;
+// only hlcFileSearch1 reports folders and its end, which ends the scan.
+void TSearchForm::connectSearchComponents()
+{
+    using namespace std::placeholders;
+    hlcFileSearch0.OnFileFound = std::bind(&TSearchForm::hlcFileSearch0FileFound, this, _1, _2, _3, _4);
+    hlcFileSearch1.OnFileFound = std::bind(&TSearchForm::hlcFileSearch1FileFound, this, _1, _2, _3, _4);
+    hlcFileSearch2.OnFileFound = std::bind(&TSearchForm::hlcFileSearch2FileFound, this, _1, _2, _3, _4);
+    hlcFileSearch3.OnFileFound = std::bind(&TSearchForm::hlcFileSearch3FileFound, this, _1, _2, _3, _4);
+    hlcFileSearch1.OnPathChange = std::bind(&TSearchForm::hlcFileSearch1PathChange, this, _1, _2, _3, _4);
+    hlcFileSearch1.OnStop = std::bind(&TSearchForm::hlcFileSearch1Stop, this, _1);
+}
+
+void TSearchForm::hlcFileSearch0FileFound(ThlcFileSearch*, const QString&, const SearchRec&, bool&)
+{
+}
+
+void TSearchForm::hlcFileSearch1FileFound(ThlcFileSearch*, const QString&, const SearchRec&, bool&)
+{
+}
+
+void TSearchForm::hlcFileSearch2FileFound(ThlcFileSearch*, const QString&, const SearchRec&, bool&)
+{
+}
+
+void TSearchForm::hlcFileSearch3FileFound(ThlcFileSearch*, const QString&, const SearchRec&, bool&)
+{
+}
+
+// Folder entered by hlcFileSearch1.
+void TSearchForm::hlcFileSearch1PathChange(ThlcFileSearch*, const QString&, const SearchRec&, bool&)
+{
+}
+
+// End of the run.
+void TSearchForm::hlcFileSearch1Stop(ThlcFileSearch*)
+{
+}
 
 // "Typy plików": the group box with the 118 mask check boxes.
 void TSearchForm::buildMaskTab()

@@ -227,8 +227,18 @@ TEST_F(MainWindow, FolderTreeStartsAtHomeWithTrailingSlash)
     EXPECT_TRUE(form->DhCheckFolder1->currentFolder().endsWith(u'/'));
 }
 
-TEST_F(MainWindow, TimersHaveTheirDesignIntervals)
+TEST_F(MainWindow, NonVisualPartsInTheirDesignStates)
 {
+    for (ThlcFileSearch* search : {&form->hlcFileSearch0, &form->hlcFileSearch1, &form->hlcFileSearch2,
+                                   &form->hlcFileSearch3}) {
+        EXPECT_TRUE(search->Recursive);
+        EXPECT_FALSE(search->Running());
+        EXPECT_TRUE(search->OnFileFound);
+    }
+    EXPECT_TRUE(form->hlcFileSearch1.OnPathChange);
+    EXPECT_TRUE(form->hlcFileSearch1.OnStop);
+    EXPECT_FALSE(form->hlcFileSearch0.OnStop);
+
     EXPECT_EQ(form->Timer1.interval(), 1500);
     EXPECT_FALSE(form->Timer1.isActive());
     EXPECT_EQ(form->Timer2.interval(), 1000);
