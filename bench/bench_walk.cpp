@@ -9,6 +9,7 @@
 // The tree is generated once (default $TMPDIR/miotelnik-walk-tree) and reused
 // while its marker file is there.
 
+#include "bench/BenchSupport.h"
 #include "scan/HlcFileSearch.h"
 #include "tests/scan/CatalogueMasks.h"
 
@@ -33,138 +34,9 @@
 #include <sys/resource.h>
 
 using namespace miotelnik;
-namespace fs = std::filesystem;
+using namespace miotelnik::bench;
 
 namespace {
-
-constexpr int topFolders = 10;  // the pair-by-pair walk takes one of them
-constexpr int fanOut = 10;
-constexpr int leafFanOut = 19;
-constexpr int fileCount = 250000;
-const char* const markerName = ".miotelnik-walk-tree-v1";
-
-const std::vector<std::string> stems = {
-    "dokument", "Raport", "zdjęcie", "IMG_", "DSC", "notatki", "faktura", "index", "main", "util",
-    "README", "projekt", "lista zakupów", "umowa", "wykres", "dane", "test", "config", "style",
-    "script", "mapa", "życiorys", "Świadectwo", "wakacje nad morzem", "Kopia zapasowa", "program"};
-const std::vector<std::string> extensions = {
-    "txt", "docx", "pdf", "jpg", "JPG", "png", "cpp", "h", "py", "html", "css", "js", "xml", "json",
-    "mp3", "odt", "xlsx", "csv", "zip", "c", "java", "md", "ini", "dll", "exe", "so", "log", "dat"};
-// Names the catalogue finds: about one file in twenty-five.
-const std::vector<std::string> leftovers = {
-    "~$%s.docx", "%s.tmp", "%s.bak", "%s.old", "Thumbs.db", "error%d.log", "%s[1].php", "%s.~1",
-    "%s.chk", "%s.dmp", "%s.$$$", "%s.err", "file%03d._dd", "%s.backup", "zalo%d.txt", "%s_BAK_%d",
-    "%s.gid", "%s.TMP", "%s[2].js", "%s.wbk", "%s.pch", "%s.ilk", "chklist.%03d", "%s@poczta.txt"};
-
-std::string fill(const std::string& pattern, const std::string& stem, int n)
-{
-    std::string out;
-    for (size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size()) {
-            if (pattern[i + 1] == 's') {
-                out += stem;
-                ++i;
-                continue;
-            }
-            if (pattern.compare(i, 4, "%03d") == 0) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "%03d", n % 1000);
-                out += buf;
-                i += 3;
-                continue;
-            }
-            if (pattern[i + 1] == 'd') {
-                out += std::to_string(n);
-                ++i;
-                continue;
-            }
-        }
-        out += pattern[i];
-    }
-    return out;
-}
-
-void generateTree(const fs::path& root)
-{
-    std::printf("Generating the tree in %s ...\n", root.c_str());
-    std::fflush(stdout);
-    std::mt19937 rng(2024);
-    auto pick = [&](const auto& v) -> const auto& { return v[std::uniform_int_distribution<size_t>(0, v.size() - 1)(rng)]; };
-
-    std::vector<fs::path> folders;
-    std::vector<fs::path> level;
-    for (int i = 0; i < topFolders; ++i)
-        level.push_back(root / ("Dysk " + std::to_string(i)));
-    for (int depth = 0; depth < 4; ++depth) {
-        std::vector<fs::path> next;
-        for (const fs::path& f : level) {
-            fs::create_directories(f);
-            folders.push_back(f);
-            if (depth == 3)
-                continue;
-            const int children = depth == 2 ? leafFanOut : fanOut;
-            for (int c = 0; c < children; ++c) {
-                std::string name = pick(stems) + " " + std::to_string(c);
-                if (std::uniform_int_distribution<int>(0, 199)(rng) == 0)
-                    name = ".git";  // a few hidden folders, as in real homes
-                else if (std::uniform_int_distribution<int>(0, 99)(rng) == 0)
-                    name += ".tmp";  // a folder the mask matches
-                next.push_back(f / name);
-            }
-        }
-        level = std::move(next);
-    }
-    std::uniform_int_distribution<size_t> anyFolder(0, folders.size() - 1);
-    for (int i = 0; i < fileCount; ++i) {
-        const fs::path& folder = folders[anyFolder(rng)];
-        std::string name;
-        const int kind = std::uniform_int_distribution<int>(0, 99)(rng);
-        if (kind < 4)
-            name = fill(pick(leftovers), pick(stems), i);
-        else if (kind < 5)
-            name = "." + pick(stems) + "rc";
-        else
-            name = pick(stems) + " " + std::to_string(i % 977) + "." + pick(extensions);
-        std::ofstream(folder / name).put('x');
-    }
-    std::ofstream(root / markerName) << folders.size() << " folders\n";
-    std::printf("  %zu folders\n", folders.size());
-}
-
-// Processor time (user + system) of this process or of its finished children.
-double cpuSeconds(int who)
-{
-    struct rusage u;
-    getrusage(who, &u);
-    auto sec = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-    return sec(u.ru_utime) + sec(u.ru_stime);
-}
-
-struct Timing {
-    double wall = 1e300;
-    double cpu = 1e300;
-};
-
-Timing runProcess(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.setStandardOutputFile(QProcess::nullDevice());
-    p.setStandardErrorFile(QProcess::nullDevice());
-    const double cpu0 = cpuSeconds(RUSAGE_CHILDREN);
-    QElapsedTimer t;
-    t.start();
-    p.start(program, args);
-    p.waitForFinished(-1);
-    return {double(t.nsecsElapsed()) / 1e9, cpuSeconds(RUSAGE_CHILDREN) - cpu0};
-}
-
-int countFiles(const QString& dir)
-{
-    QProcess p;
-    p.start("sh", {"-c", "find \"$1\" -type f | wc -l", "sh", dir});
-    p.waitForFinished(-1);
-    return p.readAllStandardOutput().trimmed().toInt();
-}
 
 struct WalkResult {
     double seconds = 0;
@@ -260,21 +132,10 @@ int main(int argc, char** argv)
         else
             dir = args[i];
     }
-    if (dir.isEmpty()) {
-        const QByteArray tmp = qgetenv("TMPDIR");
-        dir = (tmp.isEmpty() ? QString("/tmp") : QString::fromLocal8Bit(tmp)) + "/miotelnik-walk-tree";
-    }
-    const fs::path root = QFile::encodeName(dir).toStdString();
-    if (!fs::exists(root / markerName)) {
-        // Never clear a folder the bench did not make.
-        std::error_code ec;
-        if (fs::exists(root) && !fs::is_empty(root, ec)) {
-            std::fprintf(stderr, "%s exists and holds no generated tree; give an empty or new folder.\n",
-                         root.c_str());
-            return 2;
-        }
-        generateTree(root);
-    }
+    if (dir.isEmpty())
+        dir = defaultTreeDir();
+    if (!ensureTree(dir))
+        return 2;
     const QString tenth = dir + "/Dysk 0";
 
     // Warm the caches once; every figure below is a warm-cache figure.
@@ -282,15 +143,7 @@ int main(int argc, char** argv)
     const int files = countFiles(dir);
     std::printf("Tree %s: %d files\n", qPrintable(dir), files);
 
-    QStringList inameArgs{dir, "-type", "f", "("};
-    for (const QString& mask : test::catalogueMasks()) {
-        if (inameArgs.size() > 4)
-            inameArgs << "-o";
-        QString pattern = mask;
-        pattern.replace("[", "\\[").replace("]", "\\]");  // plain characters, as in the catalogue
-        inameArgs << "-iname" << pattern;
-    }
-    inameArgs << ")";
+    const QStringList inameArgs = findInameArgs(dir, test::catalogueMasks());
 
     // find and the shared walk take turns, so that a busy machine weighs on
     // both alike; each keeps its best run.

@@ -9,7 +9,8 @@
 //   app/ui/SearchFormLifecycle.cpp   FormCreate, FormShow, FormClose, Button1Click, FormDestroy
 //   app/ui/SearchFormAbout.cpp       the "O programie" tab
 //   app/ui/SearchFormSettings.cpp    registry load and exit save, the "Ustawienia" tab, size texts
-//   scan/ui/SearchFormScan.cpp       scan starters, mode handlers, timers, "Typy plików", the clip
+//   scan/ui/SearchFormScan.cpp       scan starters, mode handlers, the scan run, timers
+//   scan/ui/SearchFormMaskTab.cpp    the "Typy plików" tab, the clip written at start
 //   results/ui/SearchFormResults.cpp results list commands, assessment, "Opisy formatów"
 //   cleanup/ui/SearchFormCleanup.cpp deletion commands and their sum steps
 //   cleanup/ui/SearchFormIgnore.cpp  the ignore list: tab, pass, load and save
@@ -21,6 +22,8 @@
 #include "app/Lifecycle.h"
 #include "platform/Services.h"
 #include "scan/HlcFileSearch.h"
+#include "scan/MaskCatalogue.h"
+#include "scan/ScanRun.h"
 
 #include <QStringList>
 #include <QTimer>
@@ -41,6 +44,7 @@ namespace miotelnik {
 
 class CheckListBox;
 class AnimatePlayer;
+class ResultsRowIndex;
 class FolderTree;
 class TForm1;
 class TForm5;
@@ -237,6 +241,13 @@ public:
     void hlcFileSearch1PathChange(ThlcFileSearch* Sender, const QString& PathName, const SearchRec& SearchRec,
                                   bool& Continue);
     void hlcFileSearch1Stop(ThlcFileSearch* Sender);
+    // Once the results list is sorted, rows found later go to their sorted
+    // place (resultsRowLess, scan/ResultsRowIndex.h); the sort command
+    // switches this on.
+    bool resultsSorted() const { return m_resultsSorted; }
+    void setResultsSorted(bool sorted) { m_resultsSorted = sorted; }
+    // The 118 check boxes of "Typy plików", in catalogue order.
+    const QList<QCheckBox*>& maskCheckBoxes() const { return m_maskCheckBoxes; }
 
     // ---- results (results/ui/SearchFormResults.cpp)
     void ListBox1Click();
@@ -327,6 +338,25 @@ private:
     // is never saved over the stored one.
     bool m_ignoreListLoaded = false;
     bool m_ending = false;
+
+    // Scan (scan/ui/SearchFormScan.cpp)
+    void startScan(ScanMode mode);
+    void scanStartCommonSteps(ScanMode mode);
+    bool scanStartMaskPart(ScanMode mode);
+    void scanStartRegistryStep();
+    void selectScanMode(ScanMode mode, QRadioButton* button);
+    void searchComponentEnded(ThlcFileSearch* component);
+    void fileFound(const QString& path);
+    void focusLastRowSoon();
+    void hideAlerts();
+    QList<QCheckBox*> m_maskCheckBoxes;
+    ResultsRowIndex* m_resultsIndex = nullptr;
+    ScanRunTracker m_scanRun;
+    ElapsedTime m_elapsed;
+    quint64 m_fullListSyncedAt = 0;  // the index's foreign changes when the copy was made whole
+    bool m_fullListWhole = false;    // false from a scan start until the copy is rebuilt
+    bool m_focusLastRowPending = false;
+    bool m_resultsSorted = false;
 };
 
 }  // namespace miotelnik

@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+class QListWidget;
+
 namespace miotelnik {
 
 class TForm1 : public QDialog {
@@ -15,6 +17,9 @@ public:
     explicit TForm1(Services services, QWidget* parent = nullptr);
 
     Services& services() { return m_services; }
+
+    // The full-list copy: every results row, kept by the scan.
+    QListWidget* ListBox2;
 
 private:
     Services m_services;

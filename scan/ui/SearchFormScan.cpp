@@ -1,17 +1,45 @@
 // The scan on the main window: the four starters, the scan-mode handlers,
-// the gauge, elapsed-time and clock timers, the folder tree's change, the
-// "Typy plików" tab and the animation clip written at start.
-//
-// The steps below are still empty: they are the scan's to fill.
+// the scan run (finds, folders, end, cancel), the gauge, elapsed-time and
+// clock timers and the folder tree's change.
 
+#include "app/UserDateTime.h"
+#include "app/ui/CheckListBox.h"
+#include "app/ui/FolderTree.h"
 #include "app/ui/SearchForm.h"
+#include "platform/FileAttributes.h"
+#include "platform/Prompts.h"
+#include "platform/RegistryHive.h"
+#include "platform/Sound.h"
+#include "results/ui/DetailsForm.h"
+#include "results/ui/FullListForm.h"
+#include "scan/DateTimeStamp.h"
+#include "scan/ResultsRowIndex.h"
+#include "scan/ui/AnimatePlayer.h"
 
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <climits>
 #include <functional>
 
 namespace miotelnik {
 
-// The events of the four components: every component reports its finds;
-// only hlcFileSearch1 reports folders and its end, which ends the scan.
+namespace {
+
+const QString kScanningText = QStringLiteral("Skanuję. Proszę czekać...");
+const QString kCancelledText = QStringLiteral("Anulowano dalsze szukanie !");
+const QString kScansKey = QStringLiteral("Miotelnik\\Skanowan");
+
+}  // namespace
+
+// The events of the four components. Every component reports its finds and
+// its end; only hlcFileSearch1 reports the folders it enters. The run ends
+// once every component the scan started has ended (searchComponentEnded),
+// so no mask of the mode is ever left unsearched.
 void TSearchForm::connectSearchComponents()
 {
     using namespace std::placeholders;
@@ -20,105 +48,359 @@ void TSearchForm::connectSearchComponents()
     hlcFileSearch2.OnFileFound = std::bind(&TSearchForm::hlcFileSearch2FileFound, this, _1, _2, _3, _4);
     hlcFileSearch3.OnFileFound = std::bind(&TSearchForm::hlcFileSearch3FileFound, this, _1, _2, _3, _4);
     hlcFileSearch1.OnPathChange = std::bind(&TSearchForm::hlcFileSearch1PathChange, this, _1, _2, _3, _4);
-    hlcFileSearch1.OnStop = std::bind(&TSearchForm::hlcFileSearch1Stop, this, _1);
+    for (ThlcFileSearch* search : {&hlcFileSearch0, &hlcFileSearch1, &hlcFileSearch2, &hlcFileSearch3})
+        search->OnStop = [this](ThlcFileSearch* sender) { searchComponentEnded(sender); };
+
+    m_resultsIndex = new ResultsRowIndex(this);
+    m_resultsIndex->attach(ListBox1->model());
 }
 
-void TSearchForm::hlcFileSearch0FileFound(ThlcFileSearch*, const QString&, const SearchRec&, bool&)
-{
-}
-
-void TSearchForm::hlcFileSearch1FileFound(ThlcFileSearch*, const QString&, const SearchRec&, bool&)
-{
-}
-
-void TSearchForm::hlcFileSearch2FileFound(ThlcFileSearch*, const QString&, const SearchRec&, bool&)
-{
-}
-
-void TSearchForm::hlcFileSearch3FileFound(ThlcFileSearch*, const QString&, const SearchRec&, bool&)
-{
-}
-
-// Folder entered by hlcFileSearch1.
-void TSearchForm::hlcFileSearch1PathChange(ThlcFileSearch*, const QString&, const SearchRec&, bool&)
-{
-}
-
-// End of the run.
-void TSearchForm::hlcFileSearch1Stop(ThlcFileSearch*)
-{
-}
-
-// "Typy plików": the group box with the 118 mask check boxes.
-void TSearchForm::buildMaskTab()
-{
-}
-
-// Creation step: every hidden mask switch at its first item. The switches are
-// always in that state, so a scan may take every mask of its mode directly.
-void TSearchForm::selectMaskSwitches()
-{
-}
-
-// Creation step: the clip MONITOR written to "monitor.avi" in the program's
-// data folder and given to Animate1.
-void TSearchForm::writeAnimationClip()
-{
-}
-
-void TSearchForm::BezpiecznyClick()
-{
-}
-
-void TSearchForm::Button9Click()
-{
-}
-
-void TSearchForm::btnSearchClick()
-{
-}
-
-void TSearchForm::Button11Click()
-{
-}
+// ---- Scan modes -------------------------------------------------------------
 
 void TSearchForm::RadioButton4Click()
 {
+    selectScanMode(ScanMode::Safe, RadioButton4);
 }
 
 void TSearchForm::RadioButton1Click()
 {
+    selectScanMode(ScanMode::LessSafe, RadioButton1);
 }
 
 void TSearchForm::RadioButton2Click()
 {
+    selectScanMode(ScanMode::Intermediate, RadioButton2);
 }
 
 void TSearchForm::RadioButton3Click()
 {
+    selectScanMode(ScanMode::Advanced, RadioButton3);
 }
 
+// The mode takes effect at the next scan start; a scan in progress keeps its
+// pairs. The check boxes only show the mode's masks: no scan reads them.
+void TSearchForm::selectScanMode(ScanMode mode, QRadioButton* button)
+{
+    if (mode == ScanMode::Advanced)
+        m_services.prompts.message({advancedWarningTitle(), advancedWarningText(), PromptIcon::Warning,
+                                    PromptButton::Ok, PromptButton::Ok});
+    if (!button->isChecked())
+        return;
+    QPushButton* const startButtons[] = {Bezpieczny, Button9, btnSearch, Button11};
+    for (int m = 0; m < 4; ++m)
+        startButtons[m]->setVisible(m == static_cast<int>(mode));
+    const auto catalogue = maskCatalogue();
+    for (int i = 0; i < m_maskCheckBoxes.size(); ++i)
+        m_maskCheckBoxes[i]->setChecked(searches(mode, catalogue[size_t(i)]));
+}
+
+// ---- Scan start -------------------------------------------------------------
+
+void TSearchForm::BezpiecznyClick()
+{
+    startScan(ScanMode::Safe);
+}
+
+void TSearchForm::Button9Click()
+{
+    startScan(ScanMode::LessSafe);
+}
+
+void TSearchForm::btnSearchClick()
+{
+    startScan(ScanMode::Intermediate);
+}
+
+void TSearchForm::Button11Click()
+{
+    startScan(ScanMode::Advanced);
+}
+
+void TSearchForm::startScan(ScanMode mode)
+{
+    scanStartCommonSteps(mode);
+    if (scanStartMaskPart(mode))
+        scanStartRegistryStep();
+}
+
+void TSearchForm::scanStartCommonSteps(ScanMode mode)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    Label22->setText(userShortDate(now.date()) + u',' + userLongTime(now.time()));
+    Label12->setText(kScanningText);
+    m_services.sound.play(SoundId::Jablko);
+    EncartaGauge->setValue(0);
+    Timer1.setInterval(scanModeInfo(mode).gaugeIntervalMs);
+    Timer1.start();
+    Timer2.start();
+    Label27->setVisible(true);
+    // Without a clip the scan simply runs without its animation.
+    Animate1->play();
+
+    if (m_windows.form1)
+        m_windows.form1->ListBox2->clear();
+    m_fullListWhole = false;
+
+    // Each starter disables its own button; a start button of another mode
+    // may stay enabled.
+    switch (mode) {
+    case ScanMode::Safe:
+        for (QPushButton* b : {Button9, Bezpieczny, Button11})
+            b->setEnabled(false);
+        break;
+    case ScanMode::LessSafe:
+        for (QPushButton* b : {Bezpieczny, Button9})
+            b->setEnabled(false);
+        break;
+    case ScanMode::Intermediate:
+        btnSearch->setEnabled(false);
+        break;
+    case ScanMode::Advanced:
+        Button11->setEnabled(false);
+        break;
+    }
+    btnUsun->setEnabled(false);
+    btnStop->setEnabled(true);
+    hideAlerts();
+    m_scanRun.begin();
+}
+
+// The mask part: every mask of the mode, on the folder of the tree, to its
+// component; the components started in order. False when a component could
+// not be started (it still runs a scan started from another mode's button):
+// the error is shown and the start ends there.
+bool TSearchForm::scanStartMaskPart(ScanMode mode)
+{
+    const QString folder = DhCheckFolder1->currentFolder();
+    const auto masks = masksPerComponent(mode);
+    ThlcFileSearch* const components[] = {&hlcFileSearch0, &hlcFileSearch1, &hlcFileSearch2, &hlcFileSearch3};
+    for (int c = 0; c < searchComponentCount; ++c) {
+        ThlcFileSearch& search = *components[c];
+        search.Clear();
+        search.Recursive = cbRecursive->isChecked();
+        search.SharedWalk = true;
+        for (const QString& mask : masks[size_t(c)])
+            search.Add(folder, mask);
+    }
+    for (int c = 0; c < searchComponentCount; ++c) {
+        try {
+            components[c]->Start();
+        } catch (const EhlcFileSearch& e) {
+            reportFailure(QString::fromUtf8(e.what()));
+            return false;
+        }
+        m_scanRun.componentStarted(c);
+    }
+    return true;
+}
+
+// The registry's Scan start: the stored scan count read afresh, one added,
+// shown in Label16 and stored with the time of the scan, in one transaction
+// on the hive. Any failure leaves the count as it was, silently.
+void TSearchForm::scanStartRegistryStep()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString stored = userShortDate(now.date()) + u' ' + userLongTime(now.time());
+    QString count;
+    RegistryHive hive;
+    const RegistryStatus status = hive.update([&](RegistryDocument& document) {
+        if (!document.keyExists(kScansKey))
+            return false;
+        const RegistryText scans = document.readString(kScansKey, QStringLiteral("Liczba"));
+        if (!scans.ok())
+            return false;
+        bool isNumber = false;
+        const int value = scans.value.toInt(&isNumber);
+        if (!isNumber || value == INT_MAX)
+            return false;
+        count = QString::number(value + 1);
+        return document.writeString(kScansKey, QStringLiteral("Liczba"), count) == RegistryStatus::Ok &&
+               document.writeString(kScansKey, QStringLiteral("Data"), stored) == RegistryStatus::Ok;
+    });
+    if (status == RegistryStatus::Ok && !count.isEmpty())
+        Label16->setText(count);
+}
+
+// ---- The scan run -----------------------------------------------------------
+
+void TSearchForm::hlcFileSearch0FileFound(ThlcFileSearch*, const QString& FileName, const SearchRec&, bool&)
+{
+    fileFound(FileName);
+}
+
+void TSearchForm::hlcFileSearch1FileFound(ThlcFileSearch*, const QString& FileName, const SearchRec&, bool&)
+{
+    fileFound(FileName);
+}
+
+void TSearchForm::hlcFileSearch2FileFound(ThlcFileSearch*, const QString& FileName, const SearchRec&, bool&)
+{
+    fileFound(FileName);
+}
+
+void TSearchForm::hlcFileSearch3FileFound(ThlcFileSearch*, const QString& FileName, const SearchRec&, bool&)
+{
+    fileFound(FileName);
+}
+
+// A find: the path becomes a row unless it is listed already (exact
+// comparison, one hash lookup), the full-list copy follows, the last row
+// gets the focus, and the file may be made a normal file. Continue stays
+// true: a find never ends a walk.
+void TSearchForm::fileFound(const QString& path)
+{
+    QListWidgetItem* added = nullptr;
+    if (!m_resultsIndex->contains(path)) {
+        const ResultsRowIndex::OwnInsertion own(*m_resultsIndex);
+        if (m_resultsSorted) {
+            int low = 0;
+            int high = ListBox1->count();
+            while (low < high) {
+                const int middle = low + (high - low) / 2;
+                if (resultsRowLess(ListBox1->item(middle)->text(), path))
+                    low = middle + 1;
+                else
+                    high = middle;
+            }
+            added = ListBox1->insertRow(low, path);
+        } else {
+            added = ListBox1->addRow(path);
+        }
+    }
+
+    if (TForm1* form1 = m_windows.form1) {
+        QListWidget* copy = form1->ListBox2;
+        if (!m_fullListWhole || m_resultsIndex->foreignChanges() != m_fullListSyncedAt) {
+            // Right after a scan start, or after another command changed the
+            // results list: the copy is made whole once, then kept by adding.
+            copy->clear();
+            copy->addItems(ListBox1->rows());
+            m_fullListWhole = true;
+            m_fullListSyncedAt = m_resultsIndex->foreignChanges();
+        } else if (added) {
+            copy->insertItem(ListBox1->row(added), path);
+        }
+    }
+
+    focusLastRowSoon();
+
+    if (CheckBox103->isChecked())
+        clearAllAttributes(path);  // a file that keeps its attributes is passed over
+}
+
+// The last row becomes the focused row and is scrolled into view; the
+// selection stays and no assessment runs. Finds come in bursts, so this is
+// done once per burst, as soon as the burst has been handled.
+void TSearchForm::focusLastRowSoon()
+{
+    if (m_focusLastRowPending)
+        return;
+    m_focusLastRowPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_focusLastRowPending = false;
+        const int last = ListBox1->count() - 1;
+        if (last < 0)
+            return;
+        ListBox1->setCurrentRow(last, QItemSelectionModel::NoUpdate);
+        ListBox1->scrollToItem(ListBox1->item(last));
+    });
+}
+
+// Folder entered by hlcFileSearch1.
+void TSearchForm::hlcFileSearch1PathChange(ThlcFileSearch*, const QString& PathName, const SearchRec&, bool&)
+{
+    setStatusLine(PathName);
+    Label11->setText(QStringLiteral("Znalazłem: "));
+    Label50->setText(QString::number(ListBox1->count()) + QStringLiteral(" plików"));
+}
+
+void TSearchForm::searchComponentEnded(ThlcFileSearch* component)
+{
+    ThlcFileSearch* const components[] = {&hlcFileSearch0, &hlcFileSearch1, &hlcFileSearch2, &hlcFileSearch3};
+    for (int c = 0; c < searchComponentCount; ++c)
+        if (components[c] == component && m_scanRun.componentEnded(c))
+            hlcFileSearch1Stop(component);
+}
+
+// End of the run: every component the scan started has ended, whether it
+// completed, was cancelled or was stopped.
+void TSearchForm::hlcFileSearch1Stop(ThlcFileSearch*)
+{
+    m_services.sound.play(SoundId::Gotowe);
+    Animate1->stop();
+    Timer2.stop();
+    for (QPushButton* b : {Bezpieczny, Button9, btnSearch, Button11, btnUsun})
+        b->setEnabled(true);
+    btnStop->setEnabled(false);
+    EncartaGauge->setValue(0);
+    hlcFileSearch0.Stop();
+    hlcFileSearch2.Stop();
+    hlcFileSearch3.Stop();
+    Button15Click();
+}
+
+// "Anuluj skanow.": the four components are asked to stop; the end of the
+// run follows once all four have ended.
 void TSearchForm::btnStopClick()
 {
+    for (QPushButton* b : {Bezpieczny, Button9, btnSearch, Button11, btnUsun})
+        b->setEnabled(true);
+    Timer2.stop();
+    btnStop->setEnabled(false);
+    hlcFileSearch0.Stop();
+    hlcFileSearch1.Stop();
+    hlcFileSearch2.Stop();
+    hlcFileSearch3.Stop();
+    Label12->setText(kCancelledText);
+    hideAlerts();
+    // The details window's alert images, named Alert_* as on this window.
+    if (m_windows.form8)
+        for (QWidget* image : m_windows.form8->findChildren<QWidget*>())
+            if (image->objectName().startsWith(QLatin1String("Alert_")))
+                image->hide();
 }
 
-// Gauge tick.
+void TSearchForm::hideAlerts()
+{
+    Alert_Niski->hide();
+    Alert_Sredni->hide();
+    Alert_Wysoki->hide();
+    LabelAlerty->setText(QStringLiteral("-"));
+}
+
+// ---- Timers -----------------------------------------------------------------
+
+// Gauge tick: the gauge measures time, not work. Once the run has ended it
+// shows 100 and the timer stops.
 void TSearchForm::Timer1Timer()
 {
+    EncartaGauge->setValue(gaugeStep(EncartaGauge->value()));
+    if (!m_scanRun.active()) {
+        EncartaGauge->setValue(100);
+        Timer1.stop();
+    }
 }
 
-// Elapsed-time tick.
+// Elapsed-time tick: the time is never reset, so each scan of a program run
+// continues where the last one stopped.
 void TSearchForm::Timer2Timer()
 {
+    m_elapsed.tick();
+    Label27->setText(m_elapsed.text());
+    QCoreApplication::processEvents();
 }
 
 // Clock tick: DataSystemowa shows the date-time stamp.
 void TSearchForm::Timer3Timer()
 {
+    DataSystemowa->setText(dateTimeStamp(QDateTime::currentDateTime()));
 }
 
+// A folder chosen in the tree: from now on the tree shows its hint. The
+// starters read the tree's folder when a scan starts.
 void TSearchForm::DhCheckFolder1ChangeFolder(const QString& /*folder*/)
 {
+    DhCheckFolder1->setToolTip(kFolderTreeHint);
 }
 
 }  // namespace miotelnik

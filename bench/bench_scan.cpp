@@ -1,0 +1,193 @@
+// Scan benchmark: a whole advanced-mode scan through the real main window,
+// offscreen, from the start button to the end of the run, on the generated
+// tree of about 250,000 files (see BenchSupport.h); against `find` with the
+// 118 masks as case-insensitive patterns and a bare `find -type f`, in one
+// run. While the scan runs, a 10 ms timer on the main thread records the
+// longest gap between two of its ticks: how long the window was ever kept
+// from answering.
+//
+//   bench_scan [TREE_DIR] [--runs N]
+//
+// The program's settings and data go to a temporary home made for the run,
+// never to the user's own.
+
+#include "app/ui/CheckListBox.h"
+#include "app/ui/FolderTree.h"
+#include "app/ui/SearchForm.h"
+#include "bench/BenchSupport.h"
+#include "platform/Prompts.h"
+#include "platform/Shell.h"
+#include "platform/Sound.h"
+#include "results/ui/FullListForm.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFileSystemModel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+
+using namespace miotelnik;
+using namespace miotelnik::bench;
+
+namespace {
+
+class SilentPrompts : public Prompts {
+public:
+    PromptButton message(const MessageRequest& request) override
+    {
+        return request.defaultButton != PromptButton::None ? request.defaultButton : PromptButton::Ok;
+    }
+    std::optional<QString> openFileName(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<QString> saveFileName(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<QString> inputText(const TextRequest&) override { return std::nullopt; }
+};
+
+class WatchedSound : public Sound {
+public:
+    std::function<void(SoundId)> onPlay;
+    void play(SoundId id) override
+    {
+        if (onPlay)
+            onPlay(id);
+    }
+};
+
+class NoShell : public Shell {
+public:
+    bool open(const QString&) override { return false; }
+};
+
+struct ScanResult {
+    Timing timing;
+    int rows = 0;
+    qint64 longestGapMs = 0;
+};
+
+ScanResult scanThroughWindow(TSearchForm& form, WatchedSound& sound)
+{
+    form.ListBox1->clear();
+    QEventLoop loop;
+    sound.onPlay = [&](SoundId id) {
+        if (id == SoundId::Gotowe)
+            QTimer::singleShot(0, &loop, &QEventLoop::quit);  // after the end of the run has been handled
+    };
+    ScanResult result;
+    QElapsedTimer gap;
+    QTimer ticker;
+    ticker.setInterval(10);
+    QObject::connect(&ticker, &QTimer::timeout, [&] { result.longestGapMs = std::max(result.longestGapMs, gap.restart()); });
+    const double cpu0 = cpuSeconds(RUSAGE_SELF);
+    QElapsedTimer t;
+    t.start();
+    gap.start();
+    ticker.start();
+    form.Button11->click();
+    loop.exec();
+    result.timing = {double(t.nsecsElapsed()) / 1e9, cpuSeconds(RUSAGE_SELF) - cpu0};
+    ticker.stop();
+    result.rows = form.ListBox1->count();
+    sound.onPlay = nullptr;
+    return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // A home of our own: the window writes its clip and its registry hive.
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 2;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/.config"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + "/.local/share"));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    QString dir;
+    int runs = 3;
+    const QStringList args = app.arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == "--runs" && i + 1 < args.size())
+            runs = std::max(1, args[++i].toInt());
+        else
+            dir = args[i];
+    }
+    if (dir.isEmpty())
+        dir = defaultTreeDir();
+    if (!ensureTree(dir))
+        return 2;
+
+    SilentPrompts prompts;
+    WatchedSound sound;
+    NoShell shell;
+    Services services{prompts, sound, shell};
+    TForm1 form1(services);
+    TSearchForm form(services);
+    form.attachWindows({&form1});
+    form.show();
+    auto* model = qobject_cast<QFileSystemModel*>(form.DhCheckFolder1->model());
+    form.DhCheckFolder1->setCurrentIndex(model->index(dir));
+    if (form.DhCheckFolder1->currentFolder() != dir) {
+        std::fprintf(stderr, "Cannot choose %s in the folder tree.\n", qPrintable(dir));
+        return 2;
+    }
+    form.RadioButton3->setChecked(true);  // advanced mode (its warning answered OK)
+
+    runProcess("find", {dir, "-type", "f"});  // warm the caches: every figure is a warm-cache one
+    const int files = countFiles(dir);
+    std::printf("Tree %s: %d files\n", qPrintable(dir), files);
+
+    QStringList masks;
+    for (const MaskEntry& entry : maskCatalogue())
+        masks << entry.maskText();
+    const QStringList inameArgs = findInameArgs(dir, masks);
+
+    // The commands take turns, so that a busy machine weighs on all alike;
+    // each keeps its best run.
+    Timing find, find118;
+    ScanResult scan;
+    scan.timing.wall = 1e300;
+    qint64 worstGap = 0;
+    for (int i = 0; i < runs; ++i) {
+        const Timing f = runProcess("find", {dir, "-type", "f"});
+        find.wall = std::min(find.wall, f.wall);
+        find.cpu = std::min(find.cpu, f.cpu);
+        const ScanResult s = scanThroughWindow(form, sound);
+        worstGap = std::max(worstGap, s.longestGapMs);
+        if (s.timing.wall < scan.timing.wall)
+            scan = s;
+        if (i < std::max(1, runs / 2)) {
+            const Timing f118 = runProcess("find", inameArgs);
+            find118.wall = std::min(find118.wall, f118.wall);
+            find118.cpu = std::min(find118.cpu, f118.cpu);
+        }
+    }
+    int findRows = 0;
+    {
+        QProcess p;
+        p.start("find", inameArgs);
+        p.waitForFinished(-1);
+        findRows = int(p.readAllStandardOutput().count('\n'));
+    }
+
+    std::printf("\n%-52s %8s %7s %8s %7s\n", "(best of runs, warm cache)", "wall s", "x find", "cpu s", "x find");
+    auto row = [&](const char* what, Timing t) {
+        std::printf("%-52s %8.3f %7.2f %8.3f %7.2f\n", what, t.wall, t.wall / find.wall, t.cpu, t.cpu / find.cpu);
+    };
+    row("find DIR -type f > /dev/null", find);
+    row("find DIR -type f with 118 -iname tests", find118);
+    row("advanced scan through the main window (Button11)", scan.timing);
+    std::printf("\nscan: %d rows (find with 118 -iname: %d files); longest main-thread gap %lld ms "
+                "(worst of %d runs %lld ms)\n",
+                scan.rows, findRows, (long long)scan.longestGapMs, runs, (long long)worstGap);
+    std::printf("target: scan within 2.5x of find: %s (%.2f x wall); main thread gap under 100 ms: %s\n",
+                scan.timing.wall <= 2.5 * find.wall ? "met" : "NOT met", scan.timing.wall / find.wall,
+                worstGap < 100 ? "met" : "NOT met");
+    return 0;
+}
