@@ -185,8 +185,10 @@ private:
                 m_owner.setError(backup_error::Compression);
                 return;
             }
-            const auto total = sizes.total();
-            if (total && quint32(quint64(*total)) == quint32(m_owner.m_totalSize))
+            // The header counts the list's length too, but a restore never
+            // writes the list: progress goes by the files alone.
+            const auto total = sizes.sizes();
+            if (total && quint32(quint64(*total + sizes.length())) == quint32(m_owner.m_totalSize))
                 m_run.total = *total;
             return;
         }

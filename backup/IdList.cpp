@@ -68,11 +68,11 @@ void IdListTotal::takeLine()
     m_line.clear();
 }
 
-std::optional<qint64> IdListTotal::total() const
+std::optional<qint64> IdListTotal::sizes() const
 {
     if (!m_valid || !m_line.isEmpty())
         return std::nullopt;
-    return m_sum + m_bytes;
+    return m_sum;
 }
 
 }  // namespace miotelnik

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace miotelnik {
 
@@ -31,9 +32,10 @@ public:
     qint64 position() const override { return m_bytes; }
     qint64 size() const override { return m_bytes; }
 
-    // The sum of the sizes, with the list's own length, as the header's
-    // total counts it; nothing if a line could not be read.
-    std::optional<qint64> total() const;
+    // The sum of the sizes; nothing if a line could not be read.
+    std::optional<qint64> sizes() const;
+    // The list's own length in bytes (the header's total counts it too).
+    qint64 length() const { return m_bytes; }
 
 private:
     void takeLine();

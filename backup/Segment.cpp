@@ -86,8 +86,12 @@ void writeFileData(Stream& source, qint64 size, ArchiveOutput& out, ChunkPipelin
         chunks.discard();
         throw;
     }
+    // A file cut short by a cancel gets no segment end: its data must not
+    // pass for a whole file when the archive is restored.
+    const bool whole = (remaining == 0 || sourceEnded) && chunks.empty();
     chunks.discard();
-    out.writeInt32(0);
+    if (whole)
+        out.writeInt32(0);
 }
 
 bool SegmentReader::read(ArchiveInput& in, ArchiveRun& run, Into into, Stream* target, qint64 limit)

@@ -17,7 +17,9 @@ namespace miotelnik {
 // time the volume fills up, the segment end, the continuation record and a
 // new segment on the next volume. A source that ends early (a file that
 // shrank while being packed) ends the data without an error. Stops after the
-// current chunk once the continue flag is clear. Throws ArchiveFault.
+// current chunk once the continue flag is clear; a file cut short that way
+// gets no segment end, so a restore never takes it for a whole file. Throws
+// ArchiveFault.
 void writeFileData(Stream& source, qint64 size, ArchiveOutput& out, ChunkPipeline& chunks,
                    ArchiveRun& run);
 

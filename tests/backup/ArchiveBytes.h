@@ -74,3 +74,32 @@ inline std::vector<qint32> chunkLengths(const QByteArray& archive, qsizetype& at
 }
 
 }  // namespace miotelnik::test
+
+namespace miotelnik::test {
+
+// Builds archive bytes by hand, for archives our writer would never make.
+struct ArchiveBuilder {
+    QByteArray bytes;
+
+    ArchiveBuilder& header(const QByteArray& title, qint32 total, qint32 count)
+    {
+        bytes += le32(qint32(title.size())) + title + le32(total) + le32(count);
+        return *this;
+    }
+    // An entry whose data is stored raw in one chunk.
+    ArchiveBuilder& entry(const QByteArray& name, qint32 date, const QByteArray& data)
+    {
+        bytes += le32(qint32(name.size())) + name + le32(date) + QByteArray("EC2\0", 4);
+        if (!data.isEmpty())
+            bytes += le32(-qint32(data.size())) + data;
+        bytes += le32(0);
+        return *this;
+    }
+    ArchiveBuilder& end()
+    {
+        bytes += le32(0);
+        return *this;
+    }
+};
+
+}  // namespace miotelnik::test

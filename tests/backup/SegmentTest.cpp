@@ -161,9 +161,10 @@ TEST(Segment, CancelStopsAfterTheCurrentChunk)
     ChunkPipeline chunks(1, 3);
     writeFileData(source, source.size(), out, chunks, run);
     out.finish();
-    qsizetype at = 0;
-    EXPECT_EQ(chunkLengths(archive.data(), at).size(), 2u);
-    EXPECT_EQ(at, archive.size());
+    // Two chunk records and no segment end: the file is not whole.
+    const QByteArray bytes = archive.data();
+    const qsizetype second = 8 + readLe32(bytes, 4);
+    EXPECT_EQ(second + 4 + readLe32(bytes, second), bytes.size());
     EXPECT_EQ(run.bytesDone, 2 * ChunkSize);
 }
 
