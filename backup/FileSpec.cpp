@@ -24,7 +24,9 @@ struct Expansion {
     {
         if (path == archivePath || seen.contains(path))
             return;
-        if (mode == bmIncremental && !(attributes & fa::Archive))
+        // The attribute is read from the file itself: it lives in an
+        // extended attribute that a listing need not look at.
+        if (mode == bmIncremental && !(readAttributes(path).value_or(attributes) & fa::Archive))
             return;
         seen.insert(path);
         files << path;
@@ -46,7 +48,7 @@ struct Expansion {
             const QString path = prefix + mask;
             const QFileInfo info(path);
             if (info.isFile() && !info.isSymLink())
-                take(path, readAttributes(path).value_or(0));
+                take(path, fa::Archive);
             return;
         }
         for (const DirEntry& entry : listDirectory(folder, mask, FilesOnly)) {
