@@ -21,9 +21,12 @@ DosDateTime toDosDateTime(const QDateTime& localTime);
 QDateTime fromDosDateTime(DosDateTime value);
 
 // The file's modification time in DOS form; nothing when it cannot be read.
+// A symbolic link is not followed: its own time is read.
 std::optional<DosDateTime> fileDosDateTime(const QString& path);
 
-// Sets the file's modification (and access) time from a DOS date-time.
+// Sets the file's modification (and access) time from a DOS date-time, taken
+// as local time. A symbolic link is not followed: its own time is set, never
+// that of a file it points at. False for an invalid DOS date-time.
 bool setFileDosDateTime(const QString& path, DosDateTime value);
 
 }  // namespace miotelnik

@@ -34,11 +34,13 @@ inline constexpr quint32 Compressed = 0x800;
 std::optional<quint32> readAttributes(const QString& path);
 
 // "Clear all attributes": gives the owner write permission and clears the
-// archive flag. Cannot unhide a dot file and never renames. False on failure.
+// archive flag. Cannot unhide a dot file and never renames. False on failure
+// and for anything but a regular file or folder (a link is left alone).
 bool clearAllAttributes(const QString& path);
 
-// Clears only the archive flag. True also where the file system keeps no
-// user extended attributes (archive then simply stays set).
+// Clears only the archive flag; the permissions stay as they were. True also
+// where the file system keeps no user extended attributes (archive then
+// simply stays set). False for anything but a regular file or folder.
 bool clearArchive(const QString& path);
 
 }  // namespace miotelnik

@@ -1,0 +1,20 @@
+#pragma once
+// The user's short date and long time, as the program shows them in the
+// details fields, the status line and the statistics. The long time is shown
+// without its time-zone part.
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+#include <QTime>
+
+namespace miotelnik {
+
+// The locale's long time format with every time-zone field ("t" and its
+// longer forms) and the blanks that set it apart removed.
+QString longTimeFormatWithoutZone(const QLocale& locale);
+
+QString userShortDate(const QDate& date, const QLocale& locale = QLocale::system());
+QString userLongTime(const QTime& time, const QLocale& locale = QLocale::system());
+
+}  // namespace miotelnik

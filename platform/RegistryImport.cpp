@@ -1,0 +1,109 @@
+// Import of REGEDIT4 files into the two hives.
+
+#include "platform/RegistryImport.h"
+
+#include "platform/BoundedRead.h"
+#include "platform/RegEditParser.h"
+
+#include <QFile>
+
+namespace miotelnik {
+
+namespace {
+
+// Larger than any settings export; a bound so a wrong file cannot exhaust memory.
+constexpr qint64 MaxImportSize = 64 * 1024 * 1024;
+
+RegistryImportResult failed(const QString& error)
+{
+    RegistryImportResult result;
+    result.error = error;
+    return result;
+}
+
+}  // namespace
+
+RegistryImportResult importRegEdit(const QByteArray& bytes, RegistryHive& currentUser,
+                                   RegistryHive& usersDefault)
+{
+    const RegEditParse parsed = parseRegEdit(bytes);
+    if (!parsed.ok())
+        return failed(parsed.error);
+
+    RegistryImportResult result;
+    bool touches[2] = {false, false};
+    for (const RegEditEntry& entry : parsed.entries) {
+        if (!entry.root) {
+            return failed(QStringLiteral("Wiersz %1: gałąź %2 nie jest obsługiwana (tylko "
+                                         "HKEY_CURRENT_USER i HKEY_USERS\\.DEFAULT).")
+                              .arg(entry.line)
+                              .arg(entry.rootName));
+        }
+        touches[int(*entry.root)] = true;
+        if (entry.kind == RegEditEntry::Kind::Key || entry.kind == RegEditEntry::Kind::DeleteKey)
+            ++result.keys;
+        else
+            ++result.values;
+    }
+    // A trial run on empty hives finds every name and value the registry
+    // cannot hold before a hive is touched.
+    for (const RegistryRoot root : {RegistryRoot::CurrentUser, RegistryRoot::UsersDefault}) {
+        RegistryDocument trial;
+        QString error;
+        if (!applyRegEdit(trial, parsed.entries, root, &error))
+            return failed(error);
+    }
+
+    QString error;
+    auto applyTo = [&](RegistryHive& hive) {
+        return [&](RegistryDocument& document) {
+            return applyRegEdit(document, parsed.entries, hive.root(), &error);
+        };
+    };
+    RegistryStatus status = RegistryStatus::Ok;
+    if (touches[int(RegistryRoot::CurrentUser)]) {
+        status = currentUser.update([&](RegistryDocument& document) {
+            if (!applyTo(currentUser)(document))
+                return false;
+            if (!touches[int(RegistryRoot::UsersDefault)])
+                return true;
+            // Saved inside the first hive's transaction: if the second hive
+            // cannot be changed, the first is left as it was.
+            const RegistryStatus inner = usersDefault.update(applyTo(usersDefault));
+            if (inner != RegistryStatus::Ok) {
+                error = usersDefault.lastError();
+                return false;
+            }
+            return error.isEmpty();
+        });
+        if (status != RegistryStatus::Ok)
+            error = currentUser.lastError();
+    } else if (touches[int(RegistryRoot::UsersDefault)]) {
+        status = usersDefault.update(applyTo(usersDefault));
+        if (status != RegistryStatus::Ok)
+            error = usersDefault.lastError();
+    }
+    if (!error.isEmpty())
+        return failed(error);
+    result.ok = true;
+    return result;
+}
+
+RegistryImportResult importRegEditFile(const QString& path, RegistryHive& currentUser,
+                                       RegistryHive& usersDefault)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failed(QStringLiteral("Nie można otworzyć pliku %1: %2").arg(path, file.errorString()));
+    const std::optional<QByteArray> bytes = readAtMost(file, MaxImportSize);
+    if (file.error() != QFileDevice::NoError)
+        return failed(QStringLiteral("Nie można odczytać pliku %1: %2").arg(path, file.errorString()));
+    if (!bytes)
+        return failed(QStringLiteral("Plik %1 jest za duży.").arg(path));
+    RegistryImportResult result = importRegEdit(*bytes, currentUser, usersDefault);
+    if (!result.ok)
+        result.error = QStringLiteral("%1: %2").arg(path, result.error);
+    return result;
+}
+
+}  // namespace miotelnik

@@ -1,0 +1,191 @@
+// Risk rules, attribute texts and the composition of every text an
+// assessment shows.
+
+#include "results/RiskAssessment.h"
+
+#include "app/UserDateTime.h"
+
+#include <array>
+
+namespace miotelnik {
+
+namespace {
+
+constexpr Rgb green{22, 135, 62};
+constexpr Rgb ochre{143, 105, 24};
+constexpr Rgb purple{165, 7, 177};
+constexpr Rgb red{255, 0, 0};
+constexpr Rgb maroon{128, 0, 0};
+constexpr Rgb blue{0, 0, 255};
+
+constexpr std::array<RiskLevelLook, 5> looks{{
+    {"Niskie", green, "Niski", green, AlertImage::Niski, false},
+    {"Średnie", ochre, "Średni", ochre, AlertImage::Sredni, true},
+    {"Podwyższone", purple, "Podwyższony", purple, AlertImage::Sredni, true},
+    {"Wysokie", red, "Wysoki !", maroon, AlertImage::Wysoki, true},
+    {"Bardzo wysokie", maroon, "Wysoki !", maroon, AlertImage::Wysoki, true},
+}};
+
+constexpr std::array<const char*, 12> installerLogs{
+    "INSTALL.LOG", "Install.log", "Install.LOG",  "setup.log",     "Uninstall.log", "uninst.log",
+    "Setup.log",   "SETUP.log",   "uninstall.log", "install.log", "UNINSTALL.LOG", "UNINST.log",
+};
+
+constexpr std::array<const char*, 21> dangerous{
+    ".sys", ".SYS", ".dll", ".DLL", ".ini", ".INI", ".vxd", ".VXD", ".dat", ".DAT", ".cfg",
+    ".ax",  ".ocx", ".lic", ".bin", ".drv", ".INF", ".inf", ".exe", ".com", ".nt",
+};
+
+struct AttributeBit {
+    quint32 bit;
+    const char* text;
+};
+
+constexpr std::array<AttributeBit, 7> attributeBits{{
+    {0x01, "Tylko do odczytu"},
+    {0x02, "Ukryty"},
+    {0x04, "Systemowy"},
+    {0x20, "Archiwalny"},
+    {0x80, "Normalny (ustawiony automatycznie)"},
+    {0x100, "Tymczasowy"},
+    {0x800, "Skompresowany"},
+}};
+
+// Size rules. Each range reaches up to the first byte count of the next one,
+// so a size between two ranges of the table falls to the lower level.
+struct SizeRule {
+    qint64 below;  // the rule applies to sizes below this bound
+    const char* comment;
+    bool blueComment;
+    RiskLevel level;
+};
+
+constexpr std::array<SizeRule, 4> sizeRules{{
+    {650'002, "-", false, RiskLevel::Niskie},
+    {1'900'002, "Plik jest z przedziału 600KB - 1,5MB i klasyfikuje się do zwrócenia uwagi", false,
+     RiskLevel::Srednie},
+    {7'400'002, "Plik ma rozmiar 1,5 MB - 7 MB i klasyfikuje się do podejrzeń", false,
+     RiskLevel::Podwyzszone},
+    {16'400'002, "Plik jest z przedziału 7-16 MB i klasyfikuje się do podejrzeń", true,
+     RiskLevel::Wysokie},
+}};
+
+constexpr const char* oversizeComment =
+    "Podejrzany za wysoki rozmiar pliku na zwykły plik tymczasowy ! Plik jest większy od 16 MB";
+
+template <std::size_t N>
+bool listed(const std::array<const char*, N>& list, const QString& text)
+{
+    for (const char* entry : list)
+        if (text == QLatin1StringView(entry))  // both lists are plain ASCII
+            return true;
+    return false;
+}
+
+}  // namespace
+
+QString alertImageName(AlertImage image)
+{
+    switch (image) {
+    case AlertImage::Niski: return QStringLiteral("Alert_Niski");
+    case AlertImage::Sredni: return QStringLiteral("Alert_Sredni");
+    case AlertImage::Wysoki: return QStringLiteral("Alert_Wysoki");
+    }
+    return {};
+}
+
+const RiskLevelLook& riskLevelLook(RiskLevel level)
+{
+    return looks[static_cast<std::size_t>(level)];
+}
+
+std::span<const char* const, 12> installerLogNames()
+{
+    return installerLogs;
+}
+
+std::span<const char* const, 21> dangerousExtensions()
+{
+    return dangerous;
+}
+
+QString extensionOf(const QString& fileName)
+{
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    return dot < 0 ? QString() : fileName.mid(dot);
+}
+
+RiskRule riskRule(const QString& fileName, const QString& extension, qint64 size)
+{
+    if (listed(installerLogs, fileName))
+        return {QStringLiteral("Plik konfiguracji (instalatora/deinstalatora)"), blue,
+                RiskLevel::BardzoWysokie};
+    if (listed(dangerous, extension))
+        return {QStringLiteral("Plik systemowy Windows"), std::nullopt, RiskLevel::BardzoWysokie};
+    if (size == 0)
+        return {QStringLiteral("Plik jest pusty (0 bajtów). Utworzony jako \"cache aplikacji\" po "
+                               "zamknięciu programu nie jest usuwany"),
+                std::nullopt, RiskLevel::Niskie};
+    for (const SizeRule& rule : sizeRules)
+        if (size < rule.below)
+            return {QString::fromUtf8(rule.comment),
+                    rule.blueComment ? std::optional<Rgb>(blue) : std::nullopt, rule.level};
+    return {QString::fromUtf8(oversizeComment), blue, RiskLevel::BardzoWysokie};
+}
+
+std::optional<QString> attributeText(quint32 attributes)
+{
+    if (attributes == 0)
+        attributes = 0x80;
+    QStringList texts;
+    for (const AttributeBit& entry : attributeBits)
+        if (attributes & entry.bit)
+            texts.append(QString::fromUtf8(entry.text));
+    if (texts.isEmpty())
+        return std::nullopt;
+    return texts.join(QStringLiteral(", "));
+}
+
+QString focusedFileStatusText()
+{
+    return QStringLiteral("Zaznaczono plik do usunięcia");
+}
+
+Assessment assessRisk(const FileFacts& facts, const QLocale& locale)
+{
+    Assessment a;
+    const qint64 kilobytes = facts.size / 1024;
+    const QString date = userShortDate(facts.modified.date(), locale);
+    const QString time = userLongTime(facts.modified.time(), locale);
+
+    a.name = facts.name;
+    a.extension = extensionOf(facts.name);
+    a.sizeText = QStringLiteral("%1 bajtów,  %2 KB").arg(facts.size).arg(kilobytes);
+    a.path = facts.path;
+    a.modifiedText = date + QStringLiteral(",  ") + time;
+    if (facts.attributes)
+        a.attributeText = attributeText(*facts.attributes);
+
+    const RiskRule rule = riskRule(a.name, a.extension, facts.size);
+    const RiskLevelLook& look = riskLevelLook(rule.level);
+    a.comment = rule.comment;
+    a.commentColour = rule.commentColour;
+    a.level = rule.level;
+    a.levelText = look.levelText();
+    a.levelColour = look.colour;
+
+    a.image = look.image;
+    a.shortText = look.shortLevelText();
+    a.shortColour = look.shortColour;
+    a.playsAlert = look.alertSound;
+
+    a.statusLabel = focusedFileStatusText();
+    a.statusLine = QStringLiteral("Plik: ") + a.name + QStringLiteral("    Rozmiar: ")
+                   + QStringLiteral("%1 KB").arg(kilobytes)
+                   + QStringLiteral(" (%1 b)").arg(facts.size)
+                   + QStringLiteral("    Dane modyfikacji: ") + date + QStringLiteral(",  ") + time
+                   + QStringLiteral("    Ryzyko: ") + a.levelText;
+    return a;
+}
+
+}  // namespace miotelnik

@@ -1,0 +1,127 @@
+#pragma once
+// The fixed catalogue of 118 file-name masks and the four nested scan modes.
+// Everything the "Typy plików" tab draws and everything a scan starter hands
+// to the four search components comes from here, as data.
+
+#include "app/Rgb.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+#include <span>
+
+namespace miotelnik {
+
+// Ordered from narrowest to widest: a mode searches every entry whose lowest
+// mode is this one or a narrower one.
+enum class ScanMode { Safe = 0, LessSafe = 1, Intermediate = 2, Advanced = 3 };
+
+inline constexpr std::array<ScanMode, 4> allScanModes{ScanMode::Safe, ScanMode::LessSafe,
+                                                       ScanMode::Intermediate, ScanMode::Advanced};
+
+inline constexpr int maskCount = 118;
+inline constexpr int searchComponentCount = 4;  // hlcFileSearch0 .. hlcFileSearch3
+
+// Position inside the group box of the "Typy plików" tab, in pixels.
+struct TabPlace {
+    int left = 0;
+    int top = 0;
+};
+
+struct MaskEntry {
+    int number;            // 0..117, also the number of the hidden switch cbSearchMaskN
+    const char* mask;      // as handed to the search component
+    int checkBox;          // N of the check box CheckBoxN that shows the entry
+    const char* caption;   // as displayed (a Qt caption must double any '&')
+    ScanMode lowestMode;
+    int component;         // 0..3 for hlcFileSearch0..3 (see componentFor for 117)
+    TabPlace place;
+
+    QString maskText() const { return QString::fromUtf8(mask); }
+    QString captionText() const { return QString::fromUtf8(caption); }
+    // The caption as a widget text: '&' doubled so that it is shown, not
+    // taken as a shortcut marker.
+    QString captionAsWidgetText() const { return captionText().replace(u'&', QStringLiteral("&&")); }
+    QString checkBoxName() const { return QStringLiteral("CheckBox%1").arg(checkBox); }
+    QString switchName() const { return QStringLiteral("cbSearchMask%1").arg(number); }
+};
+
+// All 118 entries in catalogue order (index == number).
+std::span<const MaskEntry, maskCount> maskCatalogue();
+
+// Whether the mode searches the entry; also the check box state the mode shows.
+// The design state of the boxes (before any mode handler ran) is the safe
+// mode's: searches(ScanMode::Safe, entry).
+constexpr bool searches(ScanMode mode, const MaskEntry& entry)
+{
+    return static_cast<int>(entry.lowestMode) <= static_cast<int>(mode);
+}
+
+// The component that walks the entry in the given mode: the less-safe mode
+// hands entry 117 to hlcFileSearch2 instead of hlcFileSearch3.
+int componentFor(const MaskEntry& entry, ScanMode mode);
+
+// The masks the mode searches, in catalogue order (32, 86, 113 or 118).
+QStringList masksOf(ScanMode mode);
+
+// The masks the mode hands to each search component, each list in ascending
+// catalogue number: the order in which a starter adds its search pairs.
+std::array<QStringList, searchComponentCount> masksPerComponent(ScanMode mode);
+
+// Caption colour of the entry's check box, telling its lowest mode.
+Rgb captionColour(const MaskEntry& entry);
+
+// Hint of the entry's check box, where it has one (CheckBox92 only).
+std::optional<QString> checkBoxHint(const MaskEntry& entry);
+
+// Check box geometry common to all 118 boxes (their widths vary, 81 to 113).
+inline constexpr int maskCheckBoxHeight = 17;
+inline constexpr int maskCheckBoxFontPixels = 11;
+
+// ---- The "Typy plików" tab -------------------------------------------------
+
+struct TabHeading {
+    const char* caption;
+    TabPlace place;
+    int width;      // 0: as wide as the caption; otherwise fixed and centred
+    bool centred;
+
+    QString captionText() const { return QString::fromUtf8(caption); }
+};
+
+std::span<const TabHeading, 9> tabHeadings();
+
+// Caption of the group box that holds the 118 check boxes.
+QString maskGroupBoxCaption();
+
+// ---- Scan modes on the "Ustawienia" tab --------------------------------------
+
+struct ScanModeInfo {
+    ScanMode mode;
+    const char* radioButton;   // object name
+    const char* caption;       // runs of blanks are part of it
+    const char* hint;
+    const char* startButton;   // object name of the mode's start button
+    const char* starter;       // handler of that button
+    int maskCount;             // masks the mode searches
+    int gaugeIntervalMs;       // gauge step interval of a scan in this mode
+
+    QString captionText() const { return QString::fromUtf8(caption); }
+    QString hintText() const { return QString::fromUtf8(hint); }
+};
+
+const ScanModeInfo& scanModeInfo(ScanMode mode);
+
+// Caption of the radio group that holds the four mode buttons.
+QString scanModeGroupCaption();
+
+// The warning shown before the advanced mode is selected (warning icon, OK).
+QString advancedWarningTitle();
+QString advancedWarningText();
+
+// The "Przeszukuj podfoldery" check box whose state becomes Recursive.
+QString recursiveCheckBoxCaption();
+QString recursiveCheckBoxHint();
+
+}  // namespace miotelnik
