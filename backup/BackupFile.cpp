@@ -11,11 +11,10 @@
 #include "platform/DosDateTime.h"
 #include "platform/FileAttributes.h"
 #include "platform/Prompts.h"
+#include "platform/TempFile.h"
 #include "platform/TextCodec.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 namespace miotelnik {
 
@@ -133,9 +132,10 @@ bool TBackupFile::Backup(const QStringList& files, const QString& archiveName)
     const bool toStream = archiveName == StreamName;
     m_errorCode = 0;
     m_busy = true;
-    std::unique_ptr<QTemporaryFile> idFile;
+    QString idFile;  // the ID list's temporary file, removed however Backup ends
     Finally cleanup{[this, &idFile] {
-        idFile.reset();  // removes the ID list's temporary file
+        if (!idFile.isEmpty())
+            QFile::remove(idFile);
         m_busy = false;
     }};
 
@@ -163,10 +163,10 @@ bool TBackupFile::Backup(const QStringList& files, const QString& archiveName)
     const qint32 fileCount = qint32(list.size());
     bool withIdList = false;
     if (m_saveFileID) {
-        idFile = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/FIDXXXXXX"));
-        if (idFile->open() && idFile->write(idText) == idText.size() && idFile->flush()) {
-            idFile->close();
-            list.prepend(idFile->fileName());
+        idFile = createTemporaryFile(QStringLiteral("FID")).value_or(QString());
+        const auto stream = idFile.isEmpty() ? nullptr : FileStream::create(idFile);
+        if (stream && stream->write(idText.constData(), idText.size()) == idText.size() && stream->close()) {
+            list.prepend(idFile);
             total += idText.size();
             withIdList = true;
         } else {
@@ -235,7 +235,9 @@ bool TBackupFile::Backup(const QStringList& files, const QString& archiveName)
         out.reset();
     }
 
-    idFile.reset();
+    if (!idFile.isEmpty())
+        QFile::remove(idFile);
+    idFile.clear();
     reportProgress(QString(), 100);
     m_busy = false;
     if (m_errorCode != 0)
