@@ -70,10 +70,12 @@ TEST_F(BackupFixture, ExampleArchiveByteForByte)
         + QByteArray("EC2\0", 4) + le32(0) + le32(0);
     EXPECT_EQ(out.data().toHex(' '), expected.toHex(' '));
 
-    // The example as a program on Windows wrote it restores by its file name.
-    const qint32 stored = dateOf(-400);
-    const QByteArray windows = le32(1) + "T" + le32(0) + le32(1) + le32(8) + "c:\\a.txt" + le32(stored)
-        + QByteArray("EC2\0", 4) + le32(0) + le32(0);
+    // The example of doc/backup-format.md, as a program on Windows wrote it,
+    // restores by its file name.
+    const qint32 stored = 0x526E792D;
+    const QByteArray windows = QByteArray::fromHex("01000000 54 00000000 01000000 08000000 633a5c612e747874"
+                                                   "2d796e52 45433200 00000000 00000000");
+    ASSERT_EQ(windows.size(), 41);
     MemoryStream in(windows);
     backup.InputStream = &in;
     ASSERT_TRUE(backup.Restore(TBackupFile::StreamName, dest()));
