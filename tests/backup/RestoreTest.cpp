@@ -135,6 +135,7 @@ TEST_F(BackupFixture, HostileArchiveWritesNothingOutsideTheDestination)
         .entry("/a/.", 1, "x")
         .entry("c:\\safe.txt", 1, "ok")
         .entry("/tmp/x/good.txt", 1, "ok too")
+        .entry("c:\\temp\\\xb9\xe6.tmp", 1, "windows-1250")  // not UTF-8: read as windows-1250
         .end();
 
     int offered = 0;
@@ -149,12 +150,14 @@ TEST_F(BackupFixture, HostileArchiveWritesNothingOutsideTheDestination)
             backup.InputStream = &in;
             EXPECT_TRUE(backup.Restore(TBackupFile::StreamName, dest()));
         }
-        EXPECT_EQ(backup.FilesDone(), 2);
+        EXPECT_EQ(backup.FilesDone(), 3);
     }
-    EXPECT_EQ(offered, 4);
+    EXPECT_EQ(offered, 6);
     EXPECT_FALSE(QFileInfo::exists(outside));
     EXPECT_EQ(fileBytes(dest(QStringLiteral("safe.txt"))), "ok");
     EXPECT_EQ(fileBytes(dest(QStringLiteral("tmp/x/good.txt"))), "ok too");
+    EXPECT_EQ(fileBytes(dest(QStringLiteral("ąć.tmp"))), "windows-1250");
+    EXPECT_EQ(fileBytes(dest(QStringLiteral("temp/ąć.tmp"))), "windows-1250");
     EXPECT_EQ(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               (QStringList{QStringLiteral("dest"), QStringLiteral("src")}));
 
