@@ -248,11 +248,11 @@ bool TBackupFile::Backup(const QStringList& files, const QString& archiveName)
 void TBackupFile::ReadInfo(const QString& archiveName, QStringList* fileList, QString& title)
 {
     title.clear();
+    if (m_busy)
+        return;  // a handler inside Backup or Restore: leave the running operation's counts alone
     m_totalSize = 0;
     m_fileCount = 0;
     m_filesDone = 0;
-    if (m_busy)
-        return;
 
     std::unique_ptr<ArchiveInput> in;
     if (archiveName == StreamName) {
