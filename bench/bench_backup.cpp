@@ -239,22 +239,33 @@ int main(int argc, char** argv)
         << " cores, best of " << runs << "\n\n";
     out.flush();
 
+    // Every command once per round, rounds interleaved, the best time of
+    // each kept: a machine whose load comes and goes treats all alike.
     const QString gz = dir.filePath(QStringLiteral("out.gz"));
-    const double gzip = bestOf(runs, [&] { runCommand(QStringLiteral("gzip"), {QStringLiteral("-1"), QStringLiteral("-c"), data}, gz); });
-    const double pigz = bestOf(runs, [&] {
-        runCommand(QStringLiteral("pigz"), {QStringLiteral("-1"), QStringLiteral("-c"), data}, dir.filePath(QStringLiteral("out.pigz.gz")));
-    });
-    const double gunzip = bestOf(runs, [&] {
-        runCommand(QStringLiteral("gunzip"), {QStringLiteral("-c"), gz}, dir.filePath(QStringLiteral("out.gunzip")));
-    });
-    const double loop = bestOf(runs, [&] { bareLoop(data, dir.filePath(QStringLiteral("out.loop"))); });
     const QString one = dir.filePath(QStringLiteral("one.backup"));
     const QString pooled = dir.filePath(QStringLiteral("pooled.backup"));
-    bool ok = true;
-    const double packOne = bestOf(runs, [&] { ok = pack(data, one, 1) && ok; });
-    const double packPool = bestOf(runs, [&] { ok = pack(data, pooled, cores) && ok; });
     const QString restored = dir.filePath(QStringLiteral("restored"));
-    const double unpack = bestOf(runs, [&] { ok = restore(one, restored) && ok; });
+    bool ok = true;
+    enum { Gzip, Pigz, Gunzip, Loop, PackOne, PackPool, Unpack, Count };
+    const std::vector<std::function<void()>> tasks = {
+        [&] { runCommand(QStringLiteral("gzip"), {QStringLiteral("-1"), QStringLiteral("-c"), data}, gz); },
+        [&] {
+            runCommand(QStringLiteral("pigz"), {QStringLiteral("-1"), QStringLiteral("-c"), data},
+                       dir.filePath(QStringLiteral("out.pigz.gz")));
+        },
+        [&] { runCommand(QStringLiteral("gunzip"), {QStringLiteral("-c"), gz}, dir.filePath(QStringLiteral("out.gunzip"))); },
+        [&] { bareLoop(data, dir.filePath(QStringLiteral("out.loop"))); },
+        [&] { ok = pack(data, one, 1) && ok; },
+        [&] { ok = pack(data, pooled, cores) && ok; },
+        [&] { ok = restore(one, restored) && ok; },
+    };
+    std::vector<double> best(Count, 1e30);
+    for (int round = 0; round < runs; ++round) {
+        for (int task = 0; task < Count; ++task)
+            best[size_t(task)] = std::min(best[size_t(task)], bestOf(1, tasks[size_t(task)]));
+    }
+    const double gzip = best[Gzip], pigz = best[Pigz], gunzip = best[Gunzip], loop = best[Loop];
+    const double packOne = best[PackOne], packPool = best[PackPool], unpack = best[Unpack];
     // The ID list entry's date is the date of its temporary file, so it
     // differs from run to run (title length 0: the date is at bytes 25..28).
     const bool same = sameBytes(one, pooled, {25, 29});
