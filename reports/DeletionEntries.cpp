@@ -1,0 +1,107 @@
+// The texts one deletion adds to the run lists.
+
+#include "reports/DeletionEntries.h"
+
+#include "results/RiskAssessment.h"
+
+namespace miotelnik {
+
+using namespace Qt::StringLiterals;
+
+DeletedFile deletedFileFrom(const Assessment& assessment, const QString& rowPath)
+{
+    return DeletedFile{assessment.name,    rowPath,
+                       assessment.extension, assessment.sizeText,
+                       assessment.comment, assessment.levelText,
+                       assessment.modifiedText};
+}
+
+QStringList logBlockLines(const DeletedFile& file)
+{
+    return {
+        QString(),
+        u"Plik: "_s + file.name,
+        locationLine(file.path),
+        u"Typ pliku: "_s + file.extension,
+        u"Rozmiar: "_s + file.sizeText,
+        u"Komentarz: "_s + file.comment,
+        u"Ryzyko przy usuwaniu: "_s + file.levelText,
+        u"Data modyfikacji: "_s + file.modifiedText,
+        u"Opis do pliku: Brak opisu do pliku"_s,
+        QString(28, u'_'),
+    };
+}
+
+QString locationLine(const QString& path)
+{
+    return u"Lokalizacja: "_s + path;
+}
+
+QStringList htmlBlockLines(const DeletedFile& file)
+{
+    // A value is text inside a span: escaped, so a name such as
+    // "<img src=x onerror=...>.tmp" shows as itself and runs nothing.
+    auto span = [](const QString& value) {
+        return u"<span class=\"style6\">"_s + value.toHtmlEscaped() + u"</span>"_s;
+    };
+    return {
+        u"<TABLE>"_s,
+        u"  <TR>"_s,
+        u"    <TD WIDTH=10>"_s,
+        u"    <TD WIDTH=10>"_s,
+        u"    <TD WIDTH=166>"_s,
+        u"    <TD WIDTH=559>"_s,
+        u"  <TR>"_s,
+        u"    <TD>"_s,
+        u"    <TD>"_s,
+        u"    <TD>Nazwa pliku :"_s,
+        u"    <TD>"_s + span(file.name),
+        u"  <TR>"_s,
+        u"      <TD>"_s,
+        u"      <TD>"_s,
+        u"      <TD>Lokalizacja:&nbsp;&nbsp;"_s,
+        u"      <TD>"_s + span(file.path),
+        u"  <TR>"_s,
+        u"    <TD>"_s,
+        u"    <TD>"_s,
+        u"    <TD> Rozszerzenie pliku:"_s,
+        u"    <TD>"_s + span(file.extension),
+        u"          <TR>"_s,
+        u"            <TD>"_s,
+        u"            <TD>"_s,
+        u"            <TD> Rozmiar:&nbsp;&nbsp;"_s,
+        u"            <TD>"_s + span(file.sizeText),
+        u"          <TR>"_s,
+        u"            <TD>"_s,
+        u"            <TD>"_s,
+        u"            <TD> Komentarz:&nbsp;"_s,
+        u"            <TD>"_s + span(file.comment),
+        u"          <TR>"_s,
+        u"            <TD>"_s,
+        u"            <TD>"_s,
+        u"            <TD> Ryzyko po usunięciu:"_s,
+        u"            <TD>"_s + span(file.levelText) + u"<TR>"_s,
+        u"            <TD>"_s,
+        u"            <TD>"_s,
+        u"            <TD> Data modyfikacji:"_s,
+        u"            <TD>"_s + span(file.modifiedText) + u"<TR>"_s,
+        u"            <TD>"_s,
+        u"<p>&nbsp; </p>"_s,
+        u"  </TABLE>"_s,
+    };
+}
+
+QString deletedListLine(const QString& path)
+{
+    return u"<p align=\"left\"><font color=\"#FFCC33\">"_s + path.toHtmlEscaped() + u"</font></p>"_s;
+}
+
+void RunLists::recordDeletion(const DeletedFile& file)
+{
+    ListBoxPomocniczy += logBlockLines(file);
+    ListBox4 += locationLine(file.path);
+    ListBoxPomocniczyHTML += htmlBlockLines(file);
+    ListBoxUsuniete += deletedListLine(file.path);
+}
+
+}  // namespace miotelnik
