@@ -92,7 +92,7 @@ protected:
 
     bool loadFailureShown() const
     {
-        return seams.prompts.messageTexts().contains(TSearchForm::kSettingsNotLoadedText);
+        return !seams.prompts.messageTexts().filter(TSearchForm::kSettingsNotLoadedText).isEmpty();
     }
 
     test::ScriptedServices seams;
@@ -188,6 +188,9 @@ TEST_F(SettingsWindow, LoadFailureStopsThereAndTellsTheUser)
     EXPECT_TRUE(loadFailureShown());
     ASSERT_EQ(seams.prompts.messages.size(), 1u);
     EXPECT_EQ(seams.prompts.messages[0].icon, PromptIcon::Error);
+    // The message names the cause.
+    EXPECT_TRUE(seams.prompts.messages[0].text.contains(QStringLiteral("„abc”")))
+        << seams.prompts.messages[0].text.toStdString();
     EXPECT_EQ(form->Label16->text(), QStringLiteral("0"));
     EXPECT_EQ(form->Label20->text(), QStringLiteral("0"));
     EXPECT_EQ(form->Label15->text(), QStringLiteral("0"));
