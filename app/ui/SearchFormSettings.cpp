@@ -9,6 +9,7 @@
 #include "app/ui/SearchForm.h"
 #include "app/ui/ShellFolderTree.h"
 #include "platform/Prompts.h"
+#include "platform/SpecialFolders.h"
 #include "scan/MaskCatalogue.h"
 
 #include <QCheckBox>
@@ -150,6 +151,10 @@ void TSearchForm::buildSettingsTab()
     });
     connect(KatalogBAK, &ShellFolderTree::clickedInTree, this, &TSearchForm::KatalogBAKClick);
     connect(KatalogLOG, &ShellFolderTree::clickedInTree, this, &TSearchForm::KatalogLOGClick);
+
+    // The folders in force before anything is loaded: the home folder.
+    LabelBAK_Katalog = folders::home();
+    LabelLOG_Katalog = folders::home();
 
     // Bottom right: Apply.
     Button8 = named(new QPushButton(QStringLiteral("Zastosuj wprowadzone zmiany"), TabSheet2), "Button8");

@@ -109,8 +109,8 @@ void TSearchForm::fillWorkingControls()
     // The trees open at the folders in force, without choosing them.
     KatalogBAK->reveal(LabelBAK_Katalog);
     KatalogLOG->reveal(LabelLOG_Katalog);
-    // The restore tab's list (FileListBox1) takes LabelBAK_Katalog when it
-    // is built by the restore code.
+    // PENDING: the restore tab's list FileListBox1 is pointed at
+    // LabelBAK_Katalog here once the restore tab has it.
 }
 
 // Destruction step: the registry Exit save from the counters.

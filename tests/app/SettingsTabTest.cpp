@@ -197,7 +197,9 @@ TEST_F(SettingsWindow, LoadFailureStopsThereAndTellsTheUser)
     EXPECT_TRUE(form->RadioButton4->isChecked());
     EXPECT_TRUE(form->CheckBox100->isChecked());
     EXPECT_TRUE(steps.filter(QStringLiteral("RadioButton")).isEmpty());
-    // Step 6 still runs.
+    // Step 6 still runs, with the folders at their design value.
+    EXPECT_EQ(form->LabelBAK_Katalog, folders::home());
+    EXPECT_EQ(form->Edit5->text(), folders::home());
     EXPECT_EQ(form->ListBox2, QStringList{QStringLiteral("0")});
     EXPECT_EQ(form->Edit1, QStringLiteral("0"));
 }
