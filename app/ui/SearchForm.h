@@ -8,7 +8,8 @@
 //   app/ui/SearchFormMenu.cpp        the results list's pop-up menu
 //   app/ui/SearchFormLifecycle.cpp   FormCreate, FormShow, FormClose, Button1Click, FormDestroy
 //   app/ui/SearchFormAbout.cpp       the "O programie" tab
-//   app/ui/SearchFormSettings.cpp    registry load and exit save, the "Ustawienia" tab, size texts
+//   app/ui/SearchFormSettings.cpp    the "Ustawienia" tab: folder choice, Apply, hints switch
+//   app/ui/SearchFormStatistics.cpp  registry load and exit save, scan and deletion counts, reset, size texts
 //   scan/ui/SearchFormScan.cpp       scan starters, mode handlers, timers, "Typy plików", the clip
 //   results/ui/SearchFormResults.cpp results list commands, assessment, "Opisy formatów"
 //   cleanup/ui/SearchFormCleanup.cpp deletion commands and their sum steps
@@ -19,6 +20,7 @@
 // Controls keep the names of the window design, also as their objectName.
 
 #include "app/Lifecycle.h"
+#include "app/SettingsStore.h"
 #include "platform/Services.h"
 #include "scan/HlcFileSearch.h"
 
@@ -26,9 +28,11 @@
 #include <QTimer>
 #include <QWidget>
 
+class QAbstractButton;
 class QAction;
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QProgressBar;
 class QPushButton;
@@ -42,6 +46,7 @@ namespace miotelnik {
 class CheckListBox;
 class AnimatePlayer;
 class FolderTree;
+class ShellFolderTree;
 class TForm1;
 class TForm5;
 class TForm7;
@@ -182,6 +187,16 @@ public:
     QCheckBox* CheckBox102;     // "Dołączaj szczegóły do logów"
     QCheckBox* cbRecursive;     // "Przeszukuj podfoldery"
     QCheckBox* CheckBox103;     // "Autom. ustaw normalny atrybut"
+    QToolButton* SpeedButton2;  // "Zapisz listę" (connected by the list-file code)
+    QToolButton* SpeedButton3;  // "Wczytaj listę" (connected by the list-file code)
+    QToolButton* SpeedButton1;  // " Odśwież statystyki": the reset
+    QRadioButton* RadioButton5; // the backup folder is being chosen
+    QLineEdit* Edit4;           // backup folder being chosen
+    QRadioButton* RadioButton8; // the log folder is being chosen
+    QLineEdit* Edit5;           // log folder being chosen
+    ShellFolderTree* KatalogBAK; // folder tree of the backup folder
+    ShellFolderTree* KatalogLOG; // folder tree of the log folder, same place
+    QPushButton* Button8;       // "Zastosuj wprowadzone zmiany"
 
     // ---- timers: gauge, elapsed time, clock, details window reopening
     QTimer Timer1;
@@ -273,10 +288,32 @@ public:
     void Zapiszlist1Click();
     void Wczytajlist1Click();
 
-    // ---- settings and statistics (app/ui/SearchFormSettings.cpp)
+    // ---- settings and statistics (SearchFormSettings.cpp, SearchFormStatistics.cpp)
+    static const QString kSettingsSavedText;    // Apply's confirmation
+    static const QString kSettingsNotSavedText; // "Error nr 0.x25523!"
+    static const QString kResetQuestionText;
     void CheckBox99Click();
+    void Button8Click();  // Apply
+    void SpeedButton1Click(); // the statistics reset
+    void RadioButton5Click();
+    void RadioButton8Click();
+    void KatalogBAKClick();
+    void KatalogLOGClick();
     void Button12Click(); // size text of the whole total
     void Button13Click(); // size text of this run
+    // Steps of the scan starters: stampScanStart at their very beginning
+    // (Label22), countScanStart once the four search components run (Liczba
+    // and Data in the registry, Label16). Failures change nothing, quietly.
+    void stampScanStart();
+    void countScanStart();
+    // Step of the single-file deletion, after the file is gone and its row
+    // removed: the stored deleted-files total incremented into Label15.
+    // False when it failed (nothing changed); the deletion's status texts
+    // that follow are then skipped.
+    bool countDeletion();
+    // CheckBox102 "Dołączaj szczegóły do logów": whether the deletion log
+    // carries the per-file detail blocks. Not stored.
+    bool logDetailsIncluded() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -316,6 +353,11 @@ private:
     bool mayEnd();
     bool writeDeletionLog();    // false when neither the log nor its error variant was written
     void reportFailure(const QString& error);
+    // Settings (SearchFormStatistics.cpp): the controls of the switches.
+    QAbstractButton* switchControl(settings::Switch id) const;
+    void setSwitch(settings::Switch id, bool on);
+    settings::Switches currentSwitches() const;
+    settings::Statistics currentStatistics() const;
 
     Services m_services;
     StepTrace m_trace;
@@ -327,6 +369,8 @@ private:
     // is never saved over the stored one.
     bool m_ignoreListLoaded = false;
     bool m_ending = false;
+    // What the statistics last agreed on with the registry (exit save).
+    settings::StatisticsBaseline m_statisticsBaseline;
 };
 
 }  // namespace miotelnik
