@@ -1,0 +1,35 @@
+// The folder of a found file and the details window's position counter.
+
+#include "results/DetailsWindow.h"
+#include "results/FileLocation.h"
+
+#include <gtest/gtest.h>
+
+using namespace miotelnik;
+
+TEST(FileLocation, FolderOfPath)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"/tmp/a.tmp", "/tmp/"},
+        {"/a.tmp", "/"},
+        {"/home/ania/Pobrane/zażółć gęślą.tmp", "/home/ania/Pobrane/"},
+        {"/home/ania/.cache/", "/home/ania/.cache/"},
+        {"a.tmp", ""},
+        {"", ""},
+    };
+    for (const auto& [path, folder] : cases)
+        EXPECT_EQ(folderOfPath(QString::fromUtf8(path)), QString::fromUtf8(folder)) << path;
+}
+
+TEST(DetailsWindowTexts, PositionCounterAndStepping)
+{
+    EXPECT_EQ(positionCounterText(5, 12), "Plik 5  /  12");
+    EXPECT_EQ(initialPositionCounterText(), "Plik ??  /  ??");
+    EXPECT_EQ(previousRow(0), 0);
+    EXPECT_EQ(previousRow(4), 3);
+    EXPECT_EQ(previousRow(-1), -1);
+    EXPECT_EQ(nextRow(4, 12), 5);
+    EXPECT_EQ(nextRow(11, 12), 11);
+    EXPECT_EQ(nextRow(-1, 12), -1);
+    EXPECT_EQ(nextRow(0, 0), 0);
+}
