@@ -1,0 +1,292 @@
+// Folders read with getdents64 into one buffer, children opened with openat
+// and O_NOFOLLOW, pseudo file systems recognised by statfs (and, for the one
+// that looks like tmpfs, devtmpfs, by the mount table).
+
+#include "platform/FolderReader.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
+#include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/statfs.h>
+#include <unistd.h>
+
+namespace miotelnik {
+
+namespace {
+
+constexpr int openFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+
+EntryFacts factsOf(const struct stat& st)
+{
+    EntryFacts f;
+    f.kind = S_ISREG(st.st_mode) ? EntryKind::File
+             : S_ISDIR(st.st_mode) ? EntryKind::Folder
+                                   : EntryKind::Other;
+    f.size = f.kind == EntryKind::File ? qint64(st.st_size) : 0;
+    f.modified = qint64(st.st_mtim.tv_sec);
+    f.ownerWritable = (st.st_mode & S_IWUSR) != 0;
+    return f;
+}
+
+FolderIdentity identityOf(const struct stat& st)
+{
+    auto ns = [](const timespec& t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    return {quint64(st.st_dev), quint64(st.st_ino), ns(st.st_mtim), ns(st.st_ctim)};
+}
+
+// The file-system type of a mounted device, from the mount table.
+std::string mountTypeOf(quint64 device)
+{
+    FILE* table = std::fopen("/proc/self/mountinfo", "re");
+    if (!table)
+        return {};
+    std::string type;
+    char* line = nullptr;
+    size_t capacity = 0;
+    const unsigned wantMajor = major(dev_t(device)), wantMinor = minor(dev_t(device));
+    while (getline(&line, &capacity, table) > 0) {
+        unsigned id, parent, maj, min;
+        if (std::sscanf(line, "%u %u %u:%u", &id, &parent, &maj, &min) != 4)
+            continue;
+        if (maj != wantMajor || min != wantMinor)
+            continue;
+        if (const char* sep = std::strstr(line, " - ")) {
+            const char* start = sep + 3;
+            type.assign(start, std::strcspn(start, " \n"));
+            break;
+        }
+    }
+    std::free(line);
+    std::fclose(table);
+    return type;
+}
+
+bool isPseudo(int fd, quint64 device)
+{
+    struct statfs fs;
+    if (fstatfs(fd, &fs) != 0)
+        return false;
+    switch (static_cast<unsigned long>(fs.f_type)) {
+    case PROC_SUPER_MAGIC:
+    case SYSFS_MAGIC:
+    case CGROUP_SUPER_MAGIC:
+    case CGROUP2_SUPER_MAGIC:
+    case DEBUGFS_MAGIC:
+    case TRACEFS_MAGIC:
+    case SECURITYFS_MAGIC:
+    case PSTOREFS_MAGIC:
+    case BPF_FS_MAGIC:
+    case 0x62656570:  // configfs
+    case 0x65735543:  // fusectl
+    case DEVPTS_SUPER_MAGIC:
+    case 0x19800202:  // mqueue
+    case BINFMTFS_MAGIC:
+    case EFIVARFS_MAGIC:
+    case SELINUX_MAGIC:
+    case SMACK_MAGIC:
+    case HUGETLBFS_MAGIC:
+    case NSFS_MAGIC:
+        return true;
+    case TMPFS_MAGIC:
+        // devtmpfs reports itself as tmpfs; only the mount table tells.
+        return mountTypeOf(device) == "devtmpfs";
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+DosDateTime dosDateTimeFromUnix(qint64 seconds)
+{
+    const time_t t = time_t(seconds);
+    struct tm local;
+    if (!localtime_r(&t, &local))
+        return 0;
+    int year = local.tm_year + 1900;
+    if (year < 1980)
+        return DosDateTime((1 << 5) | 1) << 16;  // 1980-01-01 00:00:00
+    if (year > 2107)
+        return DosDateTime(quint32((127u << 25) | (12u << 21) | (31u << 16) | (23u << 11) | (59u << 5) | 29u));
+    const quint32 date = quint32(year - 1980) << 9 | quint32(local.tm_mon + 1) << 5 | quint32(local.tm_mday);
+    const quint32 time = quint32(local.tm_hour) << 11 | quint32(local.tm_min) << 5 | quint32(local.tm_sec / 2);
+    return DosDateTime(date << 16 | time);
+}
+
+quint32 dosAttributesOf(std::string_view name, const EntryFacts& facts)
+{
+    quint32 attr = facts.kind == EntryKind::Folder ? 0x10 : 0x20;
+    if (!facts.ownerWritable)
+        attr |= 0x01;
+    if (!name.empty() && name.front() == '.')
+        attr |= 0x02;
+    return attr;
+}
+
+void FolderEntries::clear()
+{
+    m_names.clear();
+    m_offsets.assign(1, 0);
+    m_kinds.clear();
+}
+
+void FolderEntries::add(const char* name, size_t length, EntryKind kind)
+{
+    m_names.append(name, length + 1);  // with its NUL
+    m_offsets.push_back(quint32(m_names.size()));
+    m_kinds.push_back(kind);
+}
+
+FolderHandle::~FolderHandle()
+{
+    close();
+}
+
+FolderHandle::FolderHandle(FolderHandle&& other) noexcept
+    : m_fd(other.m_fd), m_device(other.m_device), m_facts(other.m_facts), m_identity(other.m_identity),
+      m_read(other.m_read)
+{
+    other.m_fd = -1;
+}
+
+FolderHandle& FolderHandle::operator=(FolderHandle&& other) noexcept
+{
+    if (this != &other) {
+        close();
+        m_fd = other.m_fd;
+        m_device = other.m_device;
+        m_facts = other.m_facts;
+        m_identity = other.m_identity;
+        m_read = other.m_read;
+        other.m_fd = -1;
+    }
+    return *this;
+}
+
+void FolderHandle::close()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
+
+FolderHandle FolderHandle::open(const QString& path)
+{
+    FolderHandle h;
+    const QByteArray encoded = QFile::encodeName(path);
+    const int fd = ::open(encoded.constData(), openFlags);
+    if (fd < 0)
+        return h;
+    struct stat st;
+    if (fstat(fd, &st) != 0) {
+        ::close(fd);
+        return h;
+    }
+    h.m_fd = fd;
+    h.m_device = quint64(st.st_dev);
+    h.m_facts = factsOf(st);
+    h.m_identity = identityOf(st);
+    return h;
+}
+
+FolderHandle FolderHandle::openChild(const char* name, bool* pseudo) const
+{
+    FolderHandle h;
+    if (pseudo)
+        *pseudo = false;
+    if (m_fd < 0)
+        return h;
+    const int fd = ::openat(m_fd, name, openFlags | O_NOFOLLOW);
+    if (fd < 0)
+        return h;
+    struct stat st;
+    if (fstat(fd, &st) != 0) {
+        ::close(fd);
+        return h;
+    }
+    if (quint64(st.st_dev) != m_device && isPseudo(fd, quint64(st.st_dev))) {
+        ::close(fd);
+        if (pseudo)
+            *pseudo = true;
+        return h;
+    }
+    h.m_fd = fd;
+    h.m_device = quint64(st.st_dev);
+    h.m_facts = factsOf(st);
+    h.m_identity = identityOf(st);
+    return h;
+}
+
+bool FolderHandle::onPseudoFileSystem() const
+{
+    return m_fd >= 0 && isPseudo(m_fd, m_device);
+}
+
+bool FolderHandle::read(FolderEntries& out) const
+{
+    out.clear();
+    if (m_fd < 0)
+        return false;
+    if (m_read && lseek(m_fd, 0, SEEK_SET) != 0)
+        return false;
+    m_read = true;
+    alignas(8) char buffer[32768];
+    for (;;) {
+        const ssize_t got = getdents64(m_fd, buffer, sizeof buffer);
+        if (got == 0)
+            return true;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        for (ssize_t pos = 0; pos < got;) {
+            const auto* d = reinterpret_cast<const struct dirent64*>(buffer + pos);
+            pos += d->d_reclen;
+            const char* name = d->d_name;
+            if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
+                continue;
+            EntryKind kind = EntryKind::Other;
+            switch (d->d_type) {
+            case DT_REG: kind = EntryKind::File; break;
+            case DT_DIR: kind = EntryKind::Folder; break;
+            case DT_UNKNOWN: {
+                EntryFacts f;
+                if (stat(name, f))
+                    kind = f.kind;
+                break;
+            }
+            default: break;
+            }
+            out.add(name, std::strlen(name), kind);
+        }
+    }
+}
+
+bool FolderHandle::stat(const char* name, EntryFacts& out) const
+{
+    struct stat st;
+    if (m_fd < 0 || fstatat(m_fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return false;
+    out = factsOf(st);
+    return true;
+}
+
+EntryKind entryKindAt(const QString& path)
+{
+    struct stat st;
+    const QByteArray encoded = QFile::encodeName(path);
+    if (lstat(encoded.constData(), &st) != 0)
+        return EntryKind::Other;
+    return factsOf(st).kind;
+}
+
+}  // namespace miotelnik

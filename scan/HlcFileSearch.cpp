@@ -1,0 +1,270 @@
+// The component side of a search run: Start builds the run and its worker,
+// the main thread delivers the queued reports through the classify step
+// (the name still is a file or a folder? then the event), Stop and the end
+// handling close the run.
+
+#include "scan/HlcFileSearch.h"
+
+#include "platform/FolderReader.h"
+#include "scan/HlcFileSearchThread.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QMetaObject>
+
+#include <algorithm>
+
+namespace miotelnik {
+
+namespace {
+// A delivery gives the event loop back after this long, so timers and
+// painting go on during a busy scan; the rest follows at once.
+constexpr qint64 deliverySliceMs = 20;
+}  // namespace
+
+ThlcFileSearch::ThlcFileSearch(QObject* owner)
+    : QObject(owner)
+{
+}
+
+ThlcFileSearch::~ThlcFileSearch()
+{
+    m_alive.reset();
+    m_running = false;
+    for (const auto& run : m_live)
+        discardQueue(*run);
+    for (const auto& run : m_live)
+        if (run->thread.joinable())
+            run->thread.join();
+}
+
+void ThlcFileSearch::Clear()
+{
+    m_folders.clear();
+    m_masks.clear();
+}
+
+void ThlcFileSearch::Add(const QString& Folder, const QString& Mask)
+{
+    m_folders << Folder;
+    m_masks << Mask;
+}
+
+void ThlcFileSearch::Start()
+{
+    if (m_running)
+        throw EhlcFileSearch(QStringLiteral("%1 already started.").arg(u"ThlcFileSearch").toStdString());
+
+    auto run = std::make_shared<detail::SearchRun>();
+    run->folders = m_folders;
+    run->masks = m_masks;
+    run->recursive = Recursive;
+    const QString current = QDir::currentPath();
+    QHash<QString, int> groupOf;
+    for (int i = 0; i < m_folders.size(); ++i) {
+        QString folder = m_folders[i].isEmpty() ? current : m_folders[i];
+        if (!folder.endsWith(u'/'))
+            folder += u'/';
+        run->resolved << folder;
+        if (SharedWalk) {
+            auto it = groupOf.constFind(folder);
+            if (it == groupOf.constEnd()) {
+                it = groupOf.insert(folder, int(run->groups.size()));
+                run->groups.emplace_back();
+            }
+            run->groups[size_t(*it)].push_back(i);
+        } else {
+            run->groups.push_back({i});
+        }
+    }
+    run->pairEnded = std::make_unique<std::atomic<bool>[]>(size_t(m_folders.size()));
+    run->pairEndedSeen.assign(size_t(m_folders.size()), 0);
+
+    std::weak_ptr<detail::SearchRun> weak = run;
+    auto notify = [this, weak] {
+        QMetaObject::invokeMethod(
+            this,
+            [this, weak] {
+                if (auto r = weak.lock())
+                    deliver(r);
+            },
+            Qt::QueuedConnection);
+    };
+    run->thread = std::thread([worker = THlcFileSearchThread(run, std::move(notify))]() mutable {
+        worker.Execute();
+    });
+    m_running = true;
+    m_current = run;
+    m_live.push_back(std::move(run));
+}
+
+void ThlcFileSearch::Stop()
+{
+    if (!m_running)
+        return;
+    m_running = false;
+    if (m_current)
+        discardQueue(*m_current);
+}
+
+void ThlcFileSearch::discardQueue(detail::SearchRun& run)
+{
+    run.terminated.store(true);
+    {
+        std::lock_guard lock(run.mutex);
+        run.batches.clear();
+        run.queued = 0;
+    }
+    run.spaceFreed.notify_all();
+}
+
+void ThlcFileSearch::post(const std::shared_ptr<detail::SearchRun>& run)
+{
+    {
+        std::lock_guard lock(run->mutex);
+        if (run->notifyPending)
+            return;
+        run->notifyPending = true;
+    }
+    std::weak_ptr<detail::SearchRun> weak = run;
+    QMetaObject::invokeMethod(
+        this,
+        [this, weak] {
+            if (auto r = weak.lock())
+                deliver(r);
+        },
+        Qt::QueuedConnection);
+}
+
+void ThlcFileSearch::deliver(const std::shared_ptr<detail::SearchRun>& run)
+{
+    {
+        std::lock_guard lock(run->mutex);
+        run->notifyPending = false;
+    }
+    // A handler that runs the event loop must not see the next report of
+    // its own worker before it returns: the outer delivery goes on with it.
+    if (run->ended || run->delivering)
+        return;
+    run->delivering = true;
+    const std::weak_ptr<char> alive = m_alive;
+    QElapsedTimer slice;
+    slice.start();
+
+    for (;;) {
+        std::vector<SearchReport> batch;
+        bool finished = false;
+        {
+            std::lock_guard lock(run->mutex);
+            if (!run->batches.empty()) {
+                batch = std::move(run->batches.front());
+                run->batches.pop_front();
+                run->queued -= batch.size();
+            } else {
+                finished = run->finished;
+            }
+        }
+        if (batch.empty()) {
+            run->delivering = false;
+            if (finished)
+                endRun(run);
+            return;
+        }
+        run->spaceFreed.notify_one();
+
+        for (const SearchReport& report : batch) {
+            // Nothing reaches the user after Stop (or after a new Start).
+            if (!m_running || run != m_current)
+                break;
+            const bool fromFile = report.kind == SearchReport::Kind::File;
+            int pair = -1;
+            if (fromFile) {
+                if (run->pairEndedSeen[size_t(report.target)])
+                    continue;
+                pair = report.target;
+            } else {
+                for (int p : run->groups[size_t(report.target)]) {
+                    if (!run->pairEndedSeen[size_t(p)]) {
+                        pair = p;
+                        break;
+                    }
+                }
+                if (pair < 0)
+                    continue;  // every pair of the walk has ended
+            }
+
+            // The classify step: raise the event that fits what the name
+            // is. A file is looked at again now (one lstat), since a file
+            // gone by now must not reach the results. A folder report comes
+            // from a folder the worker has just opened; its type is taken
+            // from the walk, which spares the main thread a path lookup per
+            // folder (a folder removed within the hand-over's few
+            // milliseconds is still named once in the progress display).
+            // The first report of a walk names the folder as it was added,
+            // not yet opened: it is looked at too.
+            // A folder report's answer is ignored by the walk.
+            bool Continue = true;
+            if (fromFile ? bool(OnFileFound || OnPathChange) : bool(OnPathChange)) {
+                QString fullName = report.path;
+                if (!fullName.endsWith(u'/'))
+                    fullName += u'/';
+                fullName += report.rec.Name;
+                const bool look = fromFile || report.rec.Name.isEmpty();
+                const EntryKind kind = look ? entryKindAt(fullName) : EntryKind::Folder;
+                const int outerPair = m_reportPair;  // a handler may run the event loop
+                m_reportPair = pair;
+                try {
+                    if (kind == EntryKind::File && OnFileFound) {
+                        const TOnFileFound handler = OnFileFound;
+                        handler(this, fullName, report.rec, Continue);
+                    } else if (kind == EntryKind::Folder && OnPathChange) {
+                        const TOnPathChange handler = OnPathChange;
+                        handler(this, fullName, report.rec, Continue);
+                    }
+                } catch (...) {
+                    // A failing handler ends its pair's walk, silently.
+                    Continue = false;
+                }
+                if (alive.expired())
+                    return;  // a handler destroyed the component
+                m_reportPair = outerPair;
+            }
+            if (fromFile && !Continue) {
+                run->pairEndedSeen[size_t(pair)] = 1;
+                run->pairEnded[size_t(pair)].store(true, std::memory_order_relaxed);
+            }
+        }
+
+        if (slice.elapsed() >= deliverySliceMs) {
+            run->delivering = false;
+            post(run);
+            return;
+        }
+    }
+}
+
+void ThlcFileSearch::endRun(const std::shared_ptr<detail::SearchRun>& run)
+{
+    if (run->ended)
+        return;
+    run->ended = true;
+    if (run->thread.joinable())
+        run->thread.join();
+    m_live.erase(std::remove(m_live.begin(), m_live.end(), run), m_live.end());
+    // A stopped run that ends after a new Start leaves the new run alone.
+    if (run == m_current) {
+        m_running = false;
+        m_current.reset();
+    }
+    if (OnStop) {
+        const TNotifyEvent handler = OnStop;
+        try {
+            handler(this);
+        } catch (...) {
+            // Nothing to report it to; the run is over either way.
+        }
+    }
+}
+
+}  // namespace miotelnik

@@ -1,0 +1,114 @@
+#pragma once
+// ThlcFileSearch: walks folder trees on a worker thread for a list of
+// (folder, mask) search pairs and hands every matching file, and every folder
+// it enters, to the main thread as events, where a handler may end the walk
+// of the pair. It knows nothing of what the masks mean.
+//
+// Walk order: the matching files of a folder before its subfolders, depth
+// first; hidden folders (a name beginning with '.') are entered only when a
+// pair names them; a folder whose name matches the mask is never reported as
+// a file; links are never followed and pseudo file systems never entered.
+//
+// Hand-over: the worker queues reports in batches (the queue is bounded) and
+// the main thread delivers them, so handlers see exactly what a worker that
+// waited for every handler would show them: the same events, in the same
+// order, nothing after Stop, nothing more for a pair once its handler said
+// Continue = false. Before a file event the main thread checks that the name
+// still is a plain file (one lstat), so a file gone meanwhile never reaches
+// the results; a subfolder's event takes the type the worker has just seen
+// when it opened that folder, and the first event of a walk checks that the
+// pair's folder exists.
+//
+// Names that are not valid UTF-8 have no faithful QString, so such files and
+// folders are passed over.
+//
+// SharedWalk: pairs that share a folder are walked together in one pass (one
+// read of each folder for all their masks). Walks running at the same time,
+// in this or other components, also share the listings of the folders they
+// read (see FolderListingCache). Every pair still sees exactly
+// the file events of its own walk, in its own order; a folder is reported
+// once per shared walk instead of once per pair, and Continue = false ends
+// only the pair whose file was reported.
+
+#include "scan/SearchRec.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace miotelnik {
+
+namespace detail {
+struct SearchRun;
+}
+
+class EhlcFileSearch : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class ThlcFileSearch : public QObject {
+    Q_OBJECT
+public:
+    using TOnPathChange = std::function<void(ThlcFileSearch* Sender, const QString& PathName,
+                                             const SearchRec& SearchRec, bool& Continue)>;
+    using TOnFileFound = std::function<void(ThlcFileSearch* Sender, const QString& FileName,
+                                            const SearchRec& SearchRec, bool& Continue)>;
+    using TNotifyEvent = std::function<void(ThlcFileSearch* Sender)>;
+
+    explicit ThlcFileSearch(QObject* owner = nullptr);
+    // When running, stops as Stop does and then waits for the worker (and
+    // for any stopped worker still ending), so nothing touches the component
+    // once it is gone. No OnStop is raised from the destructor.
+    ~ThlcFileSearch() override;
+
+    // Empties the pair lists; a run in progress is not affected.
+    void Clear();
+    // Appends a pair. An empty Folder means the process's current folder, an
+    // empty Mask means "*.*".
+    void Add(const QString& Folder, const QString& Mask);
+    // Starts a run over all pairs and returns at once. Throws EhlcFileSearch
+    // ("ThlcFileSearch already started.") while Running.
+    void Start();
+    // When Running: clears Running and asks the worker to end; returns at
+    // once. Reports still waiting raise no event; OnStop follows once the
+    // worker has ended. When not Running: nothing.
+    void Stop();
+    bool Running() const { return m_running; }
+
+    const QStringList& Folders() const { return m_folders; }
+    const QStringList& Masks() const { return m_masks; }
+
+    // Inside an event handler: the pair whose report is being handled (for a
+    // folder reached by a shared walk, the first pair of the walk that has
+    // not ended). -1 outside handlers.
+    int ReportPair() const { return m_reportPair; }
+
+    bool Recursive = true;    // copied at Start
+    bool SharedWalk = false;  // copied at Start
+
+    TOnPathChange OnPathChange;
+    TOnFileFound OnFileFound;
+    TNotifyEvent OnStop;
+
+private:
+    void deliver(const std::shared_ptr<detail::SearchRun>& run);
+    void endRun(const std::shared_ptr<detail::SearchRun>& run);
+    void post(const std::shared_ptr<detail::SearchRun>& run);
+    static void discardQueue(detail::SearchRun& run);
+
+    QStringList m_folders;
+    QStringList m_masks;
+    bool m_running = false;
+    int m_reportPair = -1;
+    std::shared_ptr<detail::SearchRun> m_current;  // the run Running belongs to
+    std::vector<std::shared_ptr<detail::SearchRun>> m_live;  // runs whose worker lives
+    std::shared_ptr<char> m_alive = std::make_shared<char>();  // expires with the component
+};
+
+}  // namespace miotelnik

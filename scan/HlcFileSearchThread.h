@@ -1,0 +1,84 @@
+#pragma once
+// The worker of a file search run and the state it shares with its
+// component: the run's own copy of the pairs, the cancellation flags, and the
+// bounded queue of reports that the main thread drains.
+
+#include "scan/SearchRec.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace miotelnik {
+
+// One entry handed to the main thread: a file of the file pass (for one
+// pair), or a folder reached (for one walk group).
+struct SearchReport {
+    enum class Kind : quint8 { File, Folder };
+    Kind kind = Kind::File;
+    int target = 0;  // the pair (File) or the walk group (Folder)
+    QString path;    // the folder part, as the walk holds it
+    SearchRec rec;
+};
+
+namespace detail {
+
+// Shared by a component and the worker of one run. The pairs, groups and
+// Recursive copy are fixed before the worker starts; the flags are atomics;
+// the queue is guarded by `mutex`.
+struct SearchRun {
+    QStringList folders;  // as added
+    QStringList masks;    // as added
+    QStringList resolved; // folder of each pair, resolved, ending in '/'
+    // Pairs walked together, in walk order. Without the shared walk every
+    // pair is a group of its own, in pair order.
+    std::vector<std::vector<int>> groups;
+    bool recursive = true;
+
+    std::atomic<bool> terminated{false};
+    // Pairs whose handler said Continue False (set by the main thread; the
+    // worker stops walking for them as soon as it sees the flag).
+    std::unique_ptr<std::atomic<bool>[]> pairEnded;
+
+    std::mutex mutex;
+    std::condition_variable spaceFreed;
+    std::deque<std::vector<SearchReport>> batches;
+    size_t queued = 0;      // reports in `batches`
+    bool finished = false;  // the worker has returned from Execute
+    bool notifyPending = false;
+
+    std::thread thread;
+
+    // Main thread only.
+    std::vector<char> pairEndedSeen;
+    bool delivering = false;
+    bool ended = false;  // the end handling has run
+
+    static constexpr size_t capacity = 4096;  // reports waiting at most
+};
+
+}  // namespace detail
+
+// The thread body of a run: walks every group of the run and queues its
+// reports; `notify` asks the main thread to drain the queue. Never touches the
+// component.
+class THlcFileSearchThread {
+public:
+    THlcFileSearchThread(std::shared_ptr<detail::SearchRun> run, std::function<void()> notify);
+    void Execute();
+
+private:
+    struct Walk;
+    std::shared_ptr<detail::SearchRun> m_run;
+    std::function<void()> m_notify;
+};
+
+}  // namespace miotelnik

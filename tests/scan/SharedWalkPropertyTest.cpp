@@ -1,0 +1,135 @@
+// Property: on generated trees and pair lists, the shared walk gives every
+// pair exactly the file events of its own walk, in the same order, also when
+// handlers end pairs early (Continue = false or an exception).
+
+#include "scan/HlcFileSearch.h"
+#include "tests/scan/CatalogueMasks.h"
+#include "tests/scan/SearchFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QRandomGenerator>
+
+#include <map>
+
+using namespace miotelnik;
+using namespace miotelnik::test;
+
+namespace {
+
+const QStringList stems = {"plik", "~$raport", "Thumbs", "a", QString::fromUtf8("Zażółć"), "file",
+                           "01-02-12345.ab", "x[1]", "q&a=b[c", "checks.a", "chklist", "error1",
+                           "dr123456", "LogEntries", "backup-2004", "kopia_BAK_1"};
+const QStringList extensions = {"tmp", "TMP", "bak", "txt", "log", "~1", "$$$", "old", "db", "_dd",
+                                "", "php", "chk", "vb1", "ab$", "a~b", "---", "^x"};
+
+QString randomName(QRandomGenerator& rng)
+{
+    QString name = stems[int(rng.bounded(stems.size()))];
+    if (rng.bounded(4) == 0)
+        name += QString::number(rng.bounded(100));
+    const QString ext = extensions[int(rng.bounded(extensions.size()))];
+    if (!ext.isEmpty())
+        name += "." + ext;
+    if (rng.bounded(10) == 0)
+        name = "." + name;
+    return name;
+}
+
+void buildTree(const QString& folder, QRandomGenerator& rng, int depth, QStringList& folders)
+{
+    folders << folder;
+    const int files = int(rng.bounded(14));
+    for (int i = 0; i < files; ++i)
+        makeFile(folder + "/" + randomName(rng));
+    if (depth == 0)
+        return;
+    const int subfolders = 1 + int(rng.bounded(3));
+    for (int i = 0; i < subfolders; ++i) {
+        QString name = randomName(rng);
+        const QString path = folder + "/" + name;
+        if (QFileInfo::exists(path))
+            continue;
+        buildTree(path, rng, depth - 1, folders);
+    }
+}
+
+struct Plan {
+    std::map<int, int> stopAt;   // pair -> answer Continue false at its n-th file
+    std::map<int, int> throwAt;  // pair -> throw at its n-th file
+};
+
+Recorder run(const QStringList& folders, const QStringList& masks, bool shared, bool recursive,
+             const Plan& plan)
+{
+    ThlcFileSearch search;
+    search.SharedWalk = shared;
+    search.Recursive = recursive;
+    for (int i = 0; i < folders.size(); ++i)
+        search.Add(folders[i], masks[i]);
+    Recorder rec;
+    rec.attach(search);
+    std::map<int, int> seen;
+    rec.onFile = [&](const QString&, bool& go) {
+        const int pair = search.ReportPair();
+        const int n = ++seen[pair];
+        if (auto it = plan.throwAt.find(pair); it != plan.throwAt.end() && it->second == n)
+            throw std::runtime_error("handler failed");
+        if (auto it = plan.stopAt.find(pair); it != plan.stopAt.end() && it->second == n)
+            go = false;
+    };
+    runToEnd(search, rec);
+    return rec;
+}
+
+TEST(SharedWalk, EveryPairSeesTheEventsOfItsOwnWalk)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    for (quint32 seed = 1; seed <= 12; ++seed) {
+        QRandomGenerator rng(seed);
+        const QString root = tmp.path() + QString("/drzewo%1").arg(seed);
+        QStringList treeFolders;
+        buildTree(root, rng, 4, treeFolders);
+
+        QStringList folders, masks;
+        const int pairs = 1 + int(rng.bounded(14));
+        const QStringList& catalogue = catalogueMasks();
+        const QStringList common = {"*.tmp", "", "*.*", "*", "*.txt", "*.bak", "*.log", "~*.*", "*.~*",
+                                    "*.??$", "*[*].php", "file???._dd", "checks.*.*", "thum*.db"};
+        for (int i = 0; i < pairs; ++i) {
+            const int pick = int(rng.bounded(8));
+            QString folder = pick == 0   ? root + "/"
+                             : pick == 1 ? treeFolders[int(rng.bounded(treeFolders.size()))]
+                             : pick == 2 && !folders.isEmpty() ? folders.back()
+                                                               : root;
+            folders << folder;
+            masks << (rng.bounded(3) == 0 ? catalogue[int(rng.bounded(catalogue.size()))]
+                                          : common[int(rng.bounded(common.size()))]);
+        }
+        Plan plan;
+        for (int i = 0; i < pairs; ++i) {
+            if (rng.bounded(4) == 0)
+                plan.stopAt[i] = 1 + int(rng.bounded(30));
+            else if (rng.bounded(8) == 0)
+                plan.throwAt[i] = 1 + int(rng.bounded(30));
+        }
+        const bool recursive = rng.bounded(5) != 0;
+
+        const Recorder single = run(folders, masks, false, recursive, plan);
+        const Recorder shared = run(folders, masks, true, recursive, plan);
+        size_t total = 0;
+        for (int p = 0; p < pairs; ++p) {
+            EXPECT_EQ(shared.filesOfPair(p), single.filesOfPair(p))
+                << "seed " << seed << " pair " << p << " " << folders[p].toStdString() << " "
+                << masks[p].toStdString();
+            total += single.filesOfPair(p).size();
+        }
+        EXPECT_EQ(shared.files().size(), total) << "seed " << seed;
+        EXPECT_EQ(single.files().size(), total) << "seed " << seed;
+        for (const SearchEvent& e : shared.events)
+            EXPECT_GE(e.pair, 0);
+    }
+}
+
+}  // namespace
