@@ -1,9 +1,71 @@
 // Process entry: one application object, the six windows, the message loop.
+
+#include "app/ui/ProgramWindows.h"
+#include "platform/ui/QtPrompts.h"
+#include "platform/ui/QtShell.h"
+#include "platform/ui/QtSound.h"
+
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QStyleFactory>
+#include <QTranslator>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const char kNoDisplay[] =
+    "Miotelnik: nie można otworzyć ekranu (DISPLAY/WAYLAND_DISPLAY): uruchom program w sesji graficznej.\n";
+
+bool platformNeedsDisplay()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    return platform.isEmpty() || platform.startsWith("xcb") || platform.startsWith("wayland");
+}
+
+// While the application object connects to the display, a failure ends the
+// process with one line instead of Qt's plugin report and an abort.
+void startupMessages(QtMsgType type, const QMessageLogContext&, const QString&)
+{
+    if (type == QtFatalMsg) {
+        std::fputs(kNoDisplay, stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
+    using namespace miotelnik;
+
+    if (platformNeedsDisplay() && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        std::fputs(kNoDisplay, stderr);
+        return EXIT_FAILURE;
+    }
+    QtMessageHandler previous = qInstallMessageHandler(startupMessages);
     QApplication app(argc, argv);
+    qInstallMessageHandler(previous);
+
     QApplication::setApplicationName(QStringLiteral("Miotelnik 8.0 Pro"));
-    return 0;
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+    // The standard dialogs (file dialogs above all) speak Polish too.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Polish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
+
+    QtPrompts prompts;
+    QtSound sound;
+    QtShell shell;
+    ProgramWindows windows({prompts, sound, shell});
+    prompts.setParentWindow(&windows.SearchForm);
+    QObject::connect(&windows.SearchForm, &TSearchForm::terminateRequested, &app, &QApplication::quit,
+                     Qt::QueuedConnection);
+
+    windows.SearchForm.show();
+    return app.exec();
 }

@@ -1,0 +1,332 @@
+#pragma once
+// TSearchForm, the main window: the left column with the scan controls, the
+// folder tree and the counters; the seven tabs; the gauge and the status bar;
+// the timers and the hidden working lists.
+//
+// Where its code lives:
+//   app/ui/SearchFormLayout.cpp      frame, left column, tabs, gauge, status bar
+//   app/ui/SearchFormMenu.cpp        the results list's pop-up menu
+//   app/ui/SearchFormLifecycle.cpp   FormCreate, FormShow, FormClose, Button1Click, FormDestroy
+//   app/ui/SearchFormAbout.cpp       the "O programie" tab
+//   app/ui/SearchFormSettings.cpp    registry load and exit save, the "Ustawienia" tab, size texts
+//   scan/ui/SearchFormScan.cpp       scan starters, mode handlers, timers, "Typy plików", the clip
+//   results/ui/SearchFormResults.cpp results list commands, assessment, "Opisy formatów"
+//   cleanup/ui/SearchFormCleanup.cpp deletion commands and their sum steps
+//   cleanup/ui/SearchFormIgnore.cpp  the ignore list: tab, pass, load and save
+//   backup/ui/SearchFormBackup.cpp   backup commands, the "Odzyskiwanie" tab
+//   reports/ui/SearchFormReports.cpp deletion log, HTML report, list files
+//
+// Controls keep the names of the window design, also as their objectName.
+
+#include "app/Lifecycle.h"
+#include "platform/Services.h"
+#include "scan/HlcFileSearch.h"
+
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QStatusBar;
+class QTabWidget;
+class QToolButton;
+
+namespace miotelnik {
+
+class CheckListBox;
+class AnimatePlayer;
+class FolderTree;
+class TForm1;
+class TForm5;
+class TForm7;
+class TForm8;
+class TForm9;
+
+// The five other windows, handed to the main window once they exist (they
+// are created after it).
+struct OtherWindows {
+    TForm1* form1 = nullptr;
+    TForm5* form5 = nullptr;
+    TForm8* form8 = nullptr;
+    TForm7* form7 = nullptr;
+    TForm9* form9 = nullptr;
+};
+
+class TSearchForm : public QWidget {
+    Q_OBJECT
+public:
+    // Builds the window and runs FormCreate. `trace` is told the name of every
+    // creation and destruction step as it runs.
+    explicit TSearchForm(Services services, StepTrace trace = {}, QWidget* parent = nullptr);
+    ~TSearchForm() override;
+
+    void attachWindows(const OtherWindows& windows) { m_windows = windows; }
+
+    static const QString kCaption;         // " Miotelnik 8.0 Professional" and 175 blanks
+    static const QString kScanRunningText; // the refusal to end during a scan
+    static const QString kSettingsNotLoadedText;
+    static const QString kFolderTreeHint;  // shown once hints are switched on
+    static constexpr int kClientWidth = 886;
+    static constexpr int kClientHeight = 488;
+    static constexpr int kHintDisplayTime = 40000;  // ms
+
+    // The single panel of the status bar.
+    QString statusLine() const;
+    void setStatusLine(const QString& text);
+
+    // True while a scan runs (btnStop enabled).
+    bool scanRunning() const;
+
+    // ---- lifecycle (SearchFormLifecycle.cpp)
+    void FormCreate();
+    void FormShow();
+    void FormClose(QCloseEvent* event);
+    void Button1Click();
+    void FormDestroy();
+
+signals:
+    // The program is ending: the application's message loop should stop.
+    void terminateRequested();
+
+public:
+
+    // ---- left column
+    QPushButton* Bezpieczny;   // the four start buttons, stacked; one visible
+    QPushButton* Button9;
+    QPushButton* btnSearch;
+    QPushButton* Button11;
+    QToolButton* SpeedButton4; // quick delete
+    QPushButton* btnUsun;      // the default button: Enter presses it
+    FolderTree* DhCheckFolder1;
+    QLabel* Label12;           // status label
+    QLabel* Label11;
+    QLabel* Label50;
+    QLabel* Label47;
+    QLabel* Label48;
+    QLabel* Label19;
+    QLabel* Label24;
+    QLabel* Label18;
+    QLabel* Label13;
+    QLabel* Label15;
+    QLabel* Label14;
+    QLabel* Label16;
+    QLabel* Label21;
+    QLabel* Label20;
+    QLabel* Label25;
+    QLabel* Label26;
+    QLabel* Label23;
+    QLabel* Label22;
+    QLabel* Label10;
+    QLabel* LabelAlerty;
+    QLabel* Alert_Niski;
+    QLabel* Alert_Sredni;
+    QLabel* Alert_Wysoki;
+    QLabel* Label28;
+    QLabel* DataSystemowa;
+    QPushButton* btnStop;
+    QPushButton* Button4;
+    AnimatePlayer* Animate1;   // the scan animation (67 x 35)
+    QLabel* Label27;           // elapsed scan time, hidden until the first scan
+    QPushButton* Button1;      // "Zamknij program"
+
+    // ---- tabs, gauge, status bar
+    QTabWidget* PageControl;
+    QWidget* TabSheet1;        // "Skanowanie..."
+    QWidget* TabSheet3;        // "Typy plików"
+    QWidget* TabSheet4;        // "Opisy formatów"
+    QWidget* TabSheet6;        // "Odzyskiwanie"
+    QWidget* TabSheet7;        // "Ignorowania"
+    QWidget* TabSheet2;        // "Ustawienia"
+    QWidget* TabSheet5;        // "O programie"
+    CheckListBox* ListBox1;    // the results list
+    QProgressBar* EncartaGauge;
+    QStatusBar* StatusBar1;
+
+    // ---- pop-up menu of the results list (SearchFormMenu.cpp)
+    QMenu* PopupMenu;
+    QAction* Szczegyobiektu1;
+    QAction* N5;
+    QAction* Zaznaczwszystko1;
+    QAction* Usuwszystko1;
+    QAction* N4;
+    QAction* Utwrzkopizapasowpliku1;
+    QAction* Utwrzkopiwszystkichplikw1;
+    QAction* Odzyskajplikizkopiizapas1;
+    QAction* N2;
+    QAction* Usuplik1;
+    QAction* Usuignorowane1;
+    QAction* N3;
+    QAction* Zmie1;
+    QAction* Uruchomplik1;
+    QAction* Iddolokalizacjipliku1;
+    QAction* Sortujlist1;
+    QAction* N1;
+    QAction* RaportHTML;
+    QAction* Zapiszlist1;
+    QAction* Wczytajlist1;
+    QAction* Wyczylist1;
+
+    // ---- "Ustawienia" tab (SearchFormSettings.cpp)
+    QRadioButton* RadioButton4; // safe mode
+    QRadioButton* RadioButton1; // less safe
+    QRadioButton* RadioButton2; // intermediate
+    QRadioButton* RadioButton3; // advanced
+    QCheckBox* CheckBox99;      // "Pokaż podpowiedzi do funkcji"
+    QCheckBox* CheckBox100;     // "Zawsze zapisuj logi skanowania"
+    QCheckBox* CheckBox102;     // "Dołączaj szczegóły do logów"
+    QCheckBox* cbRecursive;     // "Przeszukuj podfoldery"
+    QCheckBox* CheckBox103;     // "Autom. ustaw normalny atrybut"
+
+    // ---- timers: gauge, elapsed time, clock, details window reopening
+    QTimer Timer1;
+    QTimer Timer2;
+    QTimer Timer3;
+    QTimer Timer4;
+
+    // ---- the four search components of a scan (Recursive true by design)
+    ThlcFileSearch hlcFileSearch0{this};
+    ThlcFileSearch hlcFileSearch1{this};
+    ThlcFileSearch hlcFileSearch2{this};
+    ThlcFileSearch hlcFileSearch3{this};
+
+    // ---- hidden working storage (lists and edits that were never shown)
+    QStringList ListBoxUsuniete;       // one HTML line per file deleted in this run
+    QStringList ListBox4;              // one location line per deleted file
+    QStringList ListBoxPomocniczy;     // log text blocks of deleted files
+    QStringList ListBoxPomocniczyHTML; // HTML rows of deleted files
+    QStringList ListBoxKodHTML;        // the HTML report being assembled
+    QStringList ListBoxLOG;            // the deletion log being assembled at exit
+    QStringList ListBox2;              // byte sizes making up the total deleted bytes
+    QStringList ListBox3;              // byte sizes of this run's deletions
+    QStringList ListaPorownana;        // scratch copy for the ignore pass
+    QString Edit1;                     // total deleted bytes
+    QString Edit2;                     // this run's deleted bytes
+    QString Edit3;                     // path of the last assessed file
+    QString Kopiuj_Do;                 // backup destination
+    QString LabelLOG_Katalog;          // log folder in force for this run
+    QString LabelBAK_Katalog;          // backup folder in force for this run
+
+    // ---- scan (scan/ui/SearchFormScan.cpp)
+    void BezpiecznyClick();
+    void Button9Click();
+    void btnSearchClick();
+    void Button11Click();
+    void RadioButton4Click();
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void RadioButton3Click();
+    void btnStopClick();
+    void Timer1Timer();
+    void Timer2Timer();
+    void Timer3Timer();
+    void DhCheckFolder1ChangeFolder(const QString& folder);
+    void hlcFileSearch0FileFound(ThlcFileSearch* Sender, const QString& FileName, const SearchRec& SearchRec,
+                                 bool& Continue);
+    void hlcFileSearch1FileFound(ThlcFileSearch* Sender, const QString& FileName, const SearchRec& SearchRec,
+                                 bool& Continue);
+    void hlcFileSearch2FileFound(ThlcFileSearch* Sender, const QString& FileName, const SearchRec& SearchRec,
+                                 bool& Continue);
+    void hlcFileSearch3FileFound(ThlcFileSearch* Sender, const QString& FileName, const SearchRec& SearchRec,
+                                 bool& Continue);
+    void hlcFileSearch1PathChange(ThlcFileSearch* Sender, const QString& PathName, const SearchRec& SearchRec,
+                                  bool& Continue);
+    void hlcFileSearch1Stop(ThlcFileSearch* Sender);
+
+    // ---- results (results/ui/SearchFormResults.cpp)
+    void ListBox1Click();
+    void ListBox1DblClick();
+    void Szczegyobiektu1Click();
+    void Zaznaczwszystko1Click();
+    void Sortujlist1Click();
+    void Wyczylist1Click();
+    void Uruchomplik1Click();
+    void Iddolokalizacjipliku1Click();
+    void Button4Click();
+    void Timer4Timer();
+
+    // ---- deletion (cleanup/ui/SearchFormCleanup.cpp)
+    void btnUsunClick();
+    void SpeedButton4Click();
+    void Usuwszystko1Click();
+    void Usuplik1Click();
+    void Zmie1Click();
+    void Button6Click();  // "sumowanie"
+    void Button7Click();  // "sumow. KB"
+
+    // ---- ignore list (cleanup/ui/SearchFormIgnore.cpp)
+    void Usuignorowane1Click();
+    void Button15Click(); // the ignore pass ("porownaj")
+
+    // ---- backup (backup/ui/SearchFormBackup.cpp)
+    void Utwrzkopizapasowpliku1Click();
+    void Utwrzkopiwszystkichplikw1Click();
+    void Odzyskajplikizkopiizapas1Click();
+
+    // ---- reports (reports/ui/SearchFormReports.cpp)
+    void RaportHTMLClick();
+    void Zapiszlist1Click();
+    void Wczytajlist1Click();
+
+    // ---- settings and statistics (app/ui/SearchFormSettings.cpp)
+    void CheckBox99Click();
+    void Button12Click(); // size text of the whole total
+    void Button13Click(); // size text of this run
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // Layout (SearchFormLayout.cpp, SearchFormMenu.cpp, SearchFormAbout.cpp)
+    void buildFrame();
+    void buildLeftColumn();
+    void buildPageControl();
+    void buildResultsTab();
+    void buildPopupMenu();
+    void buildAboutTab();
+    void connectTimers();
+    void connectSearchComponents();  // scan
+    // Tab contents of the other subsystems, each in its subsystem's file.
+    void buildMaskTab();      // "Typy plików" (scan)
+    void buildFormatTab();    // "Opisy formatów" (results)
+    void buildRestoreTab();   // "Odzyskiwanie" (backup)
+    void buildIgnoreTab();    // "Ignorowania" (cleanup)
+    void buildSettingsTab();  // "Ustawienia" (settings)
+
+    // Creation steps (FormCreate), in order.
+    void readWindowsDirectory();
+    void loadSettings();        // the registry Load; throws when it fails
+    void selectMaskSwitches();
+    void fillWorkingControls(); // folders and totals into their working controls
+    void writeAnimationClip();  // "monitor.avi" in the program's data folder
+    void loadIgnoreList();      // throws when the list cannot be read
+    // Destruction steps (FormDestroy), in order.
+    void saveStatistics();      // the registry Exit save
+    void saveIgnoreList();
+    void emptyLists();
+
+    // Ending: steps 1 and 2 of Button1Click. True when the program may end.
+    bool mayEnd();
+    bool writeDeletionLog();    // false when neither the log nor its error variant was written
+    void reportFailure(const QString& error);
+
+    Services m_services;
+    StepTrace m_trace;
+    OtherWindows m_windows;
+    QLabel* m_statusPanel = nullptr;
+    QObject* m_hintTime = nullptr;
+    QString m_windowsDirectory;      // the program's data folder: ignoral.dat, monitor.avi
+    // Set only once the ignore list was read: a list that was never loaded
+    // is never saved over the stored one.
+    bool m_ignoreListLoaded = false;
+    bool m_ending = false;
+};
+
+}  // namespace miotelnik

@@ -1,0 +1,176 @@
+// The main window's life: the steps of its creation and destruction, the
+// first showing, and the two ways of ending the program (the "Zamknij
+// program" button and a close request), both refused while a scan runs.
+
+#include "app/ui/CheckListBox.h"
+#include "app/ui/HintDisplayTime.h"
+#include "app/ui/SearchForm.h"
+#include "platform/Prompts.h"
+#include "platform/SpecialFolders.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <cstring>
+
+namespace miotelnik {
+
+const QString TSearchForm::kScanRunningText = QStringLiteral(
+    "Trwa skanowanie dysku !. Jeśli chcesz zamknąć program musisz najpierw anulować dalsze szukanie !");
+const QString TSearchForm::kSettingsNotLoadedText = QStringLiteral(
+    "Nie można wczytać ustawień programu. Program uruchomi się z ustawieniami domyślnymi.");
+
+TSearchForm::TSearchForm(Services services, StepTrace trace, QWidget* parent)
+    : QWidget(parent), m_services(services), m_trace(std::move(trace))
+{
+    buildFrame();
+    connectTimers();
+    connectSearchComponents();
+    FormCreate();
+}
+
+TSearchForm::~TSearchForm()
+{
+    FormDestroy();
+}
+
+void TSearchForm::reportFailure(const QString& error)
+{
+    m_services.prompts.message({{}, error, PromptIcon::Error, PromptButton::Ok, PromptButton::Ok});
+}
+
+// Each step runs on its own, so a failure in one (a clip that cannot be
+// written, say) never keeps the ignore list from being loaded.
+void TSearchForm::FormCreate()
+{
+    const LifecycleStep steps[] = {
+        {"readWindowsDirectory", [this] { readWindowsDirectory(); }},
+        {"loadSettings", [this] { loadSettings(); }},
+        {"selectMaskSwitches", [this] { selectMaskSwitches(); }},
+        {"fillWorkingControls", [this] { fillWorkingControls(); }},
+        {"writeAnimationClip", [this] { writeAnimationClip(); }},
+        {"loadIgnoreList",
+         [this] {
+             loadIgnoreList();
+             m_ignoreListLoaded = true;
+         }},
+    };
+    runSteps(
+        steps,
+        [this](const LifecycleStep& step, const QString& error) {
+            if (std::strcmp(step.name, "loadSettings") == 0)
+                m_services.prompts.message(
+                    {{}, kSettingsNotLoadedText, PromptIcon::Error, PromptButton::Ok, PromptButton::Ok});
+            else
+                reportFailure(error);
+        },
+        m_trace);
+}
+
+void TSearchForm::readWindowsDirectory()
+{
+    m_windowsDirectory = folders::programData();
+}
+
+void TSearchForm::FormShow()
+{
+    if (!m_hintTime) {
+        m_hintTime = new HintDisplayTime(kHintDisplayTime, this);
+        qApp->installEventFilter(m_hintTime);
+    }
+}
+
+void TSearchForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+bool TSearchForm::scanRunning() const
+{
+    return btnStop->isEnabled();
+}
+
+bool TSearchForm::mayEnd()
+{
+    if (scanRunning()) {
+        m_services.prompts.inform(kScanRunningText);
+        return false;
+    }
+    if (CheckBox100->isChecked() && !writeDeletionLog())
+        return false;  // neither the log nor its error variant: stay open, a later close tries again
+    return true;
+}
+
+void TSearchForm::Button1Click()
+{
+    if (!mayEnd())
+        return;
+    m_ending = true;
+    close();
+    emit terminateRequested();
+}
+
+void TSearchForm::FormClose(QCloseEvent* event)
+{
+    if (m_ending || mayEnd()) {
+        m_ending = true;
+        event->accept();
+        emit terminateRequested();
+    } else {
+        event->ignore();
+    }
+}
+
+void TSearchForm::closeEvent(QCloseEvent* event)
+{
+    if (m_ending) {
+        event->accept();  // Button1Click has already done the ending steps
+        return;
+    }
+    FormClose(event);
+}
+
+void TSearchForm::keyPressEvent(QKeyEvent* event)
+{
+    // btnUsun is the window's default button: Enter anywhere that does not
+    // take Enter itself presses it.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && btnUsun->isEnabled()) {
+        btnUsun->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TSearchForm::FormDestroy()
+{
+    if (m_hintTime)
+        qApp->removeEventFilter(m_hintTime);
+    const LifecycleStep steps[] = {
+        {"readWindowsDirectory", [this] { readWindowsDirectory(); }},
+        {"saveStatistics", [this] { saveStatistics(); }},
+        {"saveIgnoreList",
+         [this] {
+             // A list that was never read must not replace the stored one.
+             if (m_ignoreListLoaded)
+                 saveIgnoreList();
+         }},
+        {"emptyLists", [this] { emptyLists(); }},
+    };
+    runSteps(steps, [this](const LifecycleStep&, const QString& error) { reportFailure(error); }, m_trace);
+}
+
+void TSearchForm::emptyLists()
+{
+    ListBox1->clear();
+    for (QStringList* list : {&ListBox2, &ListBox3, &ListBox4, &ListBoxLOG, &ListBoxPomocniczy,
+                              &ListBoxPomocniczyHTML, &ListBoxUsuniete, &ListBoxKodHTML, &ListaPorownana})
+        list->clear();
+    // FileListBox1 and ListaIgnorowania are emptied by their own subsystems'
+    // steps once those lists exist (see saveIgnoreList and the restore tab).
+}
+
+}  // namespace miotelnik

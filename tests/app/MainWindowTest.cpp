@@ -1,0 +1,365 @@
+// The main window shell: its frame, tabs, left column, pop-up menu, timers,
+// and the order of its creation, ending and destruction steps.
+
+#include "app/ui/CheckListBox.h"
+#include "app/ui/FolderTree.h"
+#include "app/ui/HintDisplayTime.h"
+#include "app/ui/ProgramWindows.h"
+#include "app/ui/SearchForm.h"
+#include "platform/SpecialFolders.h"
+#include "support/Scripted.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QToolTip>
+#include <memory>
+
+using namespace miotelnik;
+
+namespace {
+
+class MainWindow : public ::testing::Test {
+protected:
+    test::ScriptedServices seams;
+    QStringList steps;
+    std::unique_ptr<TSearchForm> form =
+        std::make_unique<TSearchForm>(seams.services(), [this](const QString& step) { steps << step; });
+
+    template <typename W = QWidget>
+    W* child(const char* name)
+    {
+        W* widget = form->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    int terminations = 0;
+    void countTerminations()
+    {
+        QObject::connect(form.get(), &TSearchForm::terminateRequested, [this] { ++terminations; });
+    }
+};
+
+TEST_F(MainWindow, FrameIsFixedWithTheDesignCaption)
+{
+    EXPECT_EQ(form->windowTitle(), QStringLiteral(" Miotelnik 8.0 Professional") + QString(175, u' '));
+    EXPECT_EQ(form->minimumSize(), QSize(886, 488));
+    EXPECT_EQ(form->maximumSize(), QSize(886, 488));
+    EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_EQ(child<QProgressBar>("EncartaGauge")->size(), QSize(687, 15));
+    EXPECT_EQ(form->statusLine(), QString());
+    form->setStatusLine(QStringLiteral("Gotowe !"));
+    EXPECT_EQ(form->statusLine(), QStringLiteral("Gotowe !"));
+}
+
+TEST_F(MainWindow, SevenTabsInOrderFirstActive)
+{
+    const std::pair<const char*, const char*> expected[] = {
+        {"TabSheet1", "Skanowanie..."}, {"TabSheet3", "Typy plików"}, {"TabSheet4", "Opisy formatów"},
+        {"TabSheet6", "Odzyskiwanie"},  {"TabSheet7", "Ignorowania"}, {"TabSheet2", "Ustawienia"},
+        {"TabSheet5", "O programie"},
+    };
+    auto* pages = child<QTabWidget>("PageControl");
+    ASSERT_EQ(pages->count(), 7);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(pages->widget(i)->objectName(), QString::fromLatin1(expected[i].first));
+        EXPECT_EQ(pages->tabText(i), QString::fromUtf8(expected[i].second));
+    }
+    EXPECT_EQ(pages->currentWidget(), form->TabSheet1);
+    EXPECT_EQ(pages->size(), QSize(690, 453));
+    EXPECT_EQ(pages->tabBar()->tabRect(0).size(), QSize(84, 37));
+}
+
+TEST_F(MainWindow, LeftColumnHasEveryControlWithItsDesignText)
+{
+    const std::pair<const char*, const char*> labels[] = {
+        {"Label12", "Czekam na potwierdzenie..."},
+        {"Label11", "Znalazłem:"}, {"Label50", "0 plików"},
+        {"Label47", "Zignorowano:"}, {"Label48", "0 plików"},
+        {"Label19", "Usunięto teraz:"}, {"Label24", "0 plików"}, {"Label18", "0 KB"},
+        {"Label13", "Usunięto plików:"}, {"Label15", "0"},
+        {"Label14", "Ilość skanowań:"}, {"Label16", "0"},
+        {"Label21", "Usunięto bajtów:"}, {"Label20", "0"},
+        {"Label25", "Rozmiar całości:"}, {"Label26", "0"},
+        {"Label23", "Ostatnio skanow.:"}, {"Label22", "0"},
+        {"Label10", "Alert o typie pliku:"}, {"LabelAlerty", "-"},
+        {"Label28", "Data systemowa:"}, {"DataSystemowa", "-"},
+        {"Label27", "00:00"},
+    };
+    for (auto [name, text] : labels)
+        if (auto* label = child<QLabel>(name)) {
+            EXPECT_EQ(label->text(), QString::fromUtf8(text)) << name;
+        }
+    for (const char* bold : {"Label12", "Label11", "Label50", "Label47", "Label48", "Label19", "Label24", "Label18",
+                             "LabelAlerty"})
+        EXPECT_TRUE(child<QLabel>(bold)->font().bold()) << bold;
+
+    const std::pair<const char*, const char*> buttons[] = {
+        {"Bezpieczny", ">> Rozpocznij skanowanie"}, {"Button9", ">> Rozpocznij skanowanie"},
+        {"btnSearch", ">> Rozpocznij skanowanie"},  {"Button11", ">> Rozpocznij skanowanie"},
+        {"btnUsun", "Usuń plik !"},                 {"btnStop", "Anuluj skanow."},
+        {"Button4", "Pełna lista"},                 {"Button1", "Zamknij program"},
+    };
+    for (auto [name, text] : buttons)
+        if (auto* button = child<QPushButton>(name)) {
+            EXPECT_EQ(button->text(), QString::fromUtf8(text)) << name;
+        }
+
+    // Design states: only the safe mode's start button shows; no scan runs.
+    EXPECT_TRUE(form->Bezpieczny->isVisibleTo(form.get()));
+    for (QPushButton* hidden : {form->Button9, form->btnSearch, form->Button11})
+        EXPECT_FALSE(hidden->isVisibleTo(form.get()));
+    EXPECT_FALSE(form->btnStop->isEnabled());
+    EXPECT_FALSE(form->scanRunning());
+    EXPECT_EQ(form->btnUsun->size(), QSize(13, 14));
+    EXPECT_FALSE(form->Label27->isVisibleTo(form.get()));
+    for (const char* image : {"Alert_Niski", "Alert_Sredni", "Alert_Wysoki"}) {
+        EXPECT_FALSE(child(image)->isVisibleTo(form.get())) << image;
+        EXPECT_EQ(child(image)->size(), QSize(22, 22));
+    }
+    EXPECT_EQ(child("Animate1")->size(), QSize(67, 35));
+    EXPECT_NE(child<QToolButton>("SpeedButton4"), nullptr);
+    EXPECT_TRUE(form->Bezpieczny->toolTip().startsWith(QStringLiteral("Rozpocznij wyszukiwanie.\n\n")));
+    EXPECT_EQ(form->btnStop->toolTip(), QStringLiteral("Przerwij dalsze przeszukiwanie dysku."));
+}
+
+// Every caption of the fixed layout fits its place: nothing is cut off.
+TEST_F(MainWindow, DesignTextsFitTheirControls)
+{
+    for (QLabel* label : form->findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || label->wordWrap() || !label->isVisibleTo(form.get()) ||
+            label->objectName() == QStringLiteral("StatusPanel"))
+            continue;
+        const QSize text = QFontMetrics(label->font()).size(0, label->text());
+        EXPECT_LE(text.width(), label->width()) << label->objectName().toStdString();
+        EXPECT_LE(text.height(), label->height() + 1) << label->objectName().toStdString();
+        EXPECT_LE(label->mapTo(form.get(), QPoint(label->width(), 0)).x(), 196) << label->objectName().toStdString();
+    }
+    for (QPushButton* button : form->findChildren<QPushButton*>()) {
+        if (button == form->btnUsun)
+            continue;  // draws a glyph only
+        const int text = QFontMetrics(button->font()).horizontalAdvance(button->text());
+        EXPECT_LE(text + 6, button->width()) << button->objectName().toStdString();
+    }
+    QTabBar* tabs = form->PageControl->tabBar();
+    for (int i = 0; i < tabs->count(); ++i)
+        EXPECT_LE(QFontMetrics(tabs->font()).horizontalAdvance(tabs->tabText(i)) + 4, tabs->tabRect(i).width());
+    // "Zamknij program" beside the tabs, not over them.
+    const QRect lastTab = tabs->tabRect(tabs->count() - 1).translated(tabs->mapTo(form.get(), QPoint()));
+    EXPECT_LT(lastTab.right(), form->Button1->geometry().left());
+    EXPECT_LE(form->Button1->geometry().right(), 885);
+}
+
+TEST_F(MainWindow, ResultsListIsACheckListOnBlack)
+{
+    CheckListBox* list = form->ListBox1;
+    EXPECT_EQ(list->objectName(), QStringLiteral("ListBox1"));
+    EXPECT_EQ(list->parentWidget(), form->TabSheet1);
+    EXPECT_EQ(list->selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_EQ(list->palette().color(QPalette::Base), QColor(Qt::black));
+    EXPECT_EQ(list->palette().color(QPalette::Text), QColor(Qt::white));
+    EXPECT_TRUE(list->font().bold());
+    QListWidgetItem* row = list->addRow(QStringLiteral("/home/ala/x.tmp"));
+    EXPECT_TRUE(row->flags().testFlag(Qt::ItemIsUserCheckable));
+    EXPECT_EQ(row->checkState(), Qt::Unchecked);
+    EXPECT_EQ(list->sizeHintForRow(0), 19);
+    EXPECT_EQ(list->contextMenuPolicy(), Qt::CustomContextMenu);
+}
+
+TEST_F(MainWindow, PopupMenuHasEveryItemInOrder)
+{
+    const std::pair<const char*, const char*> expected[] = {
+        {"Szczegyobiektu1", "Szczegóły obiektu"},
+        {"N5", nullptr},
+        {"Zaznaczwszystko1", "Zaznacz wszystkie pliki"},
+        {"Usuwszystko1", "Usuń wszystkie zaznaczone pliki"},
+        {"N4", nullptr},
+        {"Utwrzkopizapasowpliku1", "Zrób kopię tylko wybranego pliku"},
+        {"Utwrzkopiwszystkichplikw1", "Utwórz kopię wszystkich plików"},
+        {"Odzyskajplikizkopiizapas1", "Odzyskaj pliki z kopii zapasowej"},
+        {"N2", nullptr},
+        {"Usuplik1", "Usuń tylko jeden zaznaczony plik"},
+        {"Usuignorowane1", "Dodaj pliki do listy Ignorowań"},
+        {"N3", nullptr},
+        {"Zmie1", "Ustaw normalny atrybut"},
+        {"Uruchomplik1", "Uruchom zaznaczony plik"},
+        {"Iddolokalizacjipliku1", "Idź do lokalizacji pliku..."},
+        {"Sortujlist1", "Sortuj alfabetycznie listę "},
+        {"N1", nullptr},
+        {"RaportHTML", "Exportuj raport do HTMa"},
+        {"Zapiszlist1", "Zapisz listę plików"},
+        {"Wczytajlist1", "Wczytaj listę plików"},
+        {"Wyczylist1", "Czyść listę znalez. plików"},
+    };
+    const QList<QAction*> actions = form->PopupMenu->actions();
+    ASSERT_EQ(actions.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(actions[i]->objectName(), QString::fromLatin1(expected[i].first));
+        EXPECT_EQ(actions[i]->isSeparator(), expected[i].second == nullptr) << expected[i].first;
+        if (expected[i].second) {
+            EXPECT_EQ(actions[i]->text(), QString::fromUtf8(expected[i].second));
+        }
+    }
+    EXPECT_EQ(form->PopupMenu->objectName(), QStringLiteral("PopupMenu"));
+    // Items of later features are there and do nothing harmful yet.
+    for (QAction* action : actions)
+        action->trigger();
+    EXPECT_TRUE(seams.prompts.messages.empty());
+}
+
+TEST_F(MainWindow, FolderTreeStartsAtHomeWithTrailingSlash)
+{
+    EXPECT_EQ(form->DhCheckFolder1->currentFolder(), folders::home());
+    EXPECT_TRUE(form->DhCheckFolder1->currentFolder().endsWith(u'/'));
+}
+
+TEST_F(MainWindow, NonVisualPartsInTheirDesignStates)
+{
+    for (ThlcFileSearch* search : {&form->hlcFileSearch0, &form->hlcFileSearch1, &form->hlcFileSearch2,
+                                   &form->hlcFileSearch3}) {
+        EXPECT_TRUE(search->Recursive);
+        EXPECT_FALSE(search->Running());
+        EXPECT_TRUE(search->OnFileFound);
+    }
+    EXPECT_TRUE(form->hlcFileSearch1.OnPathChange);
+    EXPECT_TRUE(form->hlcFileSearch1.OnStop);
+    EXPECT_FALSE(form->hlcFileSearch0.OnStop);
+
+    EXPECT_EQ(form->Timer1.interval(), 1500);
+    EXPECT_FALSE(form->Timer1.isActive());
+    EXPECT_EQ(form->Timer2.interval(), 1000);
+    EXPECT_FALSE(form->Timer2.isActive());
+    EXPECT_EQ(form->Timer3.interval(), 1000);
+    EXPECT_TRUE(form->Timer3.isActive());
+    EXPECT_EQ(form->Timer4.interval(), 5);
+    EXPECT_FALSE(form->Timer4.isActive());
+}
+
+TEST_F(MainWindow, SettingsTabHasModesAndSwitchesInDesignStates)
+{
+    EXPECT_TRUE(form->RadioButton4->isChecked());
+    for (QRadioButton* mode : {form->RadioButton1, form->RadioButton2, form->RadioButton3})
+        EXPECT_FALSE(mode->isChecked());
+    EXPECT_EQ(form->RadioButton4->text(), QStringLiteral("Bezpieczny") + QString(16, u' ') +
+                                              QStringLiteral("(szybki, domyślny)"));
+    EXPECT_EQ(form->RadioButton3->text(), QStringLiteral("Zaawansowany") + QString(5, u' ') +
+                                              QStringLiteral("(dla doświadczonych)"));
+    EXPECT_FALSE(form->CheckBox99->isChecked());
+    EXPECT_TRUE(form->CheckBox100->isChecked());
+    EXPECT_TRUE(form->CheckBox102->isChecked());
+    EXPECT_TRUE(form->cbRecursive->isChecked());
+    EXPECT_TRUE(form->CheckBox103->isChecked());
+    EXPECT_EQ(form->CheckBox100->text(), QStringLiteral("Zawsze zapisuj logi skanowania"));
+}
+
+TEST_F(MainWindow, CreationStepsRunInOrder)
+{
+    EXPECT_EQ(steps, (QStringList{"readWindowsDirectory", "loadSettings", "selectMaskSwitches",
+                                  "fillWorkingControls", "writeAnimationClip", "loadIgnoreList"}));
+}
+
+TEST_F(MainWindow, EndingIsRefusedWhileAScanRuns)
+{
+    countTerminations();
+    form->show();
+    form->btnStop->setEnabled(true);
+
+    form->Button1Click();
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(terminations, 0);
+    ASSERT_EQ(seams.prompts.messages.size(), 2u);
+    for (const MessageRequest& shown : seams.prompts.messages) {
+        EXPECT_EQ(shown.text, QStringLiteral("Trwa skanowanie dysku !. Jeśli chcesz zamknąć program musisz "
+                                             "najpierw anulować dalsze szukanie !"));
+        EXPECT_EQ(shown.icon, PromptIcon::None);
+        EXPECT_EQ(shown.buttons, PromptButtons(PromptButton::Ok));
+    }
+
+    // Once the scan is over (or cancelled) the same request ends the program.
+    form->btnStop->setEnabled(false);
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(terminations, 1);
+    EXPECT_EQ(seams.prompts.messages.size(), 2u);
+}
+
+TEST_F(MainWindow, ZamknijProgramEndsWhenIdle)
+{
+    countTerminations();
+    form->show();
+    form->Button1->click();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(terminations, 1);
+    EXPECT_TRUE(seams.prompts.messages.empty());
+}
+
+TEST_F(MainWindow, DestructionStepsRunInOrderAfterClose)
+{
+    form->show();
+    ASSERT_TRUE(form->close());
+    steps.clear();
+    form.reset();
+    EXPECT_EQ(steps, (QStringList{"readWindowsDirectory", "saveStatistics", "saveIgnoreList", "emptyLists"}));
+}
+
+TEST_F(MainWindow, EnterPressesTheDefaultButton)
+{
+    int presses = 0;
+    QObject::connect(form->btnUsun, &QPushButton::clicked, [&] { ++presses; });
+    form->ListBox1->addRow(QStringLiteral("/home/ala/x.tmp"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(form->ListBox1, &enter);
+    EXPECT_EQ(presses, 1);
+    form->btnUsun->setEnabled(false);  // during a scan
+    QKeyEvent again(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(form->ListBox1, &again);
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(MainWindow, ShownWindowKeepsHintsUpForFortySeconds)
+{
+    form->show();
+    auto* hintTime = form->findChild<HintDisplayTime*>();
+    ASSERT_NE(hintTime, nullptr);
+    EXPECT_EQ(hintTime->milliseconds(), 40000);
+    const QPoint at = form->btnStop->mapToGlobal(QPoint(5, 5));
+    QHelpEvent ask(QEvent::ToolTip, QPoint(5, 5), at);
+    QApplication::sendEvent(form->btnStop, &ask);
+    EXPECT_TRUE(ask.isAccepted());
+    EXPECT_EQ(QToolTip::text(), form->btnStop->toolTip());
+    QToolTip::hideText();
+}
+
+TEST(ProgramWindows, SixWindowsWithTheirCaptions)
+{
+    test::ScriptedServices seams;
+    QStringList steps;
+    ProgramWindows windows(seams.services(), [&](const QString& step) { steps << step; });
+    EXPECT_EQ(steps.size(), 6);  // the main window's creation ran as it was made
+    EXPECT_TRUE(windows.Form1.windowTitle().startsWith(QStringLiteral("Wszystkie znalezione pliki")));
+    EXPECT_EQ(windows.Form8.windowTitle(), QStringLiteral("Szczegóły obiektu"));
+    EXPECT_EQ(windows.Form9.windowTitle(), QStringLiteral("Odzyskiwanie plików z kopii zapasowej"));
+    EXPECT_EQ(windows.Form5.size(), QSize(386, 78));
+    EXPECT_EQ(windows.Form7.size(), QSize(360, 103));
+    EXPECT_TRUE(windows.Form5.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(windows.Form7.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    for (QWidget* other : std::initializer_list<QWidget*>{&windows.Form1, &windows.Form5, &windows.Form8,
+                                                          &windows.Form7, &windows.Form9})
+        EXPECT_FALSE(other->isVisible());
+}
+
+}  // namespace
