@@ -27,8 +27,8 @@ QPixmap detailsBackground(const QSize& size)
 
     // A faint broom leaning in the bottom right corner.
     p.save();
-    p.translate(all.right() - 58, all.bottom() - 34);
-    p.rotate(-24);
+    p.translate(all.right() - 40, all.bottom() - 88);
+    p.rotate(-16);
     const QColor ink(24, 48, 73, 22);
     p.setPen(Qt::NoPen);
     p.setBrush(ink);
