@@ -11,7 +11,9 @@
 //   app/ui/SearchFormSettings.cpp    the "Ustawienia" tab: folder choice, Apply, hints switch
 //   app/ui/SearchFormStatistics.cpp  registry load and exit save, scan and deletion counts, reset, size texts
 //   scan/ui/SearchFormScan.cpp       scan starters, mode handlers, timers, "Typy plików", the clip
-//   results/ui/SearchFormResults.cpp results list commands, assessment, "Opisy formatów"
+//   results/ui/SearchFormResults.cpp results list commands, assessment
+//   results/ui/SearchFormDetails.cpp details, full-list and go-to windows, opening files
+//   results/ui/SearchFormFormats.cpp the "Opisy formatów" tab
 //   cleanup/ui/SearchFormCleanup.cpp deletion commands and their sum steps
 //   cleanup/ui/SearchFormIgnore.cpp  the ignore list: tab, pass, load and save
 //   backup/ui/SearchFormBackup.cpp   backup commands, the "Odzyskiwanie" tab
@@ -21,9 +23,12 @@
 
 #include "app/Lifecycle.h"
 #include "app/SettingsStore.h"
+#include "cleanup/IgnoreList.h"
 #include "platform/Services.h"
 #include "scan/HlcFileSearch.h"
 
+#include <QIcon>
+#include <QList>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -40,6 +45,7 @@ class QRadioButton;
 class QStatusBar;
 class QTabWidget;
 class QToolButton;
+class QTreeWidget;
 
 namespace miotelnik {
 
@@ -71,7 +77,11 @@ public:
     explicit TSearchForm(Services services, StepTrace trace = {}, QWidget* parent = nullptr);
     ~TSearchForm() override;
 
-    void attachWindows(const OtherWindows& windows) { m_windows = windows; }
+    void attachWindows(const OtherWindows& windows)
+    {
+        m_windows = windows;
+        connectOtherWindows();
+    }
 
     static const QString kCaption;         // " Miotelnik 8.0 Professional" and 175 blanks
     static const QString kScanRunningText; // the refusal to end during a scan
@@ -204,6 +214,22 @@ public:
     QTimer Timer3;
     QTimer Timer4;
 
+    // ---- "Opisy formatów" tab (results/ui/SearchFormFormats.cpp)
+    QTreeWidget* ListView;     // caption and description of every known mask
+    QList<QIcon> ImageFormaty; // the eight category icons
+    QCheckBox* Sorted;         // alphabetical order while checked
+
+    // ---- "Ignorowania" tab (cleanup/ui/SearchFormIgnore.cpp)
+    QLabel* Label1;            // what the list is for
+    QLineEdit* Edit6;          // an own entry
+    QPushButton* Button5;      // "Dodaj własny wpis"
+    QPushButton* Button10;     // "Usuń"
+    QPushButton* Button14;     // "Czyść listę"
+    QLabel* Label45;
+    QLabel* Label_Ignorowan;   // the entry count
+    QLabel* Label46;
+    CheckListBox* ListaIgnorowania;
+
     // ---- the four search components of a scan (Recursive true by design)
     ThlcFileSearch hlcFileSearch0{this};
     ThlcFileSearch hlcFileSearch1{this};
@@ -256,14 +282,20 @@ public:
     // ---- results (results/ui/SearchFormResults.cpp)
     void ListBox1Click();
     void ListBox1DblClick();
-    void Szczegyobiektu1Click();
     void Zaznaczwszystko1Click();
     void Sortujlist1Click();
     void Wyczylist1Click();
+
+    // ---- details, full-list and go-to windows (results/ui/SearchFormDetails.cpp)
+    void Szczegyobiektu1Click(); // opens TForm8 modally
     void Uruchomplik1Click();
     void Iddolokalizacjipliku1Click();
-    void Button4Click();
-    void Timer4Timer();
+    void Button4Click();         // "Pełna lista": opens TForm1 modally
+    void Timer4Timer();          // reopens TForm8 after previous/next
+    void detailsStep(int direction);  // TForm8's previous (-1) and next (+1)
+
+    // ---- "Opisy formatów" (results/ui/SearchFormFormats.cpp)
+    void SortedClick();
 
     // ---- deletion (cleanup/ui/SearchFormCleanup.cpp)
     void btnUsunClick();
@@ -276,6 +308,9 @@ public:
 
     // ---- ignore list (cleanup/ui/SearchFormIgnore.cpp)
     void Usuignorowane1Click();
+    void Button5Click();  // "Dodaj własny wpis"
+    void Button10Click(); // "Usuń"
+    void Button14Click(); // "Czyść listę"
     void Button15Click(); // the ignore pass ("porownaj")
 
     // ---- backup (backup/ui/SearchFormBackup.cpp)
@@ -330,6 +365,9 @@ private:
     void buildAboutTab();
     void connectTimers();
     void connectSearchComponents();  // scan
+    void connectOtherWindows();      // the details window's requests (results)
+    void fillFormatList(bool alphabetical);
+    void showIgnoredCount();
     // Tab contents of the other subsystems, each in its subsystem's file.
     void buildMaskTab();      // "Typy plików" (scan)
     void buildFormatTab();    // "Opisy formatów" (results)
@@ -368,6 +406,7 @@ private:
     // Set only once the ignore list was read: a list that was never loaded
     // is never saved over the stored one.
     bool m_ignoreListLoaded = false;
+    IgnoreListFile m_ignoreListFile{QString()};
     bool m_ending = false;
     // What the statistics last agreed on with the registry (exit save).
     settings::StatisticsBaseline m_statisticsBaseline;
