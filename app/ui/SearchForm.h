@@ -19,16 +19,24 @@
 // Controls keep the names of the window design, also as their objectName.
 
 #include "app/Lifecycle.h"
+#include "cleanup/Deletion.h"
 #include "platform/Services.h"
+#include "reports/DeletionEntries.h"
+#include "results/RiskAssessment.h"
 #include "scan/HlcFileSearch.h"
 
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+#include <optional>
+
 class QAction;
 class QCheckBox;
+class QDialog;
 class QLabel;
+class QListWidgetItem;
 class QMenu;
 class QProgressBar;
 class QPushButton;
@@ -42,6 +50,7 @@ namespace miotelnik {
 class CheckListBox;
 class AnimatePlayer;
 class FolderTree;
+class OpenFiles;
 class TForm1;
 class TForm5;
 class TForm7;
@@ -196,10 +205,13 @@ public:
     ThlcFileSearch hlcFileSearch3{this};
 
     // ---- hidden working storage (lists and edits that were never shown)
-    QStringList ListBoxUsuniete;       // one HTML line per file deleted in this run
-    QStringList ListBox4;              // one location line per deleted file
-    QStringList ListBoxPomocniczy;     // log text blocks of deleted files
-    QStringList ListBoxPomocniczyHTML; // HTML rows of deleted files
+    // The run lists of the deleted files, kept in one RunLists and known by
+    // their design names too.
+    RunLists runLists;
+    QStringList& ListBoxUsuniete = runLists.ListBoxUsuniete;             // one HTML line per deleted file
+    QStringList& ListBox4 = runLists.ListBox4;                           // one location line per deleted file
+    QStringList& ListBoxPomocniczy = runLists.ListBoxPomocniczy;         // log text blocks of deleted files
+    QStringList& ListBoxPomocniczyHTML = runLists.ListBoxPomocniczyHTML; // HTML rows of deleted files
     QStringList ListBoxKodHTML;        // the HTML report being assembled
     QStringList ListBoxLOG;            // the deletion log being assembled at exit
     QStringList ListBox2;              // byte sizes making up the total deleted bytes
@@ -249,6 +261,17 @@ public:
     void Iddolokalizacjipliku1Click();
     void Button4Click();
     void Timer4Timer();
+    // Puts a found path into the results list, unchecked: at the end, or at
+    // its sorted place once the list was sorted ("Sortuj alfabetycznie").
+    QListWidgetItem* addResultRow(const QString& path);
+    bool resultsSorted() const { return m_resultsSorted; }
+    // All three alert images of the main window hidden, LabelAlerty "-".
+    void hideAlertIndicator();
+    // The last risk assessment, if any.
+    const std::optional<Assessment>& lastAssessment() const { return m_lastAssessment; }
+    // Shows a window modally and answers its result. Tests put a stand-in
+    // here, so that nothing waits on a real modal window.
+    std::function<int(QDialog&)> runModal;
 
     // ---- deletion (cleanup/ui/SearchFormCleanup.cpp)
     void btnUsunClick();
@@ -311,6 +334,23 @@ private:
     void saveStatistics();      // the registry Exit save
     void saveIgnoreList();
     void emptyLists();
+
+    // Results list (SearchFormResults.cpp).
+    void connectResultsList();
+    void showAssessment(const Assessment& assessment);
+    void showDetailsWindow();
+    std::optional<Assessment> m_lastAssessment;
+    bool m_resultsSorted = false;
+    bool m_keyMovingFocus = false;  // a key press on ListBox1 is being handled
+
+    // Deletion (SearchFormCleanup.cpp).
+    // The single delete; false when nothing was deleted (no row, or the
+    // file was kept).
+    bool deleteFocusedRow(const OpenFiles& openFiles);
+    qsizetype deleteSelectedRows(const OpenFiles& openFiles);  // the number of files kept
+    bool countDeletion();
+    ByteListSum m_grandTotalSum;  // of ListBox2
+    ByteListSum m_runTotalSum;    // of ListBox3
 
     // Ending: steps 1 and 2 of Button1Click. True when the program may end.
     bool mayEnd();

@@ -5,10 +5,12 @@
 // The registry steps below are still empty: they are the settings store's
 // to fill.
 
+#include "app/SizeTexts.h"
 #include "app/ui/SearchForm.h"
 #include "scan/MaskCatalogue.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -96,12 +98,17 @@ void TSearchForm::CheckBox99Click()
 {
 }
 
+// A source that does not convert leaves the label as it was.
 void TSearchForm::Button12Click()
 {
+    if (const std::optional<QString> text = wholeTotalTextFrom(Edit1))
+        Label26->setText(*text);
 }
 
 void TSearchForm::Button13Click()
 {
+    if (const std::optional<QString> text = runTotalTextFrom(Edit2))
+        Label18->setText(*text);
 }
 
 }  // namespace miotelnik
