@@ -24,7 +24,10 @@
 #include "app/Lifecycle.h"
 #include "app/SettingsStore.h"
 #include "cleanup/IgnoreList.h"
+#include "cleanup/Deletion.h"
 #include "platform/Services.h"
+#include "reports/DeletionEntries.h"
+#include "results/RiskAssessment.h"
 #include "scan/HlcFileSearch.h"
 
 #include <QIcon>
@@ -34,10 +37,15 @@
 #include <QWidget>
 
 class QAbstractButton;
+#include <functional>
+#include <optional>
+
 class QAction;
 class QCheckBox;
+class QDialog;
 class QLabel;
 class QLineEdit;
+class QListWidgetItem;
 class QMenu;
 class QProgressBar;
 class QPushButton;
@@ -53,6 +61,7 @@ class CheckListBox;
 class AnimatePlayer;
 class FolderTree;
 class ShellFolderTree;
+class OpenFiles;
 class TForm1;
 class TForm5;
 class TForm7;
@@ -237,10 +246,13 @@ public:
     ThlcFileSearch hlcFileSearch3{this};
 
     // ---- hidden working storage (lists and edits that were never shown)
-    QStringList ListBoxUsuniete;       // one HTML line per file deleted in this run
-    QStringList ListBox4;              // one location line per deleted file
-    QStringList ListBoxPomocniczy;     // log text blocks of deleted files
-    QStringList ListBoxPomocniczyHTML; // HTML rows of deleted files
+    // The run lists of the deleted files, kept in one RunLists and known by
+    // their design names too.
+    RunLists runLists;
+    QStringList& ListBoxUsuniete = runLists.ListBoxUsuniete;             // one HTML line per deleted file
+    QStringList& ListBox4 = runLists.ListBox4;                           // one location line per deleted file
+    QStringList& ListBoxPomocniczy = runLists.ListBoxPomocniczy;         // log text blocks of deleted files
+    QStringList& ListBoxPomocniczyHTML = runLists.ListBoxPomocniczyHTML; // HTML rows of deleted files
     QStringList ListBoxKodHTML;        // the HTML report being assembled
     QStringList ListBoxLOG;            // the deletion log being assembled at exit
     QStringList ListBox2;              // byte sizes making up the total deleted bytes
@@ -296,6 +308,19 @@ public:
 
     // ---- "Opisy formatów" (results/ui/SearchFormFormats.cpp)
     void SortedClick();
+
+    // ---- results list helpers (results/ui/SearchFormResults.cpp)
+    // Puts a found path into the results list, unchecked: at the end, or at
+    // its sorted place once the list was sorted ("Sortuj alfabetycznie").
+    QListWidgetItem* addResultRow(const QString& path);
+    bool resultsSorted() const { return m_resultsSorted; }
+    // All three alert images of the main window hidden, LabelAlerty "-".
+    void hideAlertIndicator();
+    // The last risk assessment, if any.
+    const std::optional<Assessment>& lastAssessment() const { return m_lastAssessment; }
+    // Shows a window modally and answers its result. Tests put a stand-in
+    // here, so that nothing waits on a real modal window.
+    std::function<int(QDialog&)> runModal;
 
     // ---- deletion (cleanup/ui/SearchFormCleanup.cpp)
     void btnUsunClick();
@@ -386,6 +411,22 @@ private:
     void saveStatistics();      // the registry Exit save
     void saveIgnoreList();
     void emptyLists();
+
+    // Results list (SearchFormResults.cpp).
+    void connectResultsList();
+    void showAssessment(const Assessment& assessment);
+    std::optional<Assessment> m_lastAssessment;
+    bool m_resultsSorted = false;
+    bool m_keyMovingFocus = false;  // a key press on ListBox1 is being handled
+
+    // Deletion (SearchFormCleanup.cpp).
+    // The single delete; false when nothing was deleted (no row, or the
+    // file was kept).
+    bool deleteFocusedRow(const OpenFiles& openFiles);
+    qsizetype deleteSelectedRows(const OpenFiles& openFiles);  // the number of files kept
+    bool countDeletion();
+    ByteListSum m_grandTotalSum;  // of ListBox2
+    ByteListSum m_runTotalSum;    // of ListBox3
 
     // Ending: steps 1 and 2 of Button1Click. True when the program may end.
     bool mayEnd();

@@ -33,7 +33,7 @@ void TSearchForm::connectOtherWindows()
 void TSearchForm::Szczegyobiektu1Click()
 {
     if (m_windows.form8)
-        m_windows.form8->openModal(this);
+        runModal(*m_windows.form8);
 }
 
 // Previous or next file from the details window: the focus moves one row
