@@ -1,7 +1,6 @@
 #include "scan/ResultsRowIndex.h"
 
 #include <QAbstractItemModel>
-#include <QCollator>
 
 namespace miotelnik {
 
@@ -84,17 +83,6 @@ void ResultsRowIndex::dataChanged(const QModelIndex& topLeft, const QModelIndex&
     if (m_ownInsertions == 0)
         ++m_foreignChanges;
     rebuild();
-}
-
-bool resultsRowLess(const QString& a, const QString& b)
-{
-    static thread_local const QCollator collator = [] {
-        QCollator c;
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    const int order = collator.compare(a, b);
-    return order != 0 ? order < 0 : a < b;
 }
 
 }  // namespace miotelnik

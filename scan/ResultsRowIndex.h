@@ -59,9 +59,4 @@ private:
     int m_ownInsertions = 0;
 };
 
-// The order of the results list once it is sorted: letter case ignored as
-// the user's language orders words, ties broken by the exact text. Sorting
-// and the sorted placement of new rows use this same order.
-bool resultsRowLess(const QString& a, const QString& b);
-
 }  // namespace miotelnik

@@ -8,10 +8,13 @@
 //   app/ui/SearchFormMenu.cpp        the results list's pop-up menu
 //   app/ui/SearchFormLifecycle.cpp   FormCreate, FormShow, FormClose, Button1Click, FormDestroy
 //   app/ui/SearchFormAbout.cpp       the "O programie" tab
-//   app/ui/SearchFormSettings.cpp    registry load and exit save, the "Ustawienia" tab, size texts
+//   app/ui/SearchFormSettings.cpp    the "Ustawienia" tab: folder choice, Apply, hints switch
+//   app/ui/SearchFormStatistics.cpp  registry load and exit save, scan and deletion counts, reset, size texts
 //   scan/ui/SearchFormScan.cpp       scan starters, mode handlers, the scan run, timers
 //   scan/ui/SearchFormMaskTab.cpp    the "Typy plików" tab, the clip written at start
-//   results/ui/SearchFormResults.cpp results list commands, assessment, "Opisy formatów"
+//   results/ui/SearchFormResults.cpp results list commands, assessment
+//   results/ui/SearchFormDetails.cpp details, full-list and go-to windows, opening files
+//   results/ui/SearchFormFormats.cpp the "Opisy formatów" tab
 //   cleanup/ui/SearchFormCleanup.cpp deletion commands and their sum steps
 //   cleanup/ui/SearchFormIgnore.cpp  the ignore list: tab, pass, load and save
 //   backup/ui/SearchFormBackup.cpp   backup commands, the "Odzyskiwanie" tab
@@ -20,18 +23,32 @@
 // Controls keep the names of the window design, also as their objectName.
 
 #include "app/Lifecycle.h"
+#include "app/SettingsStore.h"
+#include "cleanup/IgnoreList.h"
+#include "cleanup/Deletion.h"
 #include "platform/Services.h"
+#include "reports/DeletionEntries.h"
+#include "results/RiskAssessment.h"
 #include "scan/HlcFileSearch.h"
 #include "scan/MaskCatalogue.h"
 #include "scan/ScanRun.h"
 
+#include <QIcon>
+#include <QList>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
+class QAbstractButton;
+#include <functional>
+#include <optional>
+
 class QAction;
 class QCheckBox;
+class QDialog;
 class QLabel;
+class QLineEdit;
+class QListWidgetItem;
 class QMenu;
 class QProgressBar;
 class QPushButton;
@@ -39,6 +56,7 @@ class QRadioButton;
 class QStatusBar;
 class QTabWidget;
 class QToolButton;
+class QTreeWidget;
 
 namespace miotelnik {
 
@@ -46,11 +64,15 @@ class CheckListBox;
 class AnimatePlayer;
 class ResultsRowIndex;
 class FolderTree;
+class ShellFolderTree;
+class OpenFiles;
 class TForm1;
 class TForm5;
 class TForm7;
 class TForm8;
 class TForm9;
+struct DeletedFile;
+struct RunRecord;
 
 // The five other windows, handed to the main window once they exist (they
 // are created after it).
@@ -70,7 +92,11 @@ public:
     explicit TSearchForm(Services services, StepTrace trace = {}, QWidget* parent = nullptr);
     ~TSearchForm() override;
 
-    void attachWindows(const OtherWindows& windows) { m_windows = windows; }
+    void attachWindows(const OtherWindows& windows)
+    {
+        m_windows = windows;
+        connectOtherWindows();
+    }
 
     static const QString kCaption;         // " Miotelnik 8.0 Professional" and 175 blanks
     static const QString kScanRunningText; // the refusal to end during a scan
@@ -186,12 +212,44 @@ public:
     QCheckBox* CheckBox102;     // "Dołączaj szczegóły do logów"
     QCheckBox* cbRecursive;     // "Przeszukuj podfoldery"
     QCheckBox* CheckBox103;     // "Autom. ustaw normalny atrybut"
+    QToolButton* SpeedButton2;  // "Zapisz listę" (connected by the list-file code)
+    QToolButton* SpeedButton3;  // "Wczytaj listę" (connected by the list-file code)
+    QToolButton* SpeedButton1;  // " Odśwież statystyki": the reset
+    QRadioButton* RadioButton5; // the backup folder is being chosen
+    QLineEdit* Edit4;           // backup folder being chosen
+    QRadioButton* RadioButton8; // the log folder is being chosen
+    QLineEdit* Edit5;           // log folder being chosen
+    ShellFolderTree* KatalogBAK; // folder tree of the backup folder
+    ShellFolderTree* KatalogLOG; // folder tree of the log folder, same place
+    QPushButton* Button8;       // "Zastosuj wprowadzone zmiany"
+
+    // ---- found-file list buttons of the "Ustawienia" tab. Made by
+    // buildListButtons() (reports/ui/SearchFormReports.cpp); the settings
+    // tab's layout is to place them, until then they sit below its groups.
+    QToolButton* SpeedButton2 = nullptr;  // "Zapisz listę"
+    QToolButton* SpeedButton3 = nullptr;  // "Wczytaj listę"
 
     // ---- timers: gauge, elapsed time, clock, details window reopening
     QTimer Timer1;
     QTimer Timer2;
     QTimer Timer3;
     QTimer Timer4;
+
+    // ---- "Opisy formatów" tab (results/ui/SearchFormFormats.cpp)
+    QTreeWidget* ListView;     // caption and description of every known mask
+    QList<QIcon> ImageFormaty; // the eight category icons
+    QCheckBox* Sorted;         // alphabetical order while checked
+
+    // ---- "Ignorowania" tab (cleanup/ui/SearchFormIgnore.cpp)
+    QLabel* Label1;            // what the list is for
+    QLineEdit* Edit6;          // an own entry
+    QPushButton* Button5;      // "Dodaj własny wpis"
+    QPushButton* Button10;     // "Usuń"
+    QPushButton* Button14;     // "Czyść listę"
+    QLabel* Label45;
+    QLabel* Label_Ignorowan;   // the entry count
+    QLabel* Label46;
+    CheckListBox* ListaIgnorowania;
 
     // ---- the four search components of a scan (Recursive true by design)
     ThlcFileSearch hlcFileSearch0{this};
@@ -200,10 +258,13 @@ public:
     ThlcFileSearch hlcFileSearch3{this};
 
     // ---- hidden working storage (lists and edits that were never shown)
-    QStringList ListBoxUsuniete;       // one HTML line per file deleted in this run
-    QStringList ListBox4;              // one location line per deleted file
-    QStringList ListBoxPomocniczy;     // log text blocks of deleted files
-    QStringList ListBoxPomocniczyHTML; // HTML rows of deleted files
+    // The run lists of the deleted files, kept in one RunLists and known by
+    // their design names too.
+    RunLists runLists;
+    QStringList& ListBoxUsuniete = runLists.ListBoxUsuniete;             // one HTML line per deleted file
+    QStringList& ListBox4 = runLists.ListBox4;                           // one location line per deleted file
+    QStringList& ListBoxPomocniczy = runLists.ListBoxPomocniczy;         // log text blocks of deleted files
+    QStringList& ListBoxPomocniczyHTML = runLists.ListBoxPomocniczyHTML; // HTML rows of deleted files
     QStringList ListBoxKodHTML;        // the HTML report being assembled
     QStringList ListBoxLOG;            // the deletion log being assembled at exit
     QStringList ListBox2;              // byte sizes making up the total deleted bytes
@@ -241,25 +302,39 @@ public:
     void hlcFileSearch1PathChange(ThlcFileSearch* Sender, const QString& PathName, const SearchRec& SearchRec,
                                   bool& Continue);
     void hlcFileSearch1Stop(ThlcFileSearch* Sender);
-    // Once the results list is sorted, rows found later go to their sorted
-    // place (resultsRowLess, scan/ResultsRowIndex.h); the sort command
-    // switches this on.
-    bool resultsSorted() const { return m_resultsSorted; }
-    void setResultsSorted(bool sorted) { m_resultsSorted = sorted; }
     // The 118 check boxes of "Typy plików", in catalogue order.
     const QList<QCheckBox*>& maskCheckBoxes() const { return m_maskCheckBoxes; }
 
     // ---- results (results/ui/SearchFormResults.cpp)
     void ListBox1Click();
     void ListBox1DblClick();
-    void Szczegyobiektu1Click();
     void Zaznaczwszystko1Click();
     void Sortujlist1Click();
     void Wyczylist1Click();
+
+    // ---- details, full-list and go-to windows (results/ui/SearchFormDetails.cpp)
+    void Szczegyobiektu1Click(); // opens TForm8 modally
     void Uruchomplik1Click();
     void Iddolokalizacjipliku1Click();
-    void Button4Click();
-    void Timer4Timer();
+    void Button4Click();         // "Pełna lista": opens TForm1 modally
+    void Timer4Timer();          // reopens TForm8 after previous/next
+    void detailsStep(int direction);  // TForm8's previous (-1) and next (+1)
+
+    // ---- "Opisy formatów" (results/ui/SearchFormFormats.cpp)
+    void SortedClick();
+
+    // ---- results list helpers (results/ui/SearchFormResults.cpp)
+    // Puts a found path into the results list, unchecked: at the end, or at
+    // its sorted place once the list was sorted ("Sortuj alfabetycznie").
+    QListWidgetItem* addResultRow(const QString& path);
+    bool resultsSorted() const { return m_resultsSorted; }
+    // All three alert images of the main window hidden, LabelAlerty "-".
+    void hideAlertIndicator();
+    // The last risk assessment, if any.
+    const std::optional<Assessment>& lastAssessment() const { return m_lastAssessment; }
+    // Shows a window modally and answers its result. Tests put a stand-in
+    // here, so that nothing waits on a real modal window.
+    std::function<int(QDialog&)> runModal;
 
     // ---- deletion (cleanup/ui/SearchFormCleanup.cpp)
     void btnUsunClick();
@@ -272,6 +347,9 @@ public:
 
     // ---- ignore list (cleanup/ui/SearchFormIgnore.cpp)
     void Usuignorowane1Click();
+    void Button5Click();  // "Dodaj własny wpis"
+    void Button10Click(); // "Usuń"
+    void Button14Click(); // "Czyść listę"
     void Button15Click(); // the ignore pass ("porownaj")
 
     // ---- backup (backup/ui/SearchFormBackup.cpp)
@@ -283,11 +361,40 @@ public:
     void RaportHTMLClick();
     void Zapiszlist1Click();
     void Wczytajlist1Click();
+    void SpeedButton2Click();  // "Zapisz listę"
+    void SpeedButton3Click();  // "Wczytaj listę"
+    // Collect log blocks: the single-file deletion calls this for the file it
+    // is about to delete; it appends to the four run lists.
+    void recordDeletion(const DeletedFile& file);
+    // The counters and run lists as they stand, as the log and report read them.
+    RunRecord runRecord() const;
 
-    // ---- settings and statistics (app/ui/SearchFormSettings.cpp)
+    // ---- settings and statistics (SearchFormSettings.cpp, SearchFormStatistics.cpp)
+    static const QString kSettingsSavedText;    // Apply's confirmation
+    static const QString kSettingsNotSavedText; // "Error nr 0.x25523!"
+    static const QString kResetQuestionText;
     void CheckBox99Click();
+    void Button8Click();  // Apply
+    void SpeedButton1Click(); // the statistics reset
+    void RadioButton5Click();
+    void RadioButton8Click();
+    void KatalogBAKClick();
+    void KatalogLOGClick();
     void Button12Click(); // size text of the whole total
     void Button13Click(); // size text of this run
+    // Steps of the scan starters: stampScanStart at their very beginning
+    // (Label22), countScanStart once the four search components run (Liczba
+    // and Data in the registry, Label16). Failures change nothing, quietly.
+    void stampScanStart();
+    void countScanStart();
+    // Step of the single-file deletion, after the file is gone and its row
+    // removed: the stored deleted-files total incremented into Label15.
+    // False when it failed (nothing changed); the deletion's status texts
+    // that follow are then skipped.
+    bool countDeletion();
+    // CheckBox102 "Dołączaj szczegóły do logów": whether the deletion log
+    // carries the per-file detail blocks. Not stored.
+    bool logDetailsIncluded() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -304,6 +411,9 @@ private:
     void buildAboutTab();
     void connectTimers();
     void connectSearchComponents();  // scan
+    void connectOtherWindows();      // the details window's requests (results)
+    void fillFormatList(bool alphabetical);
+    void showIgnoredCount();
     // Tab contents of the other subsystems, each in its subsystem's file.
     void buildMaskTab();      // "Typy plików" (scan)
     void buildFormatTab();    // "Opisy formatów" (results)
@@ -323,10 +433,35 @@ private:
     void saveIgnoreList();
     void emptyLists();
 
+    // Results list (SearchFormResults.cpp).
+    void connectResultsList();
+    void showAssessment(const Assessment& assessment);
+    std::optional<Assessment> m_lastAssessment;
+    bool m_resultsSorted = false;
+    bool m_keyMovingFocus = false;  // a key press on ListBox1 is being handled
+
+    // Deletion (SearchFormCleanup.cpp).
+    // The single delete; false when nothing was deleted (no row, or the
+    // file was kept).
+    bool deleteFocusedRow(const OpenFiles& openFiles);
+    qsizetype deleteSelectedRows(const OpenFiles& openFiles);  // the number of files kept
+    ByteListSum m_grandTotalSum;  // of ListBox2
+    ByteListSum m_runTotalSum;    // of ListBox3
+
     // Ending: steps 1 and 2 of Button1Click. True when the program may end.
     bool mayEnd();
     bool writeDeletionLog();    // false when neither the log nor its error variant was written
+    // Reports (SearchFormReports.cpp).
+    void buildListButtons();
+    bool saveResultsList();     // false when the file could not be written (already reported)
+    bool loadResultsList();     // false when the file could not be read (already reported)
+    void replaceResultRows(const QStringList& rows);
     void reportFailure(const QString& error);
+    // Settings (SearchFormStatistics.cpp): the controls of the switches.
+    QAbstractButton* switchControl(settings::Switch id) const;
+    void setSwitch(settings::Switch id, bool on);
+    settings::Switches currentSwitches() const;
+    settings::Statistics currentStatistics() const;
 
     Services m_services;
     StepTrace m_trace;
@@ -337,18 +472,19 @@ private:
     // Set only once the ignore list was read: a list that was never loaded
     // is never saved over the stored one.
     bool m_ignoreListLoaded = false;
+    IgnoreListFile m_ignoreListFile{QString()};
     bool m_ending = false;
+    // What the statistics last agreed on with the registry (exit save).
+    settings::StatisticsBaseline m_statisticsBaseline;
 
     // Scan (scan/ui/SearchFormScan.cpp)
     void startScan(ScanMode mode);
     void scanStartCommonSteps(ScanMode mode);
     bool scanStartMaskPart(ScanMode mode);
-    void scanStartRegistryStep();
     void selectScanMode(ScanMode mode, QRadioButton* button);
     void searchComponentEnded(ThlcFileSearch* component);
     void fileFound(const QString& path);
     void focusLastRowSoon();
-    void hideAlerts();
     QList<QCheckBox*> m_maskCheckBoxes;
     ResultsRowIndex* m_resultsIndex = nullptr;
     ScanRunTracker m_scanRun;
@@ -356,7 +492,6 @@ private:
     quint64 m_fullListSyncedAt = 0;  // the index's foreign changes when the copy was made whole
     bool m_fullListWhole = false;    // false from a scan start until the copy is rebuilt
     bool m_focusLastRowPending = false;
-    bool m_resultsSorted = false;
 };
 
 }  // namespace miotelnik

@@ -266,6 +266,7 @@ void TSearchForm::buildResultsTab()
     connect(ListBox1, &QListWidget::clicked, this, &TSearchForm::ListBox1Click);
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, &TSearchForm::ListBox1DblClick);
     buildPopupMenu();
+    connectResultsList();
 }
 
 QString TSearchForm::statusLine() const

@@ -2,40 +2,180 @@
 // quick delete, the delete-selected commands, the normal attribute and the
 // hidden sum steps that follow a deletion.
 //
-// The steps below are still empty: they are the deletion's to fill.
+// Every delete command reads the files other processes hold open once, at
+// its start, and leaves those files alone.
 
+#include "app/ui/CheckListBox.h"
 #include "app/ui/SearchForm.h"
+#include "platform/FileAttributes.h"
+#include "platform/OpenFiles.h"
+#include "platform/Prompts.h"
+#include "platform/RegistryHive.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QThread>
+
+#include <limits>
 
 namespace miotelnik {
 
+namespace {
+
+constexpr int kAfterLoopPause = 80;  // ms, after the delete loops
+
+const QString kDeletedKey = QStringLiteral("Miotelnik\\Usunieto");
+const QString kDeletedValue = QStringLiteral("Listbox");
+
+}  // namespace
+
 void TSearchForm::btnUsunClick()
 {
+    deleteFocusedRow(OpenFiles::ofOtherProcesses());
+}
+
+bool TSearchForm::deleteFocusedRow(const OpenFiles& openFiles)
+{
+    const int row = ListBox1->currentRow();
+    if (ListBox1->count() == 0 || row < 0) {
+        Label12->setText(ListBox1->count() == 0 ? QStringLiteral("Brak plików do usunięcia !")
+                                                : QStringLiteral("Zaznacz plik do usunięcia !"));
+        Button12Click();
+        Button13Click();
+        return false;
+    }
+
+    // The texts recorded below must describe the file being deleted.
+    const QString path = ListBox1->item(row)->text();
+    if (Edit3 != path)
+        ListBox1Click();
+
+    const QFileInfo before(path);
+    const std::optional<qint64> size = before.isFile() ? std::optional(before.size()) : std::nullopt;
+    const DeleteOutcome outcome = deleteFoundFile(path, openFiles);
+    if (!removesRow(outcome)) {
+        // Kept: the row stays, nothing is recorded or counted.
+        Label12->setText(keptFileText(outcome));
+        return false;
+    }
+
+    if (outcome == DeleteOutcome::Deleted && size) {
+        ListBox2 << QString::number(*size);
+        ListBox3 << QString::number(*size);
+    }
+    Button6Click();
+    Button7Click();
+
+    runLists.recordDeletion(recordedFile(m_lastAssessment ? &*m_lastAssessment : nullptr, path));
+    Label24->setText(fileCountText(runLists.deletedCount()));
+
+    delete ListBox1->takeItem(row);
+    // The focus stays at the same place in the list: the row that followed.
+    if (ListBox1->count() > 0)
+        ListBox1->selectionModel()->setCurrentIndex(ListBox1->model()->index(std::min(row, ListBox1->count() - 1), 0),
+                                                    QItemSelectionModel::NoUpdate);
+
+    if (countDeletion()) {
+        Label12->setText(QStringLiteral("Plik został usunięty !"));
+        Label11->setText(QStringLiteral("Zostało: "));
+        Label50->setText(fileCountText(ListBox1->count()));
+    }
+    Button12Click();
+    Button13Click();
+    return true;
+}
+
+// The stored deleted-files total, read and written back as one change of
+// the hive: read with the key opened existing, one added, written with the
+// key made when missing. A failure (no key, no number) changes nothing and
+// is not reported.
+bool TSearchForm::countDeletion()
+{
+    std::optional<qint32> total;
+    const RegistryStatus status = RegistryHive().update([&total](RegistryDocument& hive) {
+        const RegistryText stored = hive.readString(kDeletedKey, kDeletedValue);
+        bool ok = false;
+        const qint32 before = stored.value.toInt(&ok);
+        if (!stored.ok() || !ok || before == std::numeric_limits<qint32>::max())
+            return false;
+        total = before + 1;
+        return hive.createKey(kDeletedKey) == RegistryStatus::Ok
+               && hive.writeString(kDeletedKey, kDeletedValue, QString::number(*total)) == RegistryStatus::Ok;
+    });
+    if (status != RegistryStatus::Ok || !total)
+        return false;
+    Label15->setText(QString::number(*total));
+    return true;
+}
+
+// Visits the rows from the last to the first and deletes every selected one:
+// removing a row leaves the rows still to visit where they were.
+qsizetype TSearchForm::deleteSelectedRows(const OpenFiles& openFiles)
+{
+    qsizetype kept = 0;
+    for (int row = ListBox1->count() - 1; row >= 0; --row) {
+        if (row >= ListBox1->count() || !ListBox1->item(row)->isSelected())
+            continue;
+        ListBox1->selectionModel()->setCurrentIndex(ListBox1->model()->index(row, 0), QItemSelectionModel::NoUpdate);
+        ListBox1Click();
+        if (!deleteFocusedRow(openFiles))
+            ++kept;
+    }
+    QThread::msleep(kAfterLoopPause);
+    Label12->setText(deletedSelectionText(kept));
+    return kept;
 }
 
 void TSearchForm::SpeedButton4Click()
 {
+    if (ListBox1->count() == 0) {
+        m_services.prompts.inform(QStringLiteral("Brak plików na liście przeznaczonych do usunięcia !"));
+        return;
+    }
+    ListBox1->selectAll();
+    Label12->setText(QStringLiteral("Trwa Szybkie usuwanie..."));
+    hideAlertIndicator();
+    deleteSelectedRows(OpenFiles::ofOtherProcesses());
 }
 
 void TSearchForm::Usuwszystko1Click()
 {
+    const PromptButton answer = m_services.prompts.message(
+        {QStringLiteral("Ostrzeżenie"),
+         QStringLiteral("Czy napewno chcesz usunąć wszystkie zaznaczone obiekty ?\n\n\nTAK = Usuń te pliki teraz,\n\n"
+                        "NIE  = Wykonaj kopię zapasową wszystkich plików przez usunięciem,\n\n"
+                        "Anuluj = Nie wykonuj żadnych czynności"),
+         PromptIcon::Warning, PromptButton::Yes | PromptButton::No | PromptButton::Cancel, PromptButton::Yes});
+    if (answer == PromptButton::Yes)
+        deleteSelectedRows(OpenFiles::ofOtherProcesses());
+    else if (answer == PromptButton::No)
+        Utwrzkopiwszystkichplikw1Click();
 }
 
 void TSearchForm::Usuplik1Click()
 {
+    btnUsunClick();
+    hideAlertIndicator();
 }
 
+// Clears every attribute of the last assessed file.
 void TSearchForm::Zmie1Click()
 {
+    Label12->setText(clearAllAttributes(Edit3) ? QStringLiteral("Ustawiono normalny atrybut...")
+                                               : QStringLiteral("Nie można ustawić normalnego atrybutu !"));
 }
 
-// "sumowanie"
+// "sumowanie": the whole deleted total from ListBox2.
 void TSearchForm::Button6Click()
 {
+    Label20->setText(QString::number(m_grandTotalSum.of(ListBox2)));
+    Edit1 = Label20->text();
 }
 
-// "sumow. KB"
+// "sumow. KB": this run's deleted total from ListBox3.
 void TSearchForm::Button7Click()
 {
+    Edit2 = QString::number(m_runTotalSum.of(ListBox3));
 }
 
 }  // namespace miotelnik

@@ -1,7 +1,9 @@
 #pragma once
-// The full-list window: every found path in a wide, sizeable window.
-// Created at start and kept for the whole run; its controls come with its
-// subsystem.
+// The full-list window ("Wszystkie znalezione pliki"): every path the last
+// scan found, in a wide, sizeable window for paths too long for the main
+// window. Created at start and kept for the whole run. The scan run fills
+// ListBox2 (emptied at every scan start, a copy of the results list after
+// every find); nothing else changes it.
 
 #include "platform/Services.h"
 
@@ -18,7 +20,10 @@ public:
 
     Services& services() { return m_services; }
 
-    // The full-list copy: every results row, kept by the scan.
+    // Shows the window modally, centred on the screen, without blocking the
+    // caller; it is closed by its close box.
+    void openModal();
+
     QListWidget* ListBox2;
 
 private:

@@ -1,61 +1,163 @@
 // The results list's own commands on the main window: the risk assessment of
-// the focused row, select all, sort, clear, the details window, opening a
-// file or its folder, the full-list window and the "Opisy formatów" tab.
-//
-// The steps below are still empty: they are the results list's to fill.
+// the focused row, select all, sort and clear. The details, full-list and
+// go-to-location windows are opened from SearchFormDetails.cpp, the
+// "Opisy formatów" tab is built in SearchFormFormats.cpp.
 
+#include "app/ui/CheckListBox.h"
 #include "app/ui/SearchForm.h"
+#include "results/FileLookup.h"
+#include "results/ResultsOrder.h"
+#include "results/ui/AssessmentLook.h"
+#include "results/ui/DetailsForm.h"
+#include "platform/Sound.h"
+
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
 
 namespace miotelnik {
 
-// "Opisy formatów": the list of file-type descriptions, its legend and `Sorted`.
-void TSearchForm::buildFormatTab()
+namespace {
+
+// Lets the results list handle a key press while the window knows it, so a
+// focus moved by the keyboard is assessed as a click is, and a focus moved
+// by the program (a row removed, a row put in focus by a delete loop) is not.
+class KeyFocusWatch : public QObject {
+public:
+    KeyFocusWatch(QObject* list, bool& moving) : QObject(list), m_moving(moving) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || m_moving)
+            return false;
+        m_moving = true;
+        watched->event(event);
+        m_moving = false;
+        // Handled here; a key the list ignored (Enter) still goes on to the
+        // window, as the event stays ignored.
+        return true;
+    }
+
+private:
+    bool& m_moving;
+};
+
+// The order of the sorted list, made once: the user's language is fixed for
+// the run.
+const ResultsOrder& resultsOrder()
 {
+    static const ResultsOrder order;
+    return order;
 }
 
-// Runs the assessment of the focused row. Wired to a click on ListBox1; a
-// focus moved by the keyboard should run it too.
+}  // namespace
+
+void TSearchForm::connectResultsList()
+{
+    // The details window shows itself modally without blocking its caller,
+    // so that Timer4 can reopen it after a step.
+    runModal = [this](QDialog& window) {
+        if (&window == m_windows.form8) {
+            m_windows.form8->openModal(this);
+            return 0;
+        }
+        return window.exec();
+    };
+    ListBox1->installEventFilter(new KeyFocusWatch(ListBox1, m_keyMovingFocus));
+    connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (m_keyMovingFocus && row >= 0)
+            ListBox1Click();
+    });
+}
+
+// The risk assessment of the focused row. Runs on a click on ListBox1 and
+// when the keyboard moves the focus; the delete loops and the details
+// window's previous and next run it too.
 void TSearchForm::ListBox1Click()
 {
+    if (ListBox1->count() == 0 || ListBox1->currentRow() < 0)
+        return;
+    const QString path = ListBox1->currentItem()->text();
+    const std::optional<FileFacts> facts = lookUpFile(path);
+    if (!facts)
+        return;  // the file went meanwhile: everything keeps what it showed
+    showAssessment(assessRisk(*facts));
 }
 
+void TSearchForm::showAssessment(const Assessment& assessment)
+{
+    Label12->setText(assessment.statusLabel);
+    Edit3 = assessment.path;
+    if (m_windows.form8)
+        m_windows.form8->showAssessment(assessment);
+    AlertImages{Alert_Niski, Alert_Sredni, Alert_Wysoki}.show(assessment.image);
+    LabelAlerty->setText(assessment.shortText);
+    setTextColour(LabelAlerty, assessment.shortColour);
+    if (assessment.playsAlert)
+        m_services.sound.play(SoundId::Alert);
+    setStatusLine(assessment.statusLine);
+    m_lastAssessment = assessment;
+}
+
+void TSearchForm::hideAlertIndicator()
+{
+    AlertImages{Alert_Niski, Alert_Sredni, Alert_Wysoki}.hideAll();
+    LabelAlerty->setText(QString::fromLatin1(hiddenAlertText));
+}
+
+// The click of the double click has already assessed the row.
 void TSearchForm::ListBox1DblClick()
 {
-}
-
-// Shows TForm8 modally.
-void TSearchForm::Szczegyobiektu1Click()
-{
+    Szczegyobiektu1Click();
 }
 
 void TSearchForm::Zaznaczwszystko1Click()
 {
+    ListBox1->selectAll();
+    Label12->setText(QStringLiteral("Zaznaczono wszystkie pliki"));
+    hideAlertIndicator();
 }
 
+// Sorting is one way: the list stays sorted for the rest of the run. Rows
+// keep their check marks.
 void TSearchForm::Sortujlist1Click()
 {
+    m_resultsSorted = true;
+    const int count = ListBox1->count();
+    QStringList texts;
+    texts.reserve(count);
+    std::vector<Qt::CheckState> marks;
+    marks.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        texts << ListBox1->item(i)->text();
+        marks.push_back(ListBox1->item(i)->checkState());
+    }
+    const std::vector<int> order = resultsOrder().sortedOrder(texts);
+    ListBox1->setUpdatesEnabled(false);
+    ListBox1->clear();
+    for (int i : order)
+        ListBox1->addRow(texts[i])->setCheckState(marks[i]);
+    ListBox1->setUpdatesEnabled(true);
+    hideAlertIndicator();
 }
 
+QListWidgetItem* TSearchForm::addResultRow(const QString& path)
+{
+    if (!m_resultsSorted)
+        return ListBox1->addRow(path);
+    const int row = resultsOrder().insertPosition(path, ListBox1->count(),
+                                                  [this](int i) { return ListBox1->item(i)->text(); });
+    return ListBox1->insertRow(row, path);
+}
+
+// Clearing leaves the details fields and the status line as they are.
 void TSearchForm::Wyczylist1Click()
 {
-}
-
-void TSearchForm::Uruchomplik1Click()
-{
-}
-
-void TSearchForm::Iddolokalizacjipliku1Click()
-{
-}
-
-// "Pełna lista": shows TForm1 modally.
-void TSearchForm::Button4Click()
-{
-}
-
-// Reopens the details window.
-void TSearchForm::Timer4Timer()
-{
+    ListBox1->clear();
+    Label12->setText(QStringLiteral("Odświeżono listę"));
+    hideAlertIndicator();
+    Label48->setText(fileCountText(0));
+    Label50->setText(fileCountText(0));
 }
 
 }  // namespace miotelnik

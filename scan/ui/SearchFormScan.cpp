@@ -2,14 +2,13 @@
 // the scan run (finds, folders, end, cancel), the gauge, elapsed-time and
 // clock timers and the folder tree's change.
 
-#include "app/UserDateTime.h"
 #include "app/ui/CheckListBox.h"
 #include "app/ui/FolderTree.h"
 #include "app/ui/SearchForm.h"
 #include "platform/FileAttributes.h"
 #include "platform/Prompts.h"
-#include "platform/RegistryHive.h"
 #include "platform/Sound.h"
+#include "results/ui/AssessmentLook.h"
 #include "results/ui/DetailsForm.h"
 #include "results/ui/FullListForm.h"
 #include "scan/DateTimeStamp.h"
@@ -23,7 +22,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <climits>
 #include <functional>
 
 namespace miotelnik {
@@ -32,7 +30,6 @@ namespace {
 
 const QString kScanningText = QStringLiteral("Skanuję. Proszę czekać...");
 const QString kCancelledText = QStringLiteral("Anulowano dalsze szukanie !");
-const QString kScansKey = QStringLiteral("Miotelnik\\Skanowan");
 
 }  // namespace
 
@@ -120,13 +117,12 @@ void TSearchForm::startScan(ScanMode mode)
 {
     scanStartCommonSteps(mode);
     if (scanStartMaskPart(mode))
-        scanStartRegistryStep();
+        countScanStart();  // Liczba and Data in the registry, Label16
 }
 
 void TSearchForm::scanStartCommonSteps(ScanMode mode)
 {
-    const QDateTime now = QDateTime::currentDateTime();
-    Label22->setText(userShortDate(now.date()) + u',' + userLongTime(now.time()));
+    stampScanStart();  // Label22
     Label12->setText(kScanningText);
     m_services.sound.play(SoundId::Jablko);
     EncartaGauge->setValue(0);
@@ -161,7 +157,7 @@ void TSearchForm::scanStartCommonSteps(ScanMode mode)
     }
     btnUsun->setEnabled(false);
     btnStop->setEnabled(true);
-    hideAlerts();
+    hideAlertIndicator();
     m_scanRun.begin();
 }
 
@@ -192,33 +188,6 @@ bool TSearchForm::scanStartMaskPart(ScanMode mode)
         m_scanRun.componentStarted(c);
     }
     return true;
-}
-
-// The registry's Scan start: the stored scan count read afresh, one added,
-// shown in Label16 and stored with the time of the scan, in one transaction
-// on the hive. Any failure leaves the count as it was, silently.
-void TSearchForm::scanStartRegistryStep()
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    const QString stored = userShortDate(now.date()) + u' ' + userLongTime(now.time());
-    QString count;
-    RegistryHive hive;
-    const RegistryStatus status = hive.update([&](RegistryDocument& document) {
-        if (!document.keyExists(kScansKey))
-            return false;
-        const RegistryText scans = document.readString(kScansKey, QStringLiteral("Liczba"));
-        if (!scans.ok())
-            return false;
-        bool isNumber = false;
-        const int value = scans.value.toInt(&isNumber);
-        if (!isNumber || value == INT_MAX)
-            return false;
-        count = QString::number(value + 1);
-        return document.writeString(kScansKey, QStringLiteral("Liczba"), count) == RegistryStatus::Ok &&
-               document.writeString(kScansKey, QStringLiteral("Data"), stored) == RegistryStatus::Ok;
-    });
-    if (status == RegistryStatus::Ok && !count.isEmpty())
-        Label16->setText(count);
 }
 
 // ---- The scan run -----------------------------------------------------------
@@ -252,20 +221,7 @@ void TSearchForm::fileFound(const QString& path)
     QListWidgetItem* added = nullptr;
     if (!m_resultsIndex->contains(path)) {
         const ResultsRowIndex::OwnInsertion own(*m_resultsIndex);
-        if (m_resultsSorted) {
-            int low = 0;
-            int high = ListBox1->count();
-            while (low < high) {
-                const int middle = low + (high - low) / 2;
-                if (resultsRowLess(ListBox1->item(middle)->text(), path))
-                    low = middle + 1;
-                else
-                    high = middle;
-            }
-            added = ListBox1->insertRow(low, path);
-        } else {
-            added = ListBox1->addRow(path);
-        }
+        added = addResultRow(path);  // at the end, or at its sorted place once sorted
     }
 
     if (TForm1* form1 = m_windows.form1) {
@@ -352,20 +308,9 @@ void TSearchForm::btnStopClick()
     hlcFileSearch2.Stop();
     hlcFileSearch3.Stop();
     Label12->setText(kCancelledText);
-    hideAlerts();
-    // The details window's alert images, named Alert_* as on this window.
-    if (m_windows.form8)
-        for (QWidget* image : m_windows.form8->findChildren<QWidget*>())
-            if (image->objectName().startsWith(QLatin1String("Alert_")))
-                image->hide();
-}
-
-void TSearchForm::hideAlerts()
-{
-    Alert_Niski->hide();
-    Alert_Sredni->hide();
-    Alert_Wysoki->hide();
-    LabelAlerty->setText(QStringLiteral("-"));
+    hideAlertIndicator();
+    if (TForm8* details = m_windows.form8)
+        AlertImages{details->Alert_Niski, details->Alert_Sredni, details->Alert_Wysoki}.hideAll();
 }
 
 // ---- Timers -----------------------------------------------------------------

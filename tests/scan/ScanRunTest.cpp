@@ -145,12 +145,3 @@ TEST(ResultsRowIndex, CountsOnlyChangesThatAreNotOurOwn)
     list.model.sort(0);
     EXPECT_GT(list.index.foreignChanges(), afterInsert);
 }
-
-TEST(ResultsRowOrder, CaseIgnoredTiesBrokenExactly)
-{
-    EXPECT_TRUE(resultsRowLess("/a/b.tmp", "/a/C.tmp"));
-    EXPECT_TRUE(resultsRowLess("/a/B.tmp", "/a/c.tmp"));
-    EXPECT_FALSE(resultsRowLess("/a/c.tmp", "/a/B.tmp"));
-    EXPECT_NE(resultsRowLess("/a/b.tmp", "/a/B.tmp"), resultsRowLess("/a/B.tmp", "/a/b.tmp"));
-    EXPECT_FALSE(resultsRowLess("/a/b.tmp", "/a/b.tmp"));
-}

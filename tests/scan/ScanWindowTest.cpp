@@ -10,7 +10,7 @@
 #include "platform/RegistryHive.h"
 #include "platform/SpecialFolders.h"
 #include "results/ui/FullListForm.h"
-#include "scan/ResultsRowIndex.h"
+#include "results/ResultsOrder.h"
 #include "scan/ui/AnimatePlayer.h"
 #include "support/Scripted.h"
 #include "tests/scan/SearchFixture.h"
@@ -269,6 +269,10 @@ TEST_P(ScanEachMode, FindsExactlyTheModesFilesOnceEach)
     scan(GetParam());
     // Sorted comparison: a file matching two masks would show up twice.
     EXPECT_EQ(sorted(rows()), sorted(expectedRows(GetParam())));
+    // The end of the run: the ignore pass's texts, the buttons back.
+    EXPECT_EQ(form->Label12->text(), "Przeszukiwanie gotowe !");
+    EXPECT_EQ(form->statusLine(), "Gotowe !");
+    EXPECT_EQ(form->Label50->text(), QString::number(expectedRows(GetParam()).size()) + " plików");
     EXPECT_TRUE(form->Bezpieczny->isEnabled());
     EXPECT_TRUE(form->Button11->isEnabled());
     EXPECT_TRUE(form->btnUsun->isEnabled());
@@ -345,6 +349,14 @@ TEST_F(ScanWindow, FullListCopyFocusAndSortedPlacement)
 {
     form->ListBox1->addRow(root + "/zz earlier.tmp");
     form->ListBox1->addRow(root + "/aa earlier.tmp");
+    int focusMoves = 0;
+    bool lastRowFocused = false;
+    QObject::connect(form->ListBox1, &QListWidget::currentRowChanged, [&](int row) {
+        if (row < 0)
+            return;  // the list was emptied (the ignore pass rebuilds it)
+        ++focusMoves;
+        lastRowFocused = row == form->ListBox1->count() - 1;
+    });
     selectMode(ScanMode::Safe);
     form->Bezpieczny->click();
     // Emptied at the start, while the results list keeps its rows.
@@ -357,21 +369,20 @@ TEST_F(ScanWindow, FullListCopyFocusAndSortedPlacement)
         return copy;
     };
     EXPECT_EQ(copyRows(), form->ListBox1->rows());
-    pumpUntil([&] { return form->ListBox1->currentRow() == form->ListBox1->count() - 1; }, 10);
-    EXPECT_EQ(form->ListBox1->currentRow(), form->ListBox1->count() - 1);
+    EXPECT_EQ(copyRows().mid(0, 2), QStringList({root + "/zz earlier.tmp", root + "/aa earlier.tmp"}));
+    EXPECT_GT(focusMoves, 0);
+    EXPECT_TRUE(lastRowFocused);
     EXPECT_TRUE(form->ListBox1->selectedItems().isEmpty());
 
     // Once sorted, new rows go to their sorted place.
-    QStringList all = form->ListBox1->rows();
-    std::sort(all.begin(), all.end(), resultsRowLess);
-    form->ListBox1->clear();
-    for (const QString& row : all)
-        form->ListBox1->addRow(row);
-    form->setResultsSorted(true);
+    form->Sortujlist1Click();
+    const int before = form->ListBox1->count();
     scan(ScanMode::Advanced);
     const QStringList after = form->ListBox1->rows();
-    EXPECT_TRUE(std::is_sorted(after.begin(), after.end(), resultsRowLess));
-    EXPECT_EQ(after.size(), all.size() + lessSafeAdds.size() + intermediateAdds.size() + advancedAdds.size());
+    const ResultsOrder order;
+    EXPECT_TRUE(std::is_sorted(after.begin(), after.end(),
+                               [&](const QString& a, const QString& b) { return order.less(a, b); }));
+    EXPECT_EQ(after.size(), before + lessSafeAdds.size() + intermediateAdds.size() + advancedAdds.size());
     EXPECT_EQ(copyRows(), after);
 }
 
@@ -393,6 +404,9 @@ TEST_F(ScanWindow, CancelStopsAllFourAndTheEndFollows)
     EXPECT_EQ(sound.count(SoundId::Gotowe), 0);
     ASSERT_TRUE(pumpUntil([&] { return runEnded(0); }));
     EXPECT_EQ(sound.count(SoundId::Gotowe), 1);
+    // The ignore pass ran after the cancel: its texts replace the cancel's.
+    EXPECT_EQ(form->Label12->text(), "Przeszukiwanie gotowe !");
+    EXPECT_EQ(form->statusLine(), "Gotowe !");
     EXPECT_FALSE(form->Animate1->isPlaying());
     EXPECT_EQ(form->EncartaGauge->value(), 0);
     EXPECT_TRUE(rows().size() <= expectedRows(ScanMode::Advanced).size());

@@ -1,0 +1,153 @@
+// Quick delete benchmark: the main window's quick delete (SpeedButton4) of
+// every row of the results list, on fixtures of 2,000 and 20,000 found files,
+// with all its bookkeeping: the assessment of each row, the run lists, the
+// byte sums, the stored deleted-files total in the settings hive, the size
+// texts. The figure is the time per file; it should not grow with the list.
+//
+//   bench_quickdelete [--runs N] [SIZE...]
+//
+// Runs in a home of its own under the temporary folder (the settings hive
+// included) and removes it at the end. The 80 ms pause that ends the command
+// is taken off the measured time.
+
+#include "app/ui/CheckListBox.h"
+#include "app/ui/SearchForm.h"
+#include "platform/Prompts.h"
+#include "platform/RegistryHive.h"
+#include "platform/Shell.h"
+#include "platform/Sound.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+using namespace miotelnik;
+
+namespace {
+
+class SilentPrompts : public Prompts {
+public:
+    PromptButton message(const MessageRequest& request) override
+    {
+        return request.defaultButton != PromptButton::None ? request.defaultButton : PromptButton::Ok;
+    }
+    std::optional<QString> openFileName(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<QString> saveFileName(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<QString> inputText(const TextRequest&) override { return std::nullopt; }
+};
+
+class SilentSound : public Sound {
+public:
+    void play(SoundId) override {}
+};
+
+class NoShell : public Shell {
+public:
+    bool open(const QString&) override { return false; }
+};
+
+constexpr double kPauseSeconds = 0.080;
+
+// Files of a few sizes, spread over folders of 500 files, as a scan finds them.
+QStringList makeFixture(const QString& root, int count)
+{
+    QStringList paths;
+    paths.reserve(count);
+    const char* const names[] = {"%1.tmp", "~$dokument%1.docx", "kopia %1.bak", "error%1.log", "plik%1._dd"};
+    const qint64 sizes[] = {0, 120, 4'000, 700'000, 2'500'000};
+    for (int i = 0; i < count; ++i) {
+        const QString folder = root + QStringLiteral("/folder %1").arg(i / 500);
+        if (i % 500 == 0)
+            QDir().mkpath(folder);
+        const QString path = folder + u'/' + QString::fromLatin1(names[i % 5]).arg(i);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || !file.resize(sizes[(i / 5) % 5])) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            std::exit(1);
+        }
+        paths << path;
+    }
+    return paths;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/miotelnik-quickdelete-XXXXXX"));
+    if (!home.isValid())
+        return 1;
+    for (const char* sub : {"/.config", "/.local/share", "/work"})
+        QDir().mkpath(home.path() + QString::fromLatin1(sub));
+    setenv("HOME", qPrintable(home.path()), 1);
+    setenv("XDG_CONFIG_HOME", qPrintable(home.path() + QStringLiteral("/.config")), 1);
+    setenv("XDG_DATA_HOME", qPrintable(home.path() + QStringLiteral("/.local/share")), 1);
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+
+    int runs = 3;
+    std::vector<int> sizes;
+    const QStringList args = app.arguments().mid(1);
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == QStringLiteral("--runs") && i + 1 < args.size())
+            runs = args[++i].toInt();
+        else
+            sizes.push_back(args[i].toInt());
+    }
+    if (sizes.empty())
+        sizes = {2'000, 20'000};
+
+    SilentPrompts prompts;
+    SilentSound sound;
+    NoShell shell;
+    const Services services{prompts, sound, shell};
+    RegistryHive hive;
+    hive.openKey(QStringLiteral("Miotelnik\\Usunieto"), true);
+    hive.writeString(QStringLiteral("Miotelnik\\Usunieto"), QStringLiteral("Listbox"), QStringLiteral("0"));
+
+    std::printf("%8s %10s %14s\n", "files", "best s", "per file us");
+    std::vector<double> perFile;
+    for (int count : sizes) {
+        double best = 1e30;
+        for (int run = 0; run < runs; ++run) {
+            const QString root = home.path() + QStringLiteral("/work/run");
+            const QStringList paths = makeFixture(root, count);
+            TSearchForm form(services);
+            for (const QString& path : paths)
+                form.addResultRow(path);
+
+            QElapsedTimer timer;
+            timer.start();
+            form.SpeedButton4Click();
+            const double seconds = timer.nsecsElapsed() / 1e9 - kPauseSeconds;
+
+            if (form.ListBox1->count() != 0 || form.runLists.deletedCount() != count) {
+                std::fprintf(stderr, "quick delete left %d rows, recorded %lld\n", form.ListBox1->count(),
+                             static_cast<long long>(form.runLists.deletedCount()));
+                return 1;
+            }
+            for (const QString& path : paths)
+                if (QFile::exists(path)) {
+                    std::fprintf(stderr, "not deleted: %s\n", qPrintable(path));
+                    return 1;
+                }
+            QDir(root).removeRecursively();
+            best = std::min(best, seconds);
+        }
+        perFile.push_back(best / count * 1e6);
+        std::printf("%8d %10.3f %14.1f\n", count, best, perFile.back());
+        std::fflush(stdout);
+    }
+    if (perFile.size() >= 2)
+        std::printf("per-file time ratio, %d to %d files: %.2f (target < 1.5)\n", sizes.front(), sizes.back(),
+                    perFile.back() / perFile.front());
+    return 0;
+}

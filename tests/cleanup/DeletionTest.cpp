@@ -1,0 +1,106 @@
+// Deletion bookkeeping without windows: what becomes of a file, what is
+// recorded for a row, the running sums of the byte lists.
+
+#include "tests/cleanup/WindowFixture.h"
+
+#include "cleanup/Deletion.h"
+#include "platform/OpenFiles.h"
+#include "results/RiskAssessment.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+using namespace miotelnik;
+using namespace miotelnik::test;
+
+TEST(DeleteFoundFile, OutcomesAndWhatIsLeftOnDisk)
+{
+    QTemporaryDir dir;
+    auto file = [&dir](const char* name) {
+        const QString path = dir.filePath(QString::fromUtf8(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+        return path;
+    };
+    const QString plain = file("zwykły plik.tmp");
+    const QString open = file("otwarty.tmp");
+    const QString readOnly = file("chroniony.tmp");
+    QFile::setPermissions(readOnly, QFile::ReadOwner);
+    const QString folder = dir.filePath(QStringLiteral("folder.tmp"));
+    QDir().mkpath(folder + QStringLiteral("/x"));
+    const QString link = dir.filePath(QStringLiteral("link.tmp"));
+    QFile::link(plain, link);
+    FileHolder holder(open);
+    const OpenFiles openFiles = OpenFiles::ofOtherProcesses();
+
+    struct Case {
+        QString path;
+        DeleteOutcome outcome;
+        bool remains;
+    };
+    const Case cases[] = {
+        {link, DeleteOutcome::Deleted, false},  // the link goes, never what it points at
+        {plain, DeleteOutcome::Deleted, false},
+        {plain, DeleteOutcome::AlreadyGone, false},
+        {open, DeleteOutcome::InUse, true},
+        {readOnly, DeleteOutcome::ReadOnly, true},
+        {folder, DeleteOutcome::Refused, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const bool plainThere = QFileInfo::exists(plain);
+        EXPECT_EQ(deleteFoundFile(c.path, openFiles), c.outcome);
+        EXPECT_EQ(QFileInfo(c.path).exists() || QFileInfo(c.path).isSymLink(), c.remains);
+        EXPECT_EQ(removesRow(c.outcome), !c.remains);
+        EXPECT_EQ(keptFileText(c.outcome).isEmpty(), !c.remains);
+        if (c.path == link)
+            EXPECT_EQ(QFileInfo::exists(plain), plainThere);
+    }
+    // Without a snapshot nothing counts as open.
+    EXPECT_EQ(deleteFoundFile(open, OpenFiles()), DeleteOutcome::Deleted);
+}
+
+TEST(RecordedFile, TheAssessmentOfTheRowOrWhatThePathTells)
+{
+    FileFacts facts;
+    facts.path = QStringLiteral("/d/setup.log");
+    facts.name = QStringLiteral("setup.log");
+    facts.modified = QDateTime(QDate(2024, 5, 1), QTime(10, 0));
+    const Assessment assessment = assessRisk(facts, QLocale::c());
+
+    const DeletedFile same = recordedFile(&assessment, facts.path);
+    EXPECT_EQ(same.levelText, QStringLiteral("Bardzo wysokie"));
+    EXPECT_EQ(same.sizeText, QStringLiteral("0 bajtów,  0 KB"));
+
+    for (const Assessment* last : {&assessment, static_cast<const Assessment*>(nullptr)}) {
+        const DeletedFile other = recordedFile(last, QStringLiteral("/d/kopia.zapas.bak"));
+        EXPECT_EQ(other.name, QStringLiteral("kopia.zapas.bak"));
+        EXPECT_EQ(other.path, QStringLiteral("/d/kopia.zapas.bak"));
+        EXPECT_EQ(other.extension, QStringLiteral(".bak"));
+        EXPECT_EQ(other.sizeText, QStringLiteral("-"));
+        EXPECT_EQ(other.levelText, QStringLiteral("-"));
+    }
+}
+
+TEST(ByteListSum, FollowsAGrowingListAndStartsAgainWhenItShrinks)
+{
+    ByteListSum sum;
+    QStringList list{QStringLiteral("5368709120")};  // 5 GiB
+    EXPECT_EQ(sum.of(list), 5368709120LL);
+    list << QStringLiteral("5000") << QStringLiteral("abc") << QString();
+    EXPECT_EQ(sum.of(list), 5368714120LL);
+    EXPECT_EQ(sum.of(list), 5368714120LL);
+    list = {QStringLiteral("7")};  // emptied by a reset, then one deletion
+    EXPECT_EQ(sum.of(list), 7);
+    list.clear();
+    EXPECT_EQ(sum.of(list), 0);
+}
+
+TEST(DeletionTexts, CountsAndLoopOutcome)
+{
+    EXPECT_EQ(fileCountText(1), QStringLiteral("1 plików"));
+    EXPECT_EQ(deletedSelectionText(0), QStringLiteral("Usunięto zaznaczone pliki"));
+    EXPECT_EQ(deletedSelectionText(3), QStringLiteral("Nie usunięto: 3 plików"));
+}

@@ -1,0 +1,26 @@
+// The order of the sorted results list.
+
+#include "results/ResultsOrder.h"
+
+#include <gtest/gtest.h>
+
+using namespace miotelnik;
+
+TEST(ResultsOrder, AlphabeticalIgnoringCaseAndStable)
+{
+    const ResultsOrder order(QLocale(QLocale::Polish, QLocale::Poland));
+    const QStringList rows = {"/t/zeta", "/t/Ąb", "/t/b", "/t/aa", "/t/AA", "/t/ab", "/t/B"};
+    QStringList sorted;
+    for (int i : order.sortedOrder(rows))
+        sorted << rows[i];
+    // Polish letters next to their base letter; equal-but-case rows in the
+    // order they came.
+    EXPECT_EQ(sorted, (QStringList{"/t/aa", "/t/AA", "/t/ab", "/t/Ąb", "/t/b", "/t/B", "/t/zeta"}));
+
+    auto at = [&sorted](int i) { return sorted[i]; };
+    EXPECT_EQ(order.insertPosition("/t/a", sorted.size(), at), 0);
+    EXPECT_EQ(order.insertPosition("/t/Aa", sorted.size(), at), 2);  // after the equal ones
+    EXPECT_EQ(order.insertPosition("/t/ąa", sorted.size(), at), 3);
+    EXPECT_EQ(order.insertPosition("/t/zz", sorted.size(), at), 7);
+    EXPECT_EQ(order.insertPosition("/t/x", 0, at), 0);
+}
