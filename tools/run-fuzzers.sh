@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs every built fuzz target for a while over a copy of its seed corpus.
-#   tools/run-fuzzers.sh BUILD_DIR SECONDS
+# Runs every built fuzz target (or only those named) for a while over a copy
+# of its seed corpus.
+#   tools/run-fuzzers.sh BUILD_DIR SECONDS [NAME...]
 # A target is fuzz/<name>.cpp built as BUILD_DIR/fuzz/<name>; its seeds are in
 # fuzz/corpus/<name>/ (copied, so the checked-in corpus is never changed), and
 # its dictionary, when there is one, in fuzz/<name>.dict.
@@ -8,12 +9,14 @@
 # make the script fail.
 set -eu
 
-if [ $# -ne 2 ] || ! [[ "$2" =~ ^[0-9]+$ ]]; then
-  echo "Użycie: $0 KATALOG_BUDOWANIA SEKUNDY" >&2
+if [ $# -lt 2 ] || ! [[ "$2" =~ ^[0-9]+$ ]]; then
+  echo "Użycie: $0 KATALOG_BUDOWANIA SEKUNDY [CEL...]" >&2
   exit 2
 fi
 build=$1
 seconds=$2
+shift 2
+only=("$@")
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 artifacts="$build/fuzz/artifacts"
 mkdir -p "$artifacts"
@@ -26,6 +29,9 @@ failed=()
 for src in "$source_dir"/fuzz/*.cpp; do
   [ -e "$src" ] || continue
   name=$(basename "$src" .cpp)
+  if [ ${#only[@]} -ne 0 ] && [[ " ${only[*]} " != *" $name "* ]]; then
+    continue
+  fi
   binary="$build/fuzz/$name"
   if [ ! -x "$binary" ]; then
     echo "Brak zbudowanego celu $binary" >&2
@@ -52,6 +58,10 @@ for src in "$source_dir"/fuzz/*.cpp; do
   ran=$((ran + 1))
 done
 
+if [ $ran -eq 0 ] && [ ${#failed[@]} -eq 0 ]; then
+  echo "Nie ma celu o nazwie: ${only[*]}" >&2
+  exit 2
+fi
 if [ ${#failed[@]} -ne 0 ]; then
   echo "Nieudane cele: ${failed[*]}" >&2
   exit 1

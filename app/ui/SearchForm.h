@@ -8,9 +8,12 @@
 //   app/ui/SearchFormMenu.cpp        the results list's pop-up menu
 //   app/ui/SearchFormLifecycle.cpp   FormCreate, FormShow, FormClose, Button1Click, FormDestroy
 //   app/ui/SearchFormAbout.cpp       the "O programie" tab
-//   app/ui/SearchFormSettings.cpp    registry load and exit save, the "Ustawienia" tab, size texts
+//   app/ui/SearchFormSettings.cpp    the "Ustawienia" tab: folder choice, Apply, hints switch
+//   app/ui/SearchFormStatistics.cpp  registry load and exit save, scan and deletion counts, reset, size texts
 //   scan/ui/SearchFormScan.cpp       scan starters, mode handlers, timers, "Typy plików", the clip
-//   results/ui/SearchFormResults.cpp results list commands, assessment, "Opisy formatów"
+//   results/ui/SearchFormResults.cpp results list commands, assessment
+//   results/ui/SearchFormDetails.cpp details, full-list and go-to windows, opening files
+//   results/ui/SearchFormFormats.cpp the "Opisy formatów" tab
 //   cleanup/ui/SearchFormCleanup.cpp deletion commands and their sum steps
 //   cleanup/ui/SearchFormIgnore.cpp  the ignore list: tab, pass, load and save
 //   backup/ui/SearchFormBackup.cpp   backup commands, the "Odzyskiwanie" tab
@@ -19,16 +22,21 @@
 // Controls keep the names of the window design, also as their objectName.
 
 #include "app/Lifecycle.h"
+#include "app/SettingsStore.h"
+#include "cleanup/IgnoreList.h"
 #include "cleanup/Deletion.h"
 #include "platform/Services.h"
 #include "reports/DeletionEntries.h"
 #include "results/RiskAssessment.h"
 #include "scan/HlcFileSearch.h"
 
+#include <QIcon>
+#include <QList>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
+class QAbstractButton;
 #include <functional>
 #include <optional>
 
@@ -36,6 +44,7 @@ class QAction;
 class QCheckBox;
 class QDialog;
 class QLabel;
+class QLineEdit;
 class QListWidgetItem;
 class QMenu;
 class QProgressBar;
@@ -44,12 +53,14 @@ class QRadioButton;
 class QStatusBar;
 class QTabWidget;
 class QToolButton;
+class QTreeWidget;
 
 namespace miotelnik {
 
 class CheckListBox;
 class AnimatePlayer;
 class FolderTree;
+class ShellFolderTree;
 class OpenFiles;
 class TForm1;
 class TForm5;
@@ -75,7 +86,11 @@ public:
     explicit TSearchForm(Services services, StepTrace trace = {}, QWidget* parent = nullptr);
     ~TSearchForm() override;
 
-    void attachWindows(const OtherWindows& windows) { m_windows = windows; }
+    void attachWindows(const OtherWindows& windows)
+    {
+        m_windows = windows;
+        connectOtherWindows();
+    }
 
     static const QString kCaption;         // " Miotelnik 8.0 Professional" and 175 blanks
     static const QString kScanRunningText; // the refusal to end during a scan
@@ -191,12 +206,38 @@ public:
     QCheckBox* CheckBox102;     // "Dołączaj szczegóły do logów"
     QCheckBox* cbRecursive;     // "Przeszukuj podfoldery"
     QCheckBox* CheckBox103;     // "Autom. ustaw normalny atrybut"
+    QToolButton* SpeedButton2;  // "Zapisz listę" (connected by the list-file code)
+    QToolButton* SpeedButton3;  // "Wczytaj listę" (connected by the list-file code)
+    QToolButton* SpeedButton1;  // " Odśwież statystyki": the reset
+    QRadioButton* RadioButton5; // the backup folder is being chosen
+    QLineEdit* Edit4;           // backup folder being chosen
+    QRadioButton* RadioButton8; // the log folder is being chosen
+    QLineEdit* Edit5;           // log folder being chosen
+    ShellFolderTree* KatalogBAK; // folder tree of the backup folder
+    ShellFolderTree* KatalogLOG; // folder tree of the log folder, same place
+    QPushButton* Button8;       // "Zastosuj wprowadzone zmiany"
 
     // ---- timers: gauge, elapsed time, clock, details window reopening
     QTimer Timer1;
     QTimer Timer2;
     QTimer Timer3;
     QTimer Timer4;
+
+    // ---- "Opisy formatów" tab (results/ui/SearchFormFormats.cpp)
+    QTreeWidget* ListView;     // caption and description of every known mask
+    QList<QIcon> ImageFormaty; // the eight category icons
+    QCheckBox* Sorted;         // alphabetical order while checked
+
+    // ---- "Ignorowania" tab (cleanup/ui/SearchFormIgnore.cpp)
+    QLabel* Label1;            // what the list is for
+    QLineEdit* Edit6;          // an own entry
+    QPushButton* Button5;      // "Dodaj własny wpis"
+    QPushButton* Button10;     // "Usuń"
+    QPushButton* Button14;     // "Czyść listę"
+    QLabel* Label45;
+    QLabel* Label_Ignorowan;   // the entry count
+    QLabel* Label46;
+    CheckListBox* ListaIgnorowania;
 
     // ---- the four search components of a scan (Recursive true by design)
     ThlcFileSearch hlcFileSearch0{this};
@@ -253,14 +294,22 @@ public:
     // ---- results (results/ui/SearchFormResults.cpp)
     void ListBox1Click();
     void ListBox1DblClick();
-    void Szczegyobiektu1Click();
     void Zaznaczwszystko1Click();
     void Sortujlist1Click();
     void Wyczylist1Click();
+
+    // ---- details, full-list and go-to windows (results/ui/SearchFormDetails.cpp)
+    void Szczegyobiektu1Click(); // opens TForm8 modally
     void Uruchomplik1Click();
     void Iddolokalizacjipliku1Click();
-    void Button4Click();
-    void Timer4Timer();
+    void Button4Click();         // "Pełna lista": opens TForm1 modally
+    void Timer4Timer();          // reopens TForm8 after previous/next
+    void detailsStep(int direction);  // TForm8's previous (-1) and next (+1)
+
+    // ---- "Opisy formatów" (results/ui/SearchFormFormats.cpp)
+    void SortedClick();
+
+    // ---- results list helpers (results/ui/SearchFormResults.cpp)
     // Puts a found path into the results list, unchecked: at the end, or at
     // its sorted place once the list was sorted ("Sortuj alfabetycznie").
     QListWidgetItem* addResultRow(const QString& path);
@@ -284,6 +333,9 @@ public:
 
     // ---- ignore list (cleanup/ui/SearchFormIgnore.cpp)
     void Usuignorowane1Click();
+    void Button5Click();  // "Dodaj własny wpis"
+    void Button10Click(); // "Usuń"
+    void Button14Click(); // "Czyść listę"
     void Button15Click(); // the ignore pass ("porownaj")
 
     // ---- backup (backup/ui/SearchFormBackup.cpp)
@@ -296,10 +348,32 @@ public:
     void Zapiszlist1Click();
     void Wczytajlist1Click();
 
-    // ---- settings and statistics (app/ui/SearchFormSettings.cpp)
+    // ---- settings and statistics (SearchFormSettings.cpp, SearchFormStatistics.cpp)
+    static const QString kSettingsSavedText;    // Apply's confirmation
+    static const QString kSettingsNotSavedText; // "Error nr 0.x25523!"
+    static const QString kResetQuestionText;
     void CheckBox99Click();
+    void Button8Click();  // Apply
+    void SpeedButton1Click(); // the statistics reset
+    void RadioButton5Click();
+    void RadioButton8Click();
+    void KatalogBAKClick();
+    void KatalogLOGClick();
     void Button12Click(); // size text of the whole total
     void Button13Click(); // size text of this run
+    // Steps of the scan starters: stampScanStart at their very beginning
+    // (Label22), countScanStart once the four search components run (Liczba
+    // and Data in the registry, Label16). Failures change nothing, quietly.
+    void stampScanStart();
+    void countScanStart();
+    // Step of the single-file deletion, after the file is gone and its row
+    // removed: the stored deleted-files total incremented into Label15.
+    // False when it failed (nothing changed); the deletion's status texts
+    // that follow are then skipped.
+    bool countDeletion();
+    // CheckBox102 "Dołączaj szczegóły do logów": whether the deletion log
+    // carries the per-file detail blocks. Not stored.
+    bool logDetailsIncluded() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -316,6 +390,9 @@ private:
     void buildAboutTab();
     void connectTimers();
     void connectSearchComponents();  // scan
+    void connectOtherWindows();      // the details window's requests (results)
+    void fillFormatList(bool alphabetical);
+    void showIgnoredCount();
     // Tab contents of the other subsystems, each in its subsystem's file.
     void buildMaskTab();      // "Typy plików" (scan)
     void buildFormatTab();    // "Opisy formatów" (results)
@@ -338,7 +415,6 @@ private:
     // Results list (SearchFormResults.cpp).
     void connectResultsList();
     void showAssessment(const Assessment& assessment);
-    void showDetailsWindow();
     std::optional<Assessment> m_lastAssessment;
     bool m_resultsSorted = false;
     bool m_keyMovingFocus = false;  // a key press on ListBox1 is being handled
@@ -356,6 +432,11 @@ private:
     bool mayEnd();
     bool writeDeletionLog();    // false when neither the log nor its error variant was written
     void reportFailure(const QString& error);
+    // Settings (SearchFormStatistics.cpp): the controls of the switches.
+    QAbstractButton* switchControl(settings::Switch id) const;
+    void setSwitch(settings::Switch id, bool on);
+    settings::Switches currentSwitches() const;
+    settings::Statistics currentStatistics() const;
 
     Services m_services;
     StepTrace m_trace;
@@ -366,7 +447,10 @@ private:
     // Set only once the ignore list was read: a list that was never loaded
     // is never saved over the stored one.
     bool m_ignoreListLoaded = false;
+    IgnoreListFile m_ignoreListFile{QString()};
     bool m_ending = false;
+    // What the statistics last agreed on with the registry (exit save).
+    settings::StatisticsBaseline m_statisticsBaseline;
 };
 
 }  // namespace miotelnik

@@ -61,8 +61,8 @@ void TSearchForm::FormCreate()
         steps,
         [this](const LifecycleStep& step, const QString& error) {
             if (std::strcmp(step.name, "loadSettings") == 0)
-                m_services.prompts.message(
-                    {{}, kSettingsNotLoadedText, PromptIcon::Error, PromptButton::Ok, PromptButton::Ok});
+                m_services.prompts.message({{}, kSettingsNotLoadedText + QStringLiteral("\n\n") + error,
+                                            PromptIcon::Error, PromptButton::Ok, PromptButton::Ok});
             else
                 reportFailure(error);
         },

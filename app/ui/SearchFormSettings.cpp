@@ -1,26 +1,48 @@
-// Settings and statistics on the main window: the "Ustawienia" tab, the
-// registry load at creation and the exit save at destruction, and the size
-// texts of the deleted bytes.
-//
-// The registry steps below are still empty: they are the settings store's
-// to fill.
+// The "Ustawienia" tab of the main window: the scan-mode group, the other
+// switches with the list and reset buttons, the folders for backups and logs
+// with their two folder trees, and "Zastosuj wprowadzone zmiany". The
+// registry side (load, exit save, counts, reset) is in
+// SearchFormStatistics.cpp.
 
-#include "app/SizeTexts.h"
+#include "app/SettingsStore.h"
+#include "app/ui/FolderTree.h"
 #include "app/ui/SearchForm.h"
+#include "app/ui/ShellFolderTree.h"
+#include "platform/Prompts.h"
+#include "platform/SpecialFolders.h"
 #include "scan/MaskCatalogue.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace miotelnik {
 
+const QString TSearchForm::kSettingsSavedText = QStringLiteral(
+    "Zapisano nowe ustawienia programu\nZmiany będą wykonywane od następnego uruchomienia Miotelnika !");
+const QString TSearchForm::kSettingsNotSavedText = QStringLiteral("Error nr 0.x25523!");
+
+namespace {
+
+template <typename W>
+W* named(W* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+}  // namespace
+
 void TSearchForm::buildSettingsTab()
 {
-    auto* modes = new QGroupBox(scanModeGroupCaption(), TabSheet2);
-    modes->setObjectName(QStringLiteral("GroupBoxTryb"));
+    // Left, top: the scan mode.
+    auto* modes = named(new QGroupBox(scanModeGroupCaption(), TabSheet2), "GroupBoxTryb");
     modes->setGeometry(8, 6, 330, 118);
     auto* modesLayout = new QVBoxLayout(modes);
     auto radio = [modes, modesLayout](ScanMode mode) {
@@ -37,24 +59,29 @@ void TSearchForm::buildSettingsTab()
     RadioButton3 = radio(ScanMode::Advanced);
     RadioButton4->setChecked(true);
     // A mode handler runs when its button becomes checked, by a click or by
-    // the settings load.
-    for (auto [button, handler] : {std::pair{RadioButton4, &TSearchForm::RadioButton4Click},
-                                   std::pair{RadioButton1, &TSearchForm::RadioButton1Click},
-                                   std::pair{RadioButton2, &TSearchForm::RadioButton2Click},
-                                   std::pair{RadioButton3, &TSearchForm::RadioButton3Click}})
-        connect(button, &QRadioButton::toggled, this, [this, handler](bool on) {
-            if (on)
-                (this->*handler)();
+    // the settings load; unchecking runs none.
+    const std::tuple<QRadioButton*, void (TSearchForm::*)(), const char*> modeHandlers[] = {
+        {RadioButton4, &TSearchForm::RadioButton4Click, "RadioButton4Click"},
+        {RadioButton1, &TSearchForm::RadioButton1Click, "RadioButton1Click"},
+        {RadioButton2, &TSearchForm::RadioButton2Click, "RadioButton2Click"},
+        {RadioButton3, &TSearchForm::RadioButton3Click, "RadioButton3Click"},
+    };
+    for (auto [button, handler, name] : modeHandlers)
+        connect(button, &QRadioButton::toggled, this, [this, handler, name](bool on) {
+            if (!on)
+                return;
+            if (m_trace)
+                m_trace(QString::fromLatin1(name));
+            (this->*handler)();
         });
 
-    auto* others = new QGroupBox(QStringLiteral("Ustawienia pozostałe"), TabSheet2);
-    others->setObjectName(QStringLiteral("GroupBoxPozostale"));
-    others->setGeometry(8, 130, 330, 190);
+    // Left, below: the other switches, the list files and the reset.
+    auto* others = named(new QGroupBox(QStringLiteral("Ustawienia pozostałe"), TabSheet2), "GroupBoxPozostale");
+    others->setGeometry(8, 130, 330, 268);
     auto* othersLayout = new QVBoxLayout(others);
     auto check = [others, othersLayout](const char* name, const QString& caption, bool checked,
                                         const QString& hint = {}) {
-        auto* box = new QCheckBox(caption, others);
-        box->setObjectName(QString::fromLatin1(name));
+        auto* box = named(new QCheckBox(caption, others), name);
         box->setChecked(checked);
         box->setToolTip(hint);
         othersLayout->addWidget(box);
@@ -67,48 +94,123 @@ void TSearchForm::buildSettingsTab()
     CheckBox103 = check("CheckBox103", QStringLiteral("Autom. ustaw normalny atrybut"), true,
                         QStringLiteral("Ustawia normalny atrybut dla plików ukrytych i systemowych uwidaczniając je "
                                        "na dysku"));
-    othersLayout->addStretch();
     connect(CheckBox99, &QCheckBox::toggled, this, &TSearchForm::CheckBox99Click);
-    // Still to come here: SpeedButton2 "Zapisz listę", SpeedButton3 "Wczytaj
-    // listę", SpeedButton1 " Odśwież statystyki", the folder group with
-    // RadioButton5, Edit4, RadioButton8, Edit5, KatalogBAK, KatalogLOG, and
-    // Button8 "Zastosuj wprowadzone zmiany".
+    othersLayout->addSpacing(8);
+    auto button = [others, othersLayout](const char* name, const QString& caption, const QString& hint = {}) {
+        auto* b = named(new QToolButton(others), name);
+        b->setText(caption);
+        b->setToolTip(hint);
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        othersLayout->addWidget(b);
+        return b;
+    };
+    // The list-file buttons are connected by the list-file code.
+    SpeedButton2 = button("SpeedButton2", QStringLiteral("Zapisz listę"));
+    SpeedButton3 = button("SpeedButton3", QStringLiteral("Wczytaj listę"));
+    SpeedButton1 = button("SpeedButton1", QStringLiteral(" Odśwież statystyki"),
+                          QStringLiteral("Usuwanie wszystkich statystyk ze skanowania"));
+    connect(SpeedButton1, &QToolButton::clicked, this, &TSearchForm::SpeedButton1Click);
+    othersLayout->addStretch();
+
+    // Right: the folders for backups and logs.
+    auto* paths = named(new QGroupBox(QStringLiteral("Ustawienie ścieżek dla kopii zapasowej i plików LOG"),
+                                      TabSheet2),
+                        "GroupBoxSciezki");
+    paths->setGeometry(346, 6, 334, 350);
+    auto* pathsLayout = new QVBoxLayout(paths);
+    RadioButton5 = named(new QRadioButton(QStringLiteral("Ustawiaj ścieżkę dla zapasowych kopii plików"), paths),
+                         "RadioButton5");
+    pathsLayout->addWidget(RadioButton5);
+    pathsLayout->addWidget(new QLabel(QStringLiteral("Aktualna ścieżka do plików kopii zapasowej"), paths));
+    Edit4 = named(new QLineEdit(paths), "Edit4");
+    Edit4->setEnabled(false);
+    pathsLayout->addWidget(Edit4);
+    RadioButton8 = named(new QRadioButton(QStringLiteral("Ustawiaj ścieżkę dla zapisów plików LOG"), paths),
+                         "RadioButton8");
+    pathsLayout->addWidget(RadioButton8);
+    pathsLayout->addWidget(new QLabel(QStringLiteral("Aktualna ścieżka do pliku LOG"), paths));
+    Edit5 = named(new QLineEdit(paths), "Edit5");
+    Edit5->setEnabled(false);
+    pathsLayout->addWidget(Edit5);
+    // The two trees share one place; one is shown at a time.
+    auto* trees = new QGridLayout;
+    KatalogBAK = named(new ShellFolderTree(false, paths), "KatalogBAK");
+    KatalogLOG = named(new ShellFolderTree(true, paths), "KatalogLOG");
+    trees->addWidget(KatalogBAK, 0, 0);
+    trees->addWidget(KatalogLOG, 0, 0);
+    KatalogLOG->hide();
+    pathsLayout->addLayout(trees, 1);
+    connect(RadioButton5, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RadioButton5Click();
+    });
+    connect(RadioButton8, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RadioButton8Click();
+    });
+    connect(KatalogBAK, &ShellFolderTree::clickedInTree, this, &TSearchForm::KatalogBAKClick);
+    connect(KatalogLOG, &ShellFolderTree::clickedInTree, this, &TSearchForm::KatalogLOGClick);
+
+    // The folders in force before anything is loaded: the home folder.
+    LabelBAK_Katalog = folders::home();
+    LabelLOG_Katalog = folders::home();
+
+    // Bottom right: Apply.
+    Button8 = named(new QPushButton(QStringLiteral("Zastosuj wprowadzone zmiany"), TabSheet2), "Button8");
+    Button8->setGeometry(346, 366, 334, 28);
+    Button8->setToolTip(QStringLiteral("Zapisz ustawienia programu. Będą one zawsze automatycznie ustawiane po "
+                                       "uruchomieniu programu."));
+    connect(Button8, &QPushButton::clicked, this, &TSearchForm::Button8Click);
 }
 
-// Creation step: the registry Load (counters, folders, switches). Throws
-// when the load fails; the shell then tells the user the settings could not
-// be loaded, and creation goes on.
-void TSearchForm::loadSettings()
+// The backup folder is being chosen.
+void TSearchForm::RadioButton5Click()
 {
+    Edit4->setEnabled(true);
+    KatalogBAK->show();
+    Edit5->setEnabled(false);
+    RadioButton8->setChecked(false);
+    KatalogLOG->hide();
 }
 
-// Creation step: Edit4, Edit5, ListBox2, Edit1 from the loaded values, and the
-// restore tab's list pointed at the backup folder.
-void TSearchForm::fillWorkingControls()
+// The log folder is being chosen.
+void TSearchForm::RadioButton8Click()
 {
+    Edit5->setEnabled(true);
+    KatalogLOG->show();
+    Edit4->setEnabled(false);
+    RadioButton5->setChecked(false);
+    KatalogBAK->hide();
 }
 
-// Destruction step: the registry Exit save from the counters.
-void TSearchForm::saveStatistics()
+void TSearchForm::KatalogBAKClick()
 {
+    Edit4->setText(KatalogBAK->selectedFolder());
 }
 
-// Hints switched on for DhCheckFolder1 and ListBox1.
+void TSearchForm::KatalogLOGClick()
+{
+    Edit5->setText(KatalogLOG->selectedFolder());
+}
+
+// "Zastosuj wprowadzone zmiany": the switches and both folders stored for
+// the next start. The folders in force stay those loaded at this start.
+void TSearchForm::Button8Click()
+{
+    RegistryHive hive;
+    const RegistryStatus status = settings::apply(hive, currentSwitches(), Edit4->text(), Edit5->text());
+    m_services.prompts.inform(status == RegistryStatus::Ok ? kSettingsSavedText : kSettingsNotSavedText);
+}
+
+// Hints switched on for the folder tree and the results list. Unchecking
+// changes nothing in this run.
 void TSearchForm::CheckBox99Click()
 {
-}
-
-// A source that does not convert leaves the label as it was.
-void TSearchForm::Button12Click()
-{
-    if (const std::optional<QString> text = wholeTotalTextFrom(Edit1))
-        Label26->setText(*text);
-}
-
-void TSearchForm::Button13Click()
-{
-    if (const std::optional<QString> text = runTotalTextFrom(Edit2))
-        Label18->setText(*text);
+    if (!CheckBox99->isChecked())
+        return;
+    DhCheckFolder1->setToolTip(kFolderTreeHint);
+    // The results list has no hint text of its own to show.
 }
 
 }  // namespace miotelnik

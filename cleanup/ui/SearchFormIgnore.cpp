@@ -1,37 +1,190 @@
 // The ignore list on the main window: its tab, adding checked rows, the pass
 // after every scan, and its file "ignoral.dat", read at creation and written
-// at destruction.
-//
-// The steps below are still empty: they are the ignore list's to fill.
+// at destruction. The rules live in cleanup/IgnoreList.h; this file moves
+// rows between the lists and sets the labels.
 
+#include "app/ui/CheckListBox.h"
 #include "app/ui/SearchForm.h"
+#include "cleanup/IgnoreList.h"
+#include "platform/Prompts.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <stdexcept>
 
 namespace miotelnik {
 
-// "Ignorowania": ListaIgnorowania, its count and its buttons.
+namespace {
+
+template <typename W>
+W* named(W* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QFont boldFont()
+{
+    QFont bold;  // only the weight: the family and size come from the window
+    bold.setBold(true);
+    return bold;
+}
+
+}  // namespace
+
+// "Ignorowania": the description, the own-entry field and buttons, the count,
+// and the list along the bottom.
 void TSearchForm::buildIgnoreTab()
 {
+    Label1 = named(new QLabel(ignoreTabDescription(), TabSheet7), "Label1");
+    Label1->setWordWrap(true);
+    Label1->setFont(boldFont());
+
+    Edit6 = named(new QLineEdit(TabSheet7), "Edit6");
+    Button5 = named(new QPushButton(QString::fromUtf8(ownEntryCaption), TabSheet7), "Button5");
+    Button5->setToolTip(QString::fromUtf8(ownEntryHint));
+    Button10 = named(new QPushButton(QString::fromUtf8(removeEntryCaption), TabSheet7), "Button10");
+    Button10->setToolTip(QString::fromUtf8(removeEntryHint));
+    Button14 = named(new QPushButton(QString::fromUtf8(clearListCaption), TabSheet7), "Button14");
+    Button14->setToolTip(QString::fromUtf8(clearListHint));
+    for (QPushButton* button : {Button5, Button10, Button14})
+        button->setAutoDefault(false);
+
+    Label45 = named(new QLabel(QString::fromUtf8(ignoredCountBeforeText), TabSheet7), "Label45");
+    Label_Ignorowan = named(new QLabel(QStringLiteral("0"), TabSheet7), "Label_Ignorowan");
+    Label_Ignorowan->setFont(boldFont());
+    Label_Ignorowan->setAlignment(Qt::AlignCenter);
+    Label_Ignorowan->setStyleSheet(QStringLiteral("color: red;"));
+    Label46 = named(new QLabel(QString::fromUtf8(ignoredCountAfterText), TabSheet7), "Label46");
+
+    ListaIgnorowania = named(new CheckListBox(QColor(128, 255, 0), TabSheet7), "ListaIgnorowania");
+    // The check glyphs sit 2 pixels in from the left edge; they are never read.
+    ListaIgnorowania->setStyleSheet(QStringLiteral("QListWidget::indicator { margin-left: 2px; }"));
+
+    // Fixed places on the fixed-size page (686 x 414), the list along the bottom.
+    Label1->setGeometry(8, 6, 670, 50);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Edit6->setGeometry(8, 62, 500, 24);
+    Button5->setGeometry(514, 61, 164, 26);
+    Button10->setGeometry(8, 94, 100, 26);
+    Button14->setGeometry(114, 94, 110, 26);
+    Label45->setGeometry(300, 98, 280, 18);
+    Label45->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label_Ignorowan->setGeometry(582, 98, 56, 18);
+    Label46->setGeometry(640, 98, 40, 18);
+    ListaIgnorowania->setGeometry(8, 128, 670, 280);
+
+    connect(Button5, &QPushButton::clicked, this, &TSearchForm::Button5Click);
+    connect(Button10, &QPushButton::clicked, this, &TSearchForm::Button10Click);
+    connect(Button14, &QPushButton::clicked, this, &TSearchForm::Button14Click);
+}
+
+void TSearchForm::showIgnoredCount()
+{
+    Label_Ignorowan->setText(QString::number(ListaIgnorowania->count()));
 }
 
 // Creation step: reads "ignoral.dat" from the program's data folder, or
-// creates it empty. Throws when the file exists but cannot be read: the
-// shell then never saves over it at exit.
+// creates it empty. Throws when the file can be neither read nor created:
+// the list stays empty, the count "0", and the exit never saves over it.
 void TSearchForm::loadIgnoreList()
 {
+    m_ignoreListFile = IgnoreListFile(ignoreListPath(m_windowsDirectory));
+    const IgnoreListFile::Loaded loaded = m_ignoreListFile.load();
+    if (!loaded.entries)
+        throw std::runtime_error(loaded.error.message.toStdString());
+    ListaIgnorowania->clear();
+    for (const QString& entry : *loaded.entries)
+        ListaIgnorowania->addRow(entry);
+    showIgnoredCount();
 }
 
 // Destruction step: runs only when loadIgnoreList succeeded at creation.
+// Throws (and so is reported once) when the file cannot be written; the file
+// then stays as it was.
 void TSearchForm::saveIgnoreList()
 {
+    if (const std::optional<FileError> error = m_ignoreListFile.save(ListaIgnorowania->rows()))
+        throw std::runtime_error(error->message.toStdString());
+    ListaIgnorowania->clear();
 }
 
+// "Dodaj pliki do listy Ignorowań": the checked rows, last first, move from
+// the results to the ignore list.
 void TSearchForm::Usuignorowane1Click()
 {
+    QList<bool> checked;
+    checked.reserve(ListBox1->count());
+    for (int i = 0; i < ListBox1->count(); ++i)
+        checked << (ListBox1->item(i)->checkState() == Qt::Checked);
+    const CheckedRowsTaken taken = takeCheckedRows(ListBox1->rows(), checked);
+    for (const QString& path : taken.added)
+        ListaIgnorowania->addRow(path);
+    for (const qsizetype row : taken.removed)
+        delete ListBox1->takeItem(int(row));
+    Label11->setText(QString::fromUtf8(rowsLeftCaptionText));
+    Label50->setText(taken.leftCountText());
+    Label12->setText(QString::fromUtf8(addedToIgnoreListText));
+    showIgnoredCount();
 }
 
-// The ignore pass ("porownaj"), run at the end of every scan.
+// "Dodaj własny wpis": any text but an empty one, unless an entry is the
+// very same text.
+void TSearchForm::Button5Click()
+{
+    const QString text = Edit6->text();
+    switch (ownEntryOutcome(ListaIgnorowania->rows(), text)) {
+    case OwnEntryOutcome::Empty:
+        m_services.prompts.inform(QString::fromUtf8(emptyOwnEntryText));
+        return;
+    case OwnEntryOutcome::Added:
+        ListaIgnorowania->addRow(text);
+        break;
+    case OwnEntryOutcome::AlreadyListed:
+        break;
+    }
+    showIgnoredCount();
+}
+
+// "Usuń": the focused entry only, whatever else is selected.
+void TSearchForm::Button10Click()
+{
+    const int row = ListaIgnorowania->currentRow();
+    if (row >= 0)
+        delete ListaIgnorowania->takeItem(row);
+    showIgnoredCount();
+}
+
+// "Czyść listę": asks first; the file is written only at exit.
+void TSearchForm::Button14Click()
+{
+    if (m_services.prompts.message(clearIgnoreListRequest()) == PromptButton::Yes)
+        ListaIgnorowania->clear();
+    showIgnoredCount();
+}
+
+// The ignore pass ("porownaj"), run at the end of every scan: drops every
+// results row named in the ignore list, one row per entry.
 void TSearchForm::Button15Click()
 {
+    ListaPorownana.clear();
+    setStatusLine(QString());
+    Label12->setText(QString::fromUtf8(ignorePassRunningText));
+    ListaPorownana = ListBox1->rows();
+
+    const IgnorePassResult pass = ignorePass(ListaPorownana, ListaIgnorowania->rows());
+    ListBox1->setUpdatesEnabled(false);
+    ListBox1->clear();
+    for (const QString& row : pass.kept)
+        ListBox1->addRow(row);  // every row unchecked
+    ListBox1->setUpdatesEnabled(true);
+
+    Label48->setText(pass.ignoredCountText());
+    ListaPorownana.clear();
+    Label50->setText(pass.foundCountText());
+    Label12->setText(QString::fromUtf8(scanFinishedText));
+    setStatusLine(QString::fromUtf8(ignorePassStatusLine));
 }
 
 }  // namespace miotelnik

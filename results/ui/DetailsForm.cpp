@@ -1,13 +1,54 @@
+// The details window: a fixed layout of caption and value labels over our
+// own background picture, the alert images at the top right corner, the type
+// description and the position counter below, the buttons along the bottom.
+
 #include "results/ui/DetailsForm.h"
 
 #include "app/ui/ProgramFont.h"
+#include "results/DetailsWindow.h"
 #include "results/RiskAssessment.h"
-#include "results/ui/AssessmentLook.h"
+#include "results/TypeCatalogue.h"
+#include "results/ui/DetailsBackground.h"
 
+#include <QEvent>
 #include <QLabel>
-#include <QPixmap>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 
 namespace miotelnik {
+
+namespace {
+
+constexpr int kWidth = 405;
+constexpr int kHeight = 358;
+constexpr int kCaptionX = 14;
+constexpr int kValueX = 122;
+constexpr int kRowHeight = 20;
+constexpr int kAlertSize = 22;
+
+QColor colour(const Rgb& rgb)
+{
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+void setTextColour(QLabel* label, const QColor& c)
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, c);
+    label->setPalette(p);
+}
+
+template <typename W>
+W* named(W* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+}  // namespace
 
 TForm8::TForm8(Services services, QWidget* parent) : QDialog(parent), m_services(services)
 {
@@ -15,50 +56,194 @@ TForm8::TForm8(Services services, QWidget* parent) : QDialog(parent), m_services
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowStaysOnTopHint);
     setFont(programFont());
-    setWindowTitle(QStringLiteral("Szczegóły obiektu"));
-    setFixedSize(405, 358);
+    setWindowTitle(QString::fromUtf8(detailsCaption));
+    setFixedSize(kWidth, kHeight);
+    m_background = detailsBackground(size());
+    buildFields();
+    buildButtons();
+}
 
-    // The value labels in a plain column; the window's full layout places them.
-    int y = 40;
-    for (auto [label, name] : {std::pair{&Label9, "Label9"}, std::pair{&Label10, "Label10"},
-                               std::pair{&Label11, "Label11"}, std::pair{&Label12, "Label12"},
-                               std::pair{&Label13, "Label13"}, std::pair{&Label14, "Label14"},
-                               std::pair{&Label15, "Label15"}, std::pair{&Label16, "Label16"}}) {
-        *label = new QLabel(QStringLiteral("-"), this);
-        (*label)->setObjectName(QString::fromLatin1(name));
-        (*label)->setGeometry(110, y, 285, 16);
-        y += 20;
-    }
-    QFont bold = Label14->font();
+void TForm8::buildFields()
+{
+    QLabel** captions[] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8};
+    QLabel** values[] = {&Label9, &Label10, &Label11, &Label12, &Label13, &Label14, &Label15, &Label16};
+    const QColor captionColour = colour(detailsCaptionColour);
+    QFont bold = font();
     bold.setBold(true);
-    Label14->setFont(bold);
 
-    const char* const pictures[] = {":/icons/alert-niski.png", ":/icons/alert-sredni.png", ":/icons/alert-wysoki.png"};
+    int y = 14;
+    for (int i = 0; i < 8; ++i) {
+        const int height = i == 4 ? 2 * kRowHeight - 4 : kRowHeight;  // the comment spans two lines
+        auto* caption = new QLabel(QString::fromUtf8(detailsFieldCaptions[i]), this);
+        caption->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        caption->setGeometry(kCaptionX, y, kValueX - kCaptionX - 4, kRowHeight);
+        caption->setFont(bold);
+        setTextColour(caption, captionColour);
+        *captions[i] = caption;
+
+        // The first rows end before the alert images in the corner.
+        const int right = y < 14 + kAlertSize + 8 ? kWidth - kAlertSize - 16 : kWidth - 14;
+        auto* value = new QLabel(QString::fromUtf8(detailsFieldPlaceholder), this);
+        value->setObjectName(QStringLiteral("Label%1").arg(i + 9));
+        value->setGeometry(kValueX, y, right - kValueX, height);
+        value->setAlignment(Qt::AlignLeft | (i == 4 ? Qt::AlignTop : Qt::AlignVCenter));
+        if (i == 4) {
+            value->setWordWrap(true);
+            value->setContentsMargins(0, 3, 0, 0);
+        }
+        *values[i] = value;
+        y += height;
+    }
+    Label14->setFont(bold);
+    setTextColour(Label14, colour(initialLevelColour));
+    // The path is often longer than its label: the hint shows it whole.
+    Label12->setMouseTracking(true);
+    Label12->installEventFilter(this);
+
+    Label17 = named(new QLabel(initialTypeDescription(), this), "Label17");
+    Label17->setGeometry(30, y + 10, 344, 64);
+    Label17->setWordWrap(true);
+    Label17->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextColour(Label17, QColor(0, 128, 0));
+
+    const QString alertHint = QStringLiteral(
+        "Pokazuje alert stopnia bezpieczenstwa przy usuwaniu pliku. Zielony - niski, Żółty - średni, "
+        "Czerwony - wysoki, Znak zapytania - nieznany");
+    const std::pair<QLabel**, AlertImage> alerts[] = {
+        {&Alert_Niski, AlertImage::Niski}, {&Alert_Sredni, AlertImage::Sredni}, {&Alert_Wysoki, AlertImage::Wysoki}};
+    const char* pictures[] = {":/icons/alert-niski.png", ":/icons/alert-sredni.png", ":/icons/alert-wysoki.png"};
     int which = 0;
-    for (auto [image, name] : {std::pair{&Alert_Niski, "Alert_Niski"}, std::pair{&Alert_Sredni, "Alert_Sredni"},
-                               std::pair{&Alert_Wysoki, "Alert_Wysoki"}}) {
+    for (auto [image, kind] : alerts) {
         *image = new QLabel(this);
-        (*image)->setObjectName(QString::fromLatin1(name));
-        (*image)->setGeometry(width() - 30, 8, 22, 22);
+        (*image)->setObjectName(alertImageName(kind));
+        (*image)->setGeometry(kWidth - kAlertSize - 10, 10, kAlertSize, kAlertSize);
         (*image)->setPixmap(QPixmap(QString::fromLatin1(pictures[which++])));
+        (*image)->setToolTip(alertHint);
         (*image)->hide();
     }
 }
 
-void TForm8::showAssessment(const Assessment& assessment)
+void TForm8::buildButtons()
 {
-    Label9->setText(assessment.name);
-    Label10->setText(assessment.extension);
-    Label11->setText(assessment.sizeText);
-    Label12->setText(assessment.path);
-    Label13->setText(assessment.comment);
-    setTextColour(Label13, assessment.commentColour);
-    Label14->setText(assessment.levelText);
-    setTextColour(Label14, assessment.levelColour);
-    Label15->setText(assessment.modifiedText);
-    if (assessment.attributeText)
-        Label16->setText(*assessment.attributeText);
-    AlertImages{Alert_Niski, Alert_Sredni, Alert_Wysoki}.show(assessment.image);
+    QPushButton** buttons[] = {&Button1, &Button2, &Button3, &Button4, &Button5};
+    for (std::size_t i = 0; i < detailsButtons.size(); ++i) {
+        const DetailsButton& design = detailsButtons[i];
+        auto* button = named(new QPushButton(QString::fromUtf8(design.caption), this), design.name);
+        button->setAutoDefault(false);
+        if (*design.hint)
+            button->setToolTip(QString::fromUtf8(design.hint));
+        *buttons[i] = button;
+    }
+    const int bottom = kHeight - 12 - 26;
+    Button2->setGeometry(14, bottom, 132, 26);
+    Button3->setGeometry(152, bottom, 116, 26);
+    Button1->setGeometry(kWidth - 14 - 100, bottom, 100, 26);
+    Button1->setDefault(true);
+
+    const int stepRow = bottom - 36;
+    Label18 = named(new QLabel(initialPositionCounterText(), this), "Label18");
+    Label18->setGeometry(14, stepRow, 200, 26);
+    QFont bold = font();
+    bold.setBold(true);
+    Label18->setFont(bold);
+    setTextColour(Label18, colour(detailsCaptionColour));
+    Button4->setGeometry(kWidth - 14 - 2 * 40 - 6, stepRow, 40, 26);
+    Button5->setGeometry(kWidth - 14 - 40, stepRow, 40, 26);
+
+    connect(Button1, &QPushButton::clicked, this, &TForm8::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm8::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm8::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm8::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm8::Button5Click);
+}
+
+void TForm8::showAssessment(const Assessment& a)
+{
+    Label9->setText(a.name);
+    Label10->setText(a.extension);
+    Label11->setText(a.sizeText);
+    Label12->setText(a.path);
+    Label12->setToolTip(a.path);
+    Label13->setText(a.comment);
+    setTextColour(Label13, a.commentColour ? colour(*a.commentColour) : palette().color(QPalette::WindowText));
+    Label14->setText(a.levelText);
+    setTextColour(Label14, colour(a.levelColour));
+    Label15->setText(a.modifiedText);
+    if (a.attributeText)
+        Label16->setText(*a.attributeText);
+    Alert_Niski->setVisible(a.image == AlertImage::Niski);
+    Alert_Sredni->setVisible(a.image == AlertImage::Sredni);
+    Alert_Wysoki->setVisible(a.image == AlertImage::Wysoki);
+}
+
+void TForm8::openModal(const QWidget* owner)
+{
+    setWindowModality(Qt::ApplicationModal);
+    QRect area = owner ? owner->frameGeometry() : QRect();
+    if (area.isEmpty() && screen())
+        area = screen()->availableGeometry();
+    if (!area.isEmpty())
+        move(area.center() - rect().center());
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm8::FormShow()
+{
+    const int row = m_resultsList ? m_resultsList->currentRow() : -1;
+    const int rows = m_resultsList ? m_resultsList->count() : 0;
+    Label18->setText(positionCounterText(row + 1, rows));
+    Label17->setText(typeDescription(Label9->text(), Label10->text()));
+}
+
+void TForm8::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TForm8::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.drawPixmap(0, 0, m_background);
+}
+
+bool TForm8::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Label12 && event->type() == QEvent::MouseMove)
+        Label12->setToolTip(Label12->text());
+    return QDialog::eventFilter(watched, event);
+}
+
+void TForm8::Button1Click()
+{
+    close();
+}
+
+void TForm8::Button2Click()
+{
+    emit goToLocationRequested();
+    close();
+}
+
+void TForm8::Button3Click()
+{
+    emit formatDescriptionsRequested();
+    close();
+}
+
+void TForm8::Button4Click()
+{
+    emit stepRequested(-1);
+    close();
+}
+
+void TForm8::Button5Click()
+{
+    emit stepRequested(+1);
+    close();
 }
 
 }  // namespace miotelnik

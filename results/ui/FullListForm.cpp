@@ -1,16 +1,66 @@
 #include "results/ui/FullListForm.h"
 
 #include "app/ui/ProgramFont.h"
+#include "results/FileLocation.h"
+
+#include <QListWidget>
+#include <QScreen>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
 
 namespace miotelnik {
+
+namespace {
+
+constexpr int kRowHeight = 13;
+
+class ThinRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(kRowHeight);
+        return size;
+    }
+};
+
+}  // namespace
 
 TForm1::TForm1(Services services, QWidget* parent) : QDialog(parent), m_services(services)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window);
     setFont(programFont());
-    setWindowTitle(QStringLiteral("Wszystkie znalezione pliki") + QString(60, QLatin1Char(' ')));
+    setWindowTitle(fullListCaption());
     resize(796, 238);
+
+    ListBox2 = new QListWidget(this);
+    ListBox2->setObjectName(QStringLiteral("ListBox2"));
+    ListBox2->setUniformItemSizes(true);
+    ListBox2->setItemDelegate(new ThinRowDelegate(ListBox2));
+    QFont small = font();
+    small.setPixelSize(11);  // rows of 13 pixels
+    ListBox2->setFont(small);
+    QPalette p = ListBox2->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(group, QPalette::Base, Qt::black);
+        p.setColor(group, QPalette::Text, Qt::white);
+    }
+    ListBox2->setPalette(p);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(ListBox2);
+}
+
+void TForm1::openModal()
+{
+    setWindowModality(Qt::ApplicationModal);
+    if (QScreen* where = screen())
+        move(where->availableGeometry().center() - rect().center());
+    show();
+    raise();
+    activateWindow();
 }
 
 }  // namespace miotelnik

@@ -1,11 +1,15 @@
 #pragma once
-// The full-list window: every found path in a wide, sizeable window.
-// Created at start and kept for the whole run; its controls come with its
-// subsystem.
+// The full-list window ("Wszystkie znalezione pliki"): every path the last
+// scan found, in a wide, sizeable window for paths too long for the main
+// window. Created at start and kept for the whole run. The scan run fills
+// ListBox2 (emptied at every scan start, a copy of the results list after
+// every find); nothing else changes it.
 
 #include "platform/Services.h"
 
 #include <QDialog>
+
+class QListWidget;
 
 namespace miotelnik {
 
@@ -15,6 +19,12 @@ public:
     explicit TForm1(Services services, QWidget* parent = nullptr);
 
     Services& services() { return m_services; }
+
+    // Shows the window modally, centred on the screen, without blocking the
+    // caller; it is closed by its close box.
+    void openModal();
+
+    QListWidget* ListBox2;
 
 private:
     Services m_services;

@@ -1,6 +1,7 @@
 // The results list's own commands on the main window: the risk assessment of
-// the focused row, select all, sort, clear, the details window, opening a
-// file or its folder, the full-list window and the "Opisy formatów" tab.
+// the focused row, select all, sort and clear. The details, full-list and
+// go-to-location windows are opened from SearchFormDetails.cpp, the
+// "Opisy formatów" tab is built in SearchFormFormats.cpp.
 
 #include "app/ui/CheckListBox.h"
 #include "app/ui/SearchForm.h"
@@ -51,14 +52,17 @@ const ResultsOrder& resultsOrder()
 
 }  // namespace
 
-// "Opisy formatów": the list of file-type descriptions, its legend and `Sorted`.
-void TSearchForm::buildFormatTab()
-{
-}
-
 void TSearchForm::connectResultsList()
 {
-    runModal = [](QDialog& window) { return window.exec(); };
+    // The details window shows itself modally without blocking its caller,
+    // so that Timer4 can reopen it after a step.
+    runModal = [this](QDialog& window) {
+        if (&window == m_windows.form8) {
+            m_windows.form8->openModal(this);
+            return 0;
+        }
+        return window.exec();
+    };
     ListBox1->installEventFilter(new KeyFocusWatch(ListBox1, m_keyMovingFocus));
     connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int row) {
         if (m_keyMovingFocus && row >= 0)
@@ -104,18 +108,7 @@ void TSearchForm::hideAlertIndicator()
 // The click of the double click has already assessed the row.
 void TSearchForm::ListBox1DblClick()
 {
-    showDetailsWindow();
-}
-
-void TSearchForm::Szczegyobiektu1Click()
-{
-    showDetailsWindow();
-}
-
-void TSearchForm::showDetailsWindow()
-{
-    if (m_windows.form8)
-        runModal(*m_windows.form8);
+    Szczegyobiektu1Click();
 }
 
 void TSearchForm::Zaznaczwszystko1Click()
@@ -165,24 +158,6 @@ void TSearchForm::Wyczylist1Click()
     hideAlertIndicator();
     Label48->setText(fileCountText(0));
     Label50->setText(fileCountText(0));
-}
-
-void TSearchForm::Uruchomplik1Click()
-{
-}
-
-void TSearchForm::Iddolokalizacjipliku1Click()
-{
-}
-
-// "Pełna lista": shows TForm1 modally.
-void TSearchForm::Button4Click()
-{
-}
-
-// Reopens the details window.
-void TSearchForm::Timer4Timer()
-{
 }
 
 }  // namespace miotelnik

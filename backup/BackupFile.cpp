@@ -1,0 +1,303 @@
+// TBackupFile: properties, events, Backup and ReadInfo. Restore lives in
+// BackupRestore.cpp.
+
+#include "backup/BackupFile.h"
+
+#include "backup/ArchiveIO.h"
+#include "backup/ChunkPipeline.h"
+#include "backup/FileSpec.h"
+#include "backup/IdList.h"
+#include "backup/Segment.h"
+#include "platform/DosDateTime.h"
+#include "platform/FileAttributes.h"
+#include "platform/Prompts.h"
+#include "platform/TempFile.h"
+#include "platform/TextCodec.h"
+
+#include <QFileInfo>
+
+namespace miotelnik {
+
+namespace {
+
+constexpr qint64 MaxTitle = 1 << 20;
+constexpr qint64 MaxName = 64 * 1024;
+constexpr qint64 MaxIdList = qint64(256) << 20;
+
+bool existsAsFile(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && !info.isSymLink();
+}
+
+int backupErrorFor(Fault fault)
+{
+    switch (fault) {
+    case Fault::Zlib:
+    case Fault::DamagedChunk:
+        return backup_error::Compression;
+    case Fault::SourceOpen:
+        return backup_error::ReadData;
+    default:
+        return backup_error::CreateArchive;
+    }
+}
+
+// Clears busy (and whatever else) however the operation ends.
+template <typename F>
+struct Finally {
+    F f;
+    ~Finally() { f(); }
+};
+template <typename F>
+Finally(F) -> Finally<F>;
+
+}  // namespace
+
+TBackupFile::TBackupFile(Prompts* prompts, QObject* owner)
+    : QObject(owner)
+    , m_prompts(prompts)
+{
+}
+
+TBackupFile::~TBackupFile() = default;
+
+void TBackupFile::setBackupMode(TBackupMode mode)
+{
+    if (mode == bmIncremental && m_backupMode != bmIncremental)
+        m_setArchiveFlag = true;
+    m_backupMode = mode;
+}
+
+void TBackupFile::startRun(const QString& archiveName)
+{
+    m_run = ArchiveRun{};
+    m_run.archiveName = archiveName == StreamName ? QString() : archiveName;
+    m_run.maxSize = archiveName == StreamName ? 0 : m_maxSize;
+    m_run.pump = [this] {
+        if (MessagePump)
+            MessagePump();
+    };
+    m_run.progress = [this](const QString& name, int percent) { reportProgress(name, percent); };
+    m_run.requestVolume = [this](int volume) { requestVolume(volume); };
+}
+
+void TBackupFile::reportProgress(const QString& name, int percent)
+{
+    if (!OnProgress)
+        return;
+    bool keepGoing = m_run.Continue;
+    OnProgress(*this, name, percent, keepGoing);
+    m_run.Continue = m_run.Continue && keepGoing;  // once cleared, it stays clear
+}
+
+void TBackupFile::requestVolume(int volume)
+{
+    bool keepGoing = m_run.Continue;
+    if (OnNeedDisk) {
+        OnNeedDisk(*this, quint16(volume), keepGoing);
+    } else if (m_prompts) {
+        MessageRequest request;
+        request.text = QStringLiteral("Please insert disk %1 and click OK to continue.").arg(volume);
+        request.icon = PromptIcon::Information;
+        request.buttons = PromptButton::Ok | PromptButton::Cancel;
+        keepGoing = m_prompts->message(request) == PromptButton::Ok;
+    } else {
+        keepGoing = false;
+    }
+    m_run.Continue = m_run.Continue && keepGoing;
+}
+
+void TBackupFile::setError(int code)
+{
+    m_errorCode = code;
+    m_run.Continue = false;
+}
+
+void TBackupFile::reportError(int code)
+{
+    const QString text = backupErrorText(code);
+    if (OnError) {
+        OnError(*this, code, text);
+        return;
+    }
+    if (m_prompts)
+        m_prompts->message({QString(), text, PromptIcon::Error, PromptButton::Ok, PromptButton::Ok});
+}
+
+bool TBackupFile::Backup(const QStringList& files, const QString& archiveName)
+{
+    if (m_busy)
+        return false;  // handlers run inside an operation; never start a second one
+    const bool toStream = archiveName == StreamName;
+    m_errorCode = 0;
+    m_busy = true;
+    QString idFile;  // the ID list's temporary file, removed however Backup ends
+    Finally cleanup{[this, &idFile] {
+        if (!idFile.isEmpty())
+            QFile::remove(idFile);
+        m_busy = false;
+    }};
+
+    QStringList list = expandFileSpecs(files, m_backupMode, toStream ? QString() : archiveName);
+    startRun(archiveName);
+    bool result = false;
+    reportProgress(QString(), 0);
+
+    // Sizing pass: the header's total and the ID list are written before any
+    // data, so every file is looked at once before packing.
+    m_totalSize = 0;
+    m_filesDone = 0;
+    qint64 total = 0;
+    QByteArray idText;
+    for (const QString& path : list) {
+        if (!existsAsFile(path))
+            continue;
+        const auto file = FileStream::openRead(path);
+        if (!file)
+            throw BackupFailure(QStringLiteral("Nie można otworzyć pliku \"%1\" !").arg(path));
+        total += file->size();
+        if (m_saveFileID)
+            idText += idListLine(path, fileDosDateTime(path).value_or(-1), file->size());
+    }
+    const qint32 fileCount = qint32(list.size());
+    bool withIdList = false;
+    if (m_saveFileID) {
+        idFile = createTemporaryFile(QStringLiteral("FID")).value_or(QString());
+        const auto stream = idFile.isEmpty() ? nullptr : FileStream::create(idFile);
+        if (stream && stream->write(idText.constData(), idText.size()) == idText.size() && stream->close()) {
+            list.prepend(idFile);
+            total += idText.size();
+            withIdList = true;
+        } else {
+            setError(backup_error::TempFile);
+        }
+    }
+    // The header keeps the low 32 bits; progress uses the full total.
+    m_totalSize = qint32(quint32(quint64(total)));
+    m_run.total = total;
+    m_fileCount = fileCount;
+
+    std::unique_ptr<ArchiveOutput> out;
+    try {
+        const bool volumesTooSmall = !toStream && m_maxSize != 0 && m_maxSize <= VolumeReserve + 4;
+        if (volumesTooSmall || (toStream && !OutputStream))
+            throw ArchiveFault(Fault::ArchiveWrite);
+        out = toStream ? std::make_unique<ArchiveOutput>(*OutputStream, m_run)
+                       : std::make_unique<ArchiveOutput>(archiveName, m_run);
+        out->writeString(m_backupTitle.toUtf8());
+        out->writeInt32(m_totalSize);
+        out->writeInt32(m_fileCount);
+    } catch (const ArchiveFault&) {
+        setError(backup_error::CreateArchive);
+    }
+    m_run.bytesDone = 0;
+
+    if (out) {
+        ChunkPipeline chunks(zlibLevel(m_compressionLevel),
+                             CompressionThreads > 0 ? CompressionThreads : ChunkPipeline::defaultThreads());
+        try {
+            for (qsizetype i = 0; i < list.size() && m_run.Continue; ++i) {
+                const QString& path = list[i];
+                const bool isIdList = withIdList && i == 0;
+                if (!existsAsFile(path))
+                    continue;  // gone since the list was made: still counted, not packed
+                out->writeString(isIdList ? QByteArray(IdListEntryName) : path.toUtf8());
+                m_run.currentName = path;
+                const auto source = FileStream::openRead(path);
+                if (!source) {
+                    setError(backup_error::ReadData);
+                    break;
+                }
+                out->writeInt32(fileDosDateTime(path).value_or(-1));
+                const qint64 size = source->size();
+                const qint64 before = m_run.bytesDone;
+                writeFileData(*source, size, *out, chunks, m_run);
+                // A file counts (and loses its archive attribute) only when
+                // all its data went in: a cancelled file must be packed again
+                // by the next incremental backup.
+                const bool complete = m_run.Continue || m_run.bytesDone - before == size;
+                if (complete && !isIdList) {
+                    ++m_filesDone;
+                    if (m_setArchiveFlag)
+                        clearArchive(path);
+                }
+            }
+            if (m_run.Continue) {
+                out->writeInt32(0);
+                result = true;
+            }
+            out->finish();
+        } catch (const ArchiveFault& fault) {
+            setError(backupErrorFor(fault.fault()));
+            result = false;
+        }
+        out.reset();
+    }
+
+    if (!idFile.isEmpty())
+        QFile::remove(idFile);
+    idFile.clear();
+    reportProgress(QString(), 100);
+    m_busy = false;
+    if (m_errorCode != 0)
+        reportError(m_errorCode);
+    return result && m_errorCode == 0;
+}
+
+void TBackupFile::ReadInfo(const QString& archiveName, QStringList* fileList, QString& title)
+{
+    title.clear();
+    if (m_busy)
+        return;  // a handler inside Backup or Restore: leave the running operation's counts alone
+    m_totalSize = 0;
+    m_fileCount = 0;
+    m_filesDone = 0;
+
+    std::unique_ptr<ArchiveInput> in;
+    if (archiveName == StreamName) {
+        if (!InputStream) {
+            reportError(backup_error::ReadArchive);
+            return;
+        }
+        in = std::make_unique<ArchiveInput>(*InputStream);
+    } else {
+        if (!QFileInfo(archiveName).isFile())
+            return;
+        auto file = FileStream::openRead(archiveName);
+        if (!file) {
+            reportError(backup_error::ReadArchive);
+            return;
+        }
+        in = std::make_unique<ArchiveInput>(std::move(file));
+    }
+
+    // A run of its own: reading the list pumps messages, and whatever a
+    // handler starts meanwhile must not see this read's state.
+    ArchiveRun run;
+    run.pump = [this] {
+        if (MessagePump)
+            MessagePump();
+    };
+    try {
+        title = decodeText(in->readString(MaxTitle));
+        m_totalSize = in->readInt32();
+        m_fileCount = in->readInt32();
+        const qint32 length = in->readInt32();
+        if (length > 0 && fileList) {
+            const QByteArray name = in->readBytes(length, MaxName);
+            if (name == IdListEntryName) {
+                in->readInt32();  // its date
+                MemoryStream text;
+                SegmentReader reader;
+                reader.read(*in, run, SegmentReader::Into::Memory, &text, MaxIdList);
+                *fileList = idListLines(text.data());
+            }
+        }
+    } catch (const ArchiveFault& fault) {
+        const bool damaged = fault.fault() == Fault::Zlib || fault.fault() == Fault::DamagedChunk;
+        reportError(damaged ? backup_error::Compression : backup_error::NotAnArchive);
+    }
+}
+
+}  // namespace miotelnik

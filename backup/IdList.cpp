@@ -1,0 +1,78 @@
+#include "backup/IdList.h"
+
+#include "platform/TextCodec.h"
+
+namespace miotelnik {
+
+namespace {
+constexpr qsizetype MaxLine = 64 * 1024;
+}
+
+QByteArray idListLine(const QString& path, qint32 dosDate, qint64 size)
+{
+    QByteArray line = path.toUtf8();
+    line += '\t';
+    line += QByteArray::number(dosDate);
+    line += '=';
+    line += QByteArray::number(size);
+    line += "\r\n";
+    return line;
+}
+
+QStringList idListLines(const QByteArray& text)
+{
+    const QString decoded = decodeText(text);
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = decoded.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = decoded[i];
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        lines << decoded.mid(start, i - start);
+        if (c == QLatin1Char('\r') && i + 1 < n && decoded[i + 1] == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        lines << decoded.mid(start);
+    return lines;
+}
+
+qint64 IdListTotal::write(const char* data, qint64 size)
+{
+    m_bytes += size;
+    for (qint64 i = 0; i < size; ++i) {
+        if (data[i] == '\n') {
+            takeLine();
+            continue;
+        }
+        if (m_line.size() < MaxLine)
+            m_line += data[i];
+        else
+            m_valid = false;
+    }
+    return size;
+}
+
+void IdListTotal::takeLine()
+{
+    const qsizetype tab = m_line.indexOf('\t');
+    const qsizetype equals = tab < 0 ? -1 : m_line.indexOf('=', tab);
+    bool ok = false;
+    const qint64 size = equals < 0 ? 0 : m_line.mid(equals + 1).trimmed().toLongLong(&ok);
+    if (ok && size >= 0 && size <= (qint64(1) << 62) - m_sum)
+        m_sum += size;
+    else
+        m_valid = false;
+    m_line.clear();
+}
+
+std::optional<qint64> IdListTotal::sizes() const
+{
+    if (!m_valid || !m_line.isEmpty())
+        return std::nullopt;
+    return m_sum;
+}
+
+}  // namespace miotelnik

@@ -1,0 +1,49 @@
+#pragma once
+// The ID list: one line per packed file, "path TAB dos-date=size CR LF",
+// stored as the archive's first entry "FILE:LIST". Its sizes are the full
+// 64-bit sizes, which is what lets a restore show true progress for archives
+// whose header total has wrapped at 4 GiB.
+
+#include "backup/Stream.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace miotelnik {
+
+inline constexpr char IdListEntryName[] = "FILE:LIST";
+
+QByteArray idListLine(const QString& path, qint32 dosDate, qint64 size);
+
+// The text of an ID list as lines (CR LF, CR or LF end a line; a final line
+// break adds no empty line). Bytes that are not UTF-8 are read as
+// windows-1250.
+QStringList idListLines(const QByteArray& text);
+
+// Adds up the sizes of an ID list as its bytes arrive, keeping at most one
+// line in memory: the segment reader writes into it like into a file.
+class IdListTotal : public Stream {
+public:
+    qint64 read(char*, qint64) override { return -1; }
+    qint64 write(const char* data, qint64 size) override;
+    bool seek(qint64) override { return false; }
+    qint64 position() const override { return m_bytes; }
+    qint64 size() const override { return m_bytes; }
+
+    // The sum of the sizes; nothing if a line could not be read.
+    std::optional<qint64> sizes() const;
+    // The list's own length in bytes (the header's total counts it too).
+    qint64 length() const { return m_bytes; }
+
+private:
+    void takeLine();
+
+    QByteArray m_line;
+    qint64 m_bytes = 0;
+    qint64 m_sum = 0;
+    bool m_valid = true;
+};
+
+}  // namespace miotelnik

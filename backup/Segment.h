@@ -1,0 +1,50 @@
+#pragma once
+// The data of one file inside an archive: a segment is the signature
+// "EC2\0", chunk records and a 0. A chunk record is a positive length and one
+// complete zlib stream that inflates to at most 16384 bytes, or a negative
+// length and that many raw bytes (at most 16384).
+
+#include "backup/ArchiveIO.h"
+#include "backup/ChunkCodec.h"
+#include "backup/ChunkPipeline.h"
+
+#include <array>
+#include <limits>
+
+namespace miotelnik {
+
+// Writes `size` bytes of `source` as the file's data: its segment and, each
+// time the volume fills up, the segment end, the continuation record and a
+// new segment on the next volume. A source that ends early (a file that
+// shrank while being packed) ends the data without an error. Stops after the
+// current chunk once the continue flag is clear; a file cut short that way
+// gets no segment end, so a restore never takes it for a whole file. Throws
+// ArchiveFault.
+void writeFileData(Stream& source, qint64 size, ArchiveOutput& out, ChunkPipeline& chunks,
+                   ArchiveRun& run);
+
+// Reads segments. Its buffers and inflate state are allocated once and
+// reused for every segment of an operation.
+class SegmentReader {
+public:
+    enum class Into {
+        File,    // write into the target, count the bytes, report progress
+        Memory,  // write into the target, no progress
+        Skip,    // seek past the chunks without inflating them
+    };
+
+    // Reads one segment from the current position. `limit` bounds what
+    // Memory may collect. Throws ArchiveFault: BadSignature, Truncated,
+    // DamagedChunk (a length past 16384, or a chunk inflating past it), Zlib,
+    // TargetWrite, TooLarge. True when the segment end was reached, false
+    // when the continue flag stopped it first.
+    bool read(ArchiveInput& in, ArchiveRun& run, Into into, Stream* target,
+              qint64 limit = std::numeric_limits<qint64>::max());
+
+private:
+    Inflater m_inflater;
+    std::array<char, ChunkSize> m_input;
+    std::array<char, ChunkSize> m_output;
+};
+
+}  // namespace miotelnik

@@ -1,0 +1,27 @@
+// Position counter and stepping of the details window.
+
+#include "results/DetailsWindow.h"
+
+namespace miotelnik {
+
+QString positionCounterText(int position, int rowCount)
+{
+    return QStringLiteral("Plik %1  /  %2").arg(position).arg(rowCount);
+}
+
+QString initialPositionCounterText()
+{
+    return QStringLiteral("Plik ??  /  ??");
+}
+
+int previousRow(int row)
+{
+    return row > 0 ? row - 1 : row;
+}
+
+int nextRow(int row, int rowCount)
+{
+    return row >= 0 && row + 1 < rowCount ? row + 1 : row;
+}
+
+}  // namespace miotelnik

@@ -1,0 +1,350 @@
+// TBackupFile end to end: round trips, the example archive, the ID list,
+// progress, volumes and cancelling.
+
+#include "BackupFixture.h"
+
+#include "backup/IdList.h"
+
+#include <QFileInfo>
+
+using namespace miotelnik;
+using namespace miotelnik::test;
+
+namespace {
+
+void expectRestored(const QStringList& files, const QString& destFolder)
+{
+    for (const QString& path : files) {
+        const QString restored = destFolder + QFileInfo(path).fileName();
+        EXPECT_EQ(fileBytes(restored), fileBytes(path)) << restored.toStdString();
+        EXPECT_EQ(fileDosDateTime(restored), fileDosDateTime(path)) << restored.toStdString();
+    }
+}
+
+}  // namespace
+
+TEST_F(BackupFixture, RoundTripOfOddFilesAtEveryLevel)
+{
+    const QStringList files = oddFiles();
+    for (TCompressionLevel level : {clFastest, clNone, clDefault, clMax}) {
+        for (int threads : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << "level " << level << ", threads " << threads);
+            QDir(dest()).removeRecursively();
+            backup.setCompressionLevel(level);
+            backup.CompressionThreads = threads;
+            backup.setBackupTitle(QStringLiteral("Plik z: 14-03-2021 15-09-26"));
+            ASSERT_TRUE(backup.Backup(files, archive()));
+            EXPECT_EQ(backup.FileCount(), files.size());
+            EXPECT_EQ(backup.FilesDone(), files.size());
+
+            ASSERT_TRUE(backup.Restore(archive(), dest()));
+            EXPECT_EQ(backup.FilesDone(), files.size());
+            expectRestored(files, dest());
+        }
+    }
+    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(BackupFixture, TheSameArchiveWhateverTheThreads)
+{
+    const QStringList files = oddFiles();
+    backup.CompressionThreads = 1;
+    ASSERT_TRUE(backup.Backup(files, archive()));
+    const QByteArray one = fileBytes(archive());
+    backup.CompressionThreads = 4;
+    ASSERT_TRUE(backup.Backup(files, archive()));
+    EXPECT_EQ(fileBytes(archive()), one);
+}
+
+TEST_F(BackupFixture, ExampleArchiveByteForByte)
+{
+    const QString empty = makeFile(QStringLiteral("a.txt"), {});
+    const qint32 date = *fileDosDateTime(empty);
+    MemoryStream out;
+    backup.OutputStream = &out;
+    backup.setBackupTitle(QStringLiteral("T"));
+    ASSERT_TRUE(backup.Backup({empty}, TBackupFile::StreamName));
+    const QByteArray name = empty.toUtf8();
+    const QByteArray expected = le32(1) + "T" + le32(0) + le32(1) + le32(qint32(name.size())) + name + le32(date)
+        + QByteArray("EC2\0", 4) + le32(0) + le32(0);
+    EXPECT_EQ(out.data().toHex(' '), expected.toHex(' '));
+
+    // The example of doc/backup-format.md, as a program on Windows wrote it,
+    // restores by its file name.
+    const qint32 stored = 0x526E792D;
+    const QByteArray windows = QByteArray::fromHex("01000000 54 00000000 01000000 08000000 633a5c612e747874"
+                                                   "2d796e52 45433200 00000000 00000000");
+    ASSERT_EQ(windows.size(), 41);
+    MemoryStream in(windows);
+    backup.InputStream = &in;
+    ASSERT_TRUE(backup.Restore(TBackupFile::StreamName, dest()));
+    EXPECT_EQ(backup.FilesDone(), 1);
+    EXPECT_TRUE(QFileInfo(dest(QStringLiteral("a.txt"))).isFile());
+    EXPECT_EQ(fileBytes(dest(QStringLiteral("a.txt"))), QByteArray());
+    EXPECT_EQ(fileDosDateTime(dest(QStringLiteral("a.txt"))), stored);
+    EXPECT_EQ(in.position(), windows.size());
+}
+
+TEST_F(BackupFixture, EmptyListWritesHeaderAndEndMarker)
+{
+    MemoryStream out;
+    backup.OutputStream = &out;
+    ASSERT_TRUE(backup.Backup({}, TBackupFile::StreamName));
+    EXPECT_EQ(out.data(), le32(0) + le32(0) + le32(0) + le32(0));
+}
+
+TEST_F(BackupFixture, IdListIsTheFirstEntryAndIsNeverRestored)
+{
+    const QStringList files = oddFiles();
+    backup.setSaveFileID(true);
+    backup.setBackupTitle(QStringLiteral("Tytuł"));
+    ASSERT_TRUE(backup.Backup(files, archive()));
+    EXPECT_EQ(backup.FileCount(), files.size());
+    EXPECT_EQ(backup.FilesDone(), files.size());
+    const QByteArray bytes = fileBytes(archive());
+    const qsizetype nameAt = 4 + QByteArray("Tytuł").size() + 8;
+    EXPECT_EQ(bytes.mid(nameAt, 13), le32(9) + "FILE:LIST");
+    // The temporary file of the list is gone.
+    EXPECT_TRUE(QDir(QDir::tempPath()).entryList({QStringLiteral("FID*")}).isEmpty());
+
+    QStringList lines;
+    QString title;
+    backup.ReadInfo(archive(), &lines, title);
+    EXPECT_EQ(title, QStringLiteral("Tytuł"));
+    EXPECT_EQ(backup.FileCount(), files.size());
+    ASSERT_EQ(lines.size(), files.size());
+    qint64 sum = 0;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const qint64 size = QFileInfo(files[i]).size();
+        sum += size;
+        EXPECT_EQ(lines[i], QStringLiteral("%1\t%2=%3").arg(files[i]).arg(*fileDosDateTime(files[i])).arg(size));
+    }
+    const qint64 listLength = [&] {
+        qint64 n = 0;
+        for (const QString& line : lines)
+            n += line.toUtf8().size() + 2;
+        return n;
+    }();
+    EXPECT_EQ(backup.TotalSize(), sum + listLength);
+
+    QStringList offered;
+    backup.OnRestoreFile = [&](TBackupFile&, QString& name, qint32, bool&) { offered << name; };
+    ASSERT_TRUE(backup.Restore(archive(), dest()));
+    EXPECT_EQ(offered.size(), files.size());
+    EXPECT_EQ(backup.FilesDone(), files.size());
+    EXPECT_FALSE(QFileInfo::exists(dest(QStringLiteral("FILE:LIST"))));
+    EXPECT_FALSE(QFileInfo::exists(dest(QStringLiteral("LIST"))));
+    EXPECT_EQ(QDir(dest()).entryList(QDir::Files | QDir::Hidden).size(), files.size());
+}
+
+TEST_F(BackupFixture, ReadInfoWithoutIdListAndOfWindowsNames)
+{
+    ASSERT_TRUE(backup.Backup({makeFile(QStringLiteral("a"), "a")}, archive()));
+    QStringList lines{QStringLiteral("stale")};
+    QString title = QStringLiteral("stale");
+    backup.ReadInfo(archive(), &lines, title);
+    EXPECT_EQ(title, QString());
+    EXPECT_EQ(lines, QStringList{QStringLiteral("stale")});  // untouched: no list in this archive
+    EXPECT_EQ(backup.FileCount(), 1);
+
+    // A list written on Windows, in windows-1250.
+    const QByteArray text = "c:\\temp\\\xb9\xe6.tmp\t1234=5\r\n";
+    MemoryStream in(ArchiveBuilder().header("\xa3\xf3""d\x9f", 0, 1).entry("FILE:LIST", 0, text).end().bytes);
+    backup.InputStream = &in;
+    backup.ReadInfo(TBackupFile::StreamName, &lines, title);
+    EXPECT_EQ(title, QStringLiteral("Łódź"));
+    EXPECT_EQ(lines, QStringList{QStringLiteral("c:\\temp\\ąć.tmp\t1234=5")});
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(BackupFixture, ProgressStartsAt0EndsAt100AndPumpsEveryChunk)
+{
+    const QString big = makeFile(QStringLiteral("big"), textBytes(10 * 16384));
+    backup.setSaveFileID(true);
+    ASSERT_TRUE(backup.Backup({big}, archive()));
+    ASSERT_GE(reports.size(), 3u);
+    EXPECT_EQ(reports.front().name, QString());
+    EXPECT_EQ(reports.front().percent, 0);
+    EXPECT_EQ(reports.back().name, QString());
+    EXPECT_EQ(reports.back().percent, 100);
+    int last = 0;
+    for (size_t i = 1; i + 1 < reports.size(); ++i) {
+        EXPECT_GE(reports[i].percent, last);
+        last = reports[i].percent;
+    }
+    EXPECT_EQ(reports[reports.size() - 2].name, big);
+    EXPECT_EQ(pumps, 11);  // the ID list's chunk and the ten of the file
+
+    reports.clear();
+    pumps = 0;
+    ASSERT_TRUE(backup.Restore(archive(), dest()));
+    EXPECT_EQ(reports.back().percent, 100);
+    EXPECT_EQ(reports[reports.size() - 2].percent, 100);
+    EXPECT_EQ(reports[reports.size() - 2].name, dest(QStringLiteral("big")));
+    EXPECT_GE(pumps, 12);
+}
+
+TEST_F(BackupFixture, CancelAndBusy)
+{
+    const QStringList files = {makeFile(QStringLiteral("a"), textBytes(5 * 16384)),
+                               makeFile(QStringLiteral("b"), textBytes(5 * 16384))};
+    bool wasBusy = false;
+    bool nested = true;
+    backup.OnProgress = [&](TBackupFile& sender, const QString&, TPercentage percent, bool&) {
+        wasBusy = sender.IsBusy();
+        if (percent == 20) {
+            nested = sender.Backup(files, archive() + QStringLiteral(".other"));
+            sender.Cancel();
+        }
+    };
+    EXPECT_FALSE(backup.Backup(files, archive()));
+    EXPECT_TRUE(wasBusy);
+    EXPECT_FALSE(nested);
+    EXPECT_FALSE(QFileInfo::exists(archive() + QStringLiteral(".other")));
+    EXPECT_FALSE(backup.IsBusy());
+    EXPECT_EQ(backup.FilesDone(), 0);
+    EXPECT_TRUE(errors.empty());
+
+    // The cut file has no segment end, so its restore fails (code 1) and
+    // leaves nothing behind rather than a file that passes for whole.
+    backup.OnProgress = nullptr;
+    EXPECT_FALSE(backup.Restore(archive(), dest()));
+    EXPECT_EQ(errors, std::vector<int>{1});
+    EXPECT_FALSE(QFileInfo::exists(dest(QStringLiteral("a"))));
+    EXPECT_TRUE(QDir(dest()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    EXPECT_FALSE(backup.IsBusy());
+}
+
+TEST_F(BackupFixture, VolumesAreAskedForAndJoined)
+{
+    const QStringList files = {makeFile(QStringLiteral("small"), "abc"),
+                               makeFile(QStringLiteral("noise"), randomBytes(200000, 8)),
+                               makeFile(QStringLiteral("after"), textBytes(30000))};
+    backup.setMaxSize(60000);
+    std::vector<int> asked;
+    backup.OnNeedDisk = [&](TBackupFile&, quint16 disk, bool&) { asked.push_back(disk); };
+    ASSERT_TRUE(backup.Backup(files, archive()));
+    ASSERT_GE(asked.size(), 3u);
+    for (size_t i = 0; i < asked.size(); ++i) {
+        EXPECT_EQ(asked[i], int(i) + 2);
+        const QByteArray volume = fileBytes(volumeFileName(archive(), asked[i]));
+        EXPECT_EQ(volume.left(4), QByteArray("EC2\0", 4)) << asked[i];
+        EXPECT_LE(volume.size(), 60000);
+    }
+
+    // Restoring asks for every volume, though all are there.
+    std::vector<int> restoreAsked;
+    backup.OnNeedDisk = [&](TBackupFile&, quint16 disk, bool&) { restoreAsked.push_back(disk); };
+    ASSERT_TRUE(backup.Restore(archive(), dest()));
+    EXPECT_EQ(restoreAsked, asked);
+    EXPECT_EQ(backup.FilesDone(), 3);
+    expectRestored(files, dest());
+}
+
+TEST_F(BackupFixture, VolumePromptWithoutHandler)
+{
+    const QString noise = makeFile(QStringLiteral("noise"), randomBytes(60000, 8));
+    backup.setMaxSize(40000);
+    ASSERT_TRUE(backup.Backup({noise}, archive()));  // the scripted prompts answer OK
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, QStringLiteral("Please insert disk 2 and click OK to continue."));
+    EXPECT_EQ(prompts.messages[0].icon, PromptIcon::Information);
+    EXPECT_EQ(prompts.messages[0].buttons, PromptButton::Ok | PromptButton::Cancel);
+
+    prompts.messageAnswers = {PromptButton::Cancel};
+    EXPECT_FALSE(backup.Restore(archive(), dest()));
+    EXPECT_FALSE(QFileInfo::exists(dest(QStringLiteral("noise"))));
+    EXPECT_EQ(prompts.messages.size(), 2u);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(BackupFixture, BackupCancelledAtThePromptAndItsRestore)
+{
+    const QStringList files = {makeFile(QStringLiteral("first"), "whole"),
+                               makeFile(QStringLiteral("split"), randomBytes(200000, 2))};
+    ASSERT_TRUE(writeFile(dest(QStringLiteral("split")), "the old copy stays"));
+    backup.setMaxSize(60000);
+    backup.OnNeedDisk = [&](TBackupFile&, quint16 disk, bool& go) { go = disk < 3; };
+    EXPECT_FALSE(backup.Backup(files, archive()));
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(backup.FilesDone(), 1);
+    EXPECT_TRUE(fileBytes(volumeFileName(archive(), 2)).endsWith("NEXT:DISK003"));
+    EXPECT_FALSE(QFileInfo::exists(volumeFileName(archive(), 3)));
+
+    // The restore asks for the missing volume until it is refused.
+    int asked3 = 0;
+    backup.OnNeedDisk = [&](TBackupFile&, quint16 disk, bool& go) {
+        if (disk == 3)
+            go = ++asked3 < 4;
+    };
+    EXPECT_FALSE(backup.Restore(archive(), dest()));
+    EXPECT_EQ(asked3, 4);
+    EXPECT_EQ(fileBytes(dest(QStringLiteral("first"))), "whole");
+    EXPECT_EQ(fileBytes(dest(QStringLiteral("split"))), "the old copy stays");
+    EXPECT_EQ(QDir(dest()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // no partial file left
+    EXPECT_EQ(backup.FilesDone(), 1);
+}
+
+TEST_F(BackupFixture, VanishedFileIsCountedNotPacked)
+{
+    const QStringList files = {makeFile(QStringLiteral("stays"), "1"), makeFile(QStringLiteral("goes"), "2")};
+    backup.OnProgress = [&](TBackupFile&, const QString&, TPercentage percent, bool&) {
+        if (percent == 0)
+            QFile::remove(files[1]);
+    };
+    ASSERT_TRUE(backup.Backup(files, archive()));
+    EXPECT_EQ(backup.FileCount(), 2);
+    EXPECT_EQ(backup.FilesDone(), 1);
+}
+
+TEST_F(BackupFixture, Errors)
+{
+    // Nothing to read: no report at all.
+    EXPECT_FALSE(backup.Restore(root.filePath(QStringLiteral("missing.backup")), dest()));
+    QString title = QStringLiteral("x");
+    backup.ReadInfo(root.filePath(QStringLiteral("missing.backup")), nullptr, title);
+    EXPECT_EQ(title, QString());
+    EXPECT_TRUE(errors.empty());
+
+    // Not an archive.
+    const QString junk = root.filePath(QStringLiteral("junk.backup"));
+    writeFile(junk, "\x10\0\0\0abc");
+    QStringList lines;
+    backup.ReadInfo(junk, &lines, title);
+    EXPECT_EQ(errors, std::vector<int>{5});
+    EXPECT_EQ(errorTexts.value(0), QStringLiteral("To nie jest plik kopii zapasowej programu Miotelnik !"));
+    try {
+        backup.Restore(junk, dest());
+        ADD_FAILURE() << "no failure";
+    } catch (const BackupFailure& failure) {
+        EXPECT_EQ(failure.text(), QStringLiteral("Nie można odczytać pliku kopii zapasowej !"));
+    }
+    EXPECT_FALSE(backup.IsBusy());
+
+    // An archive that cannot be created: code 4, in a message box when no
+    // handler is set.
+    backup.OnError = nullptr;
+    EXPECT_FALSE(backup.Backup({makeFile(QStringLiteral("f"), "f")}, root.filePath(QStringLiteral("no/such/dir/a.backup"))));
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, QStringLiteral("Nie można utworzyć kopii zapasowej pliku !"));
+    EXPECT_EQ(prompts.messages[0].icon, PromptIcon::Error);
+    EXPECT_EQ(prompts.messages[0].buttons, PromptButton::Ok);
+}
+
+TEST_F(BackupFixture, DamagedChunkKeepsTheExistingFile)
+{
+    const QString file = makeFile(QStringLiteral("doc.txt"), textBytes(40000));
+    ASSERT_TRUE(backup.Backup({file}, archive()));
+    QByteArray bytes = fileBytes(archive());
+    bytes[bytes.size() - 100] = char(bytes[bytes.size() - 100] ^ 0x55);  // inside the last chunk
+    writeFile(archive(), bytes);
+    ASSERT_TRUE(writeFile(dest(QStringLiteral("doc.txt")), "precious"));
+
+    EXPECT_FALSE(backup.Restore(archive(), dest()));
+    EXPECT_EQ(errors, std::vector<int>{6});
+    EXPECT_EQ(errorTexts.value(0), QStringLiteral("Błąd przy kompresji pliku kopii zapasowej !"));
+    EXPECT_EQ(fileBytes(dest(QStringLiteral("doc.txt"))), "precious");
+    EXPECT_EQ(QDir(dest()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    EXPECT_EQ(backup.FilesDone(), 0);
+}

@@ -1,0 +1,295 @@
+// Restore modes, RestoreFullPath, hostile archives and the file
+// specifications Backup expands.
+
+#include "BackupFixture.h"
+
+#include "platform/FileAttributes.h"
+
+#include <QFileInfo>
+
+using namespace miotelnik;
+using namespace miotelnik::test;
+
+TEST_F(BackupFixture, RestoreModesWithMissingOlderEqualAndNewerTargets)
+{
+    // One archive of four files, all stored with the date of day 0.
+    const QStringList names = {QStringLiteral("missing"), QStringLiteral("older"), QStringLiteral("same"),
+                               QStringLiteral("newer")};
+    QStringList files;
+    for (const QString& name : names)
+        files << makeFile(name, "archived " + name.toUtf8(), 0);
+    ASSERT_TRUE(backup.Backup(files, archive()));
+
+    struct Case {
+        TRestoreMode mode;
+        QStringList restored;
+    };
+    const std::vector<Case> cases = {
+        {rmAll, {"missing", "older", "same", "newer"}},
+        {rmNoOverwrite, {"missing"}},
+        {rmNewer, {"missing", "older"}},
+        {rmExisting, {"older", "same", "newer"}},
+        {rmExistingNewer, {"older"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode);
+        QDir(dest()).removeRecursively();
+        QDir().mkpath(dest());
+        for (auto [name, day] : {std::pair{"older", -1}, std::pair{"same", 0}, std::pair{"newer", 1}}) {
+            writeFile(dest(QString::fromLatin1(name)), "on disk");
+            setFileDosDateTime(dest(QString::fromLatin1(name)), dateOf(day));
+        }
+        backup.setRestoreMode(c.mode);
+        ASSERT_TRUE(backup.Restore(archive(), dest()));
+        EXPECT_EQ(backup.FilesDone(), c.restored.size());
+        for (const QString& name : names) {
+            const QByteArray bytes = fileBytes(dest(name));
+            if (c.restored.contains(name)) {
+                EXPECT_EQ(bytes, "archived " + name.toUtf8()) << name.toStdString();
+                EXPECT_EQ(fileDosDateTime(dest(name)), dateOf(0)) << name.toStdString();
+            } else {
+                EXPECT_NE(bytes, "archived " + name.toUtf8()) << name.toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(BackupFixture, OnRestoreFileHasTheLastWord)
+{
+    const QStringList files = {makeFile(QStringLiteral("a"), "a"), makeFile(QStringLiteral("b"), "b")};
+    ASSERT_TRUE(backup.Backup(files, archive()));
+    backup.OnRestoreFile = [&](TBackupFile&, QString& name, qint32 date, bool& restore) {
+        EXPECT_EQ(date, dateOf(0));
+        if (name.endsWith(QLatin1String("/a")))
+            restore = false;
+        else
+            name = dest(QStringLiteral("renamed"));
+    };
+    QStringList handed;
+    backup.OnFileRestored = [&](TBackupFile&, QString& name, Stream& stream) {
+        handed << name;
+        EXPECT_EQ(stream.size(), 1);
+    };
+    ASSERT_TRUE(backup.Restore(archive(), dest()));
+    EXPECT_EQ(handed, QStringList{dest(QStringLiteral("renamed"))});
+    EXPECT_FALSE(QFileInfo::exists(dest(QStringLiteral("a"))));
+    EXPECT_EQ(fileBytes(dest(QStringLiteral("renamed"))), "b");
+}
+
+TEST_F(BackupFixture, RestoreIntoStoredLocationsAndFullPaths)
+{
+    const QStringList files = oddFiles();
+    ASSERT_TRUE(backup.Backup(files, archive()));
+
+    // Back where they were.
+    for (const QString& path : files)
+        QFile::remove(path);
+    ASSERT_TRUE(backup.Restore(archive(), QString()));
+    EXPECT_EQ(backup.FilesDone(), files.size());
+    EXPECT_EQ(fileBytes(src(QStringLiteral("zażółć gęślą jaźń.txt"))), textBytes(70000));
+    EXPECT_EQ(fileBytes(src(QStringLiteral("trailing space "))), "keep the blank");
+
+    // Under a destination, each with its whole folder path.
+    backup.setRestoreFullPath(true);
+    ASSERT_TRUE(backup.Restore(archive(), dest().chopped(1)));  // the trailing '/' is added
+    for (const QString& path : files) {
+        const QString target = dest() + path.mid(1);
+        EXPECT_EQ(fileBytes(target), fileBytes(path)) << target.toStdString();
+    }
+}
+
+TEST_F(BackupFixture, SameNameFromTwoFoldersIntoOneDestination)
+{
+    const QStringList files = {makeFile(QStringLiteral("x.tmp"), "first"),
+                               makeFile(QStringLiteral("sub/x.tmp"), "second")};
+    ASSERT_TRUE(backup.Backup(files, archive()));
+    ASSERT_TRUE(backup.Restore(archive(), dest()));
+    EXPECT_EQ(fileBytes(dest(QStringLiteral("x.tmp"))), "second");  // the later entry wins
+    QFile::remove(dest(QStringLiteral("x.tmp")));
+    backup.setRestoreMode(rmNoOverwrite);
+    ASSERT_TRUE(backup.Restore(archive(), dest()));
+    EXPECT_EQ(fileBytes(dest(QStringLiteral("x.tmp"))), "first");
+    EXPECT_EQ(backup.FilesDone(), 1);
+}
+
+TEST_F(BackupFixture, HostileArchiveWritesNothingOutsideTheDestination)
+{
+    // The fixture's root holds "src" and "dest"; every hostile name aims
+    // at the root or beyond.
+    const QString outside = root.filePath(QStringLiteral("pwned"));
+    const QByteArray escape = QFile::encodeName(root.path());
+    ArchiveBuilder builder;
+    builder.header("hostile", 0, 12)
+        .entry("../pwned", 1, "x")
+        .entry(escape + "/dest/../pwned", 1, "x")
+        .entry("c:\\..\\..\\pwned", 1, "x")
+        .entry("c:\\dir/../../pwned", 1, "x")
+        .entry("/dir/..", 1, "x")
+        .entry(escape + "/", 1, "x")
+        .entry("", 1, "x")  // a zero name length ends the archive here...
+        .end();
+    // ...so these come in a second archive.
+    ArchiveBuilder more;
+    more.header("hostile", 0, 4)
+        .entry("FILE:LIST", 1, "not restored")
+        .entry("/a/.", 1, "x")
+        .entry("c:\\safe.txt", 1, "ok")
+        .entry("/tmp/x/good.txt", 1, "ok too")
+        .entry("c:\\temp\\\xb9\xe6.tmp", 1, "windows-1250")  // not UTF-8: read as windows-1250
+        .end();
+
+    int offered = 0;
+    backup.OnRestoreFile = [&](TBackupFile&, QString& name, qint32, bool&) {
+        ++offered;
+        EXPECT_TRUE(name.startsWith(dest())) << name.toStdString();
+    };
+    for (bool full : {false, true}) {
+        backup.setRestoreFullPath(full);
+        for (const QByteArray& bytes : {builder.bytes, more.bytes}) {
+            MemoryStream in(bytes);
+            backup.InputStream = &in;
+            EXPECT_TRUE(backup.Restore(TBackupFile::StreamName, dest()));
+        }
+        EXPECT_EQ(backup.FilesDone(), 3);
+    }
+    EXPECT_EQ(offered, 6);
+    EXPECT_FALSE(QFileInfo::exists(outside));
+    EXPECT_EQ(fileBytes(dest(QStringLiteral("safe.txt"))), "ok");
+    EXPECT_EQ(fileBytes(dest(QStringLiteral("tmp/x/good.txt"))), "ok too");
+    EXPECT_EQ(fileBytes(dest(QStringLiteral("ąć.tmp"))), "windows-1250");
+    EXPECT_EQ(fileBytes(dest(QStringLiteral("temp/ąć.tmp"))), "windows-1250");
+    EXPECT_EQ(QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              (QStringList{QStringLiteral("dest"), QStringLiteral("src")}));
+
+    // Into stored locations, a name must be absolute and free of "..".
+    offered = 0;
+    MemoryStream in(ArchiveBuilder().header("", 0, 2).entry("relative.txt", 1, "x").entry(escape + "/src/../pwned", 1, "x").end().bytes);
+    backup.InputStream = &in;
+    EXPECT_TRUE(backup.Restore(TBackupFile::StreamName, QString()));
+    EXPECT_EQ(offered, 0);
+    EXPECT_EQ(backup.FilesDone(), 0);
+    EXPECT_FALSE(QFileInfo::exists(outside));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(BackupFixture, RestoreReplacesALinkRatherThanWritingThroughIt)
+{
+    const QString victim = root.filePath(QStringLiteral("victim"));
+    writeFile(victim, "untouched");
+    ASSERT_TRUE(QFile::link(victim, dest(QStringLiteral("a.tmp"))));
+    MemoryStream in(ArchiveBuilder().header("", 0, 1).entry("c:\\a.tmp", 1, "restored").end().bytes);
+    backup.InputStream = &in;
+    ASSERT_TRUE(backup.Restore(TBackupFile::StreamName, dest()));
+    EXPECT_EQ(fileBytes(victim), "untouched");
+    EXPECT_FALSE(QFileInfo(dest(QStringLiteral("a.tmp"))).isSymLink());
+    EXPECT_EQ(fileBytes(dest(QStringLiteral("a.tmp"))), "restored");
+}
+
+TEST_F(BackupFixture, FileSpecifications)
+{
+    makeFile(QStringLiteral("a.tmp"), "a");
+    makeFile(QStringLiteral("B.TMP"), "b");
+    makeFile(QStringLiteral("c.txt"), "c");
+    makeFile(QStringLiteral("sub/d.tmp"), "d");
+    QDir().mkpath(src(QStringLiteral("srv/s")));
+    makeFile(QStringLiteral("srv/s/e.tmp"), "e");
+    QDir().mkpath(src(QStringLiteral(".hid")));
+    makeFile(QStringLiteral(".hid/f.tmp"), "f");
+
+    auto packed = [&](const QStringList& specs, const QString& archiveName) {
+        backup.setSaveFileID(true);
+        EXPECT_TRUE(backup.Backup(specs, archiveName));
+        QStringList lines;
+        QString title;
+        backup.ReadInfo(archiveName, &lines, title);
+        QStringList names;
+        for (const QString& line : lines)
+            names << line.section(QLatin1Char('\t'), 0, 0).mid(src().size());
+        return names;
+    };
+    const QString arc = archive();
+    EXPECT_EQ(packed({src(QStringLiteral("*.tmp"))}, arc).size(), 2);  // a.tmp and B.TMP: masks ignore case
+    EXPECT_EQ(packed({src(QStringLiteral("a.tmp")), src(QStringLiteral("A.tmp")), src(QStringLiteral("a.tmp"))}, arc),
+              QStringList{QStringLiteral("a.tmp")});  // a plain path is that exact file, once
+    const QStringList recursive = packed({src(QStringLiteral("*.tmp /s"))}, arc);
+    EXPECT_EQ(recursive.size(), 4);
+    EXPECT_FALSE(recursive.contains(QStringLiteral(".hid/f.tmp")));  // hidden folders are left out
+    EXPECT_TRUE(recursive.indexOf(QStringLiteral("sub/d.tmp")) < recursive.indexOf(QStringLiteral("a.tmp")));
+    // "/s" inside a path is a folder, not the switch.
+    EXPECT_EQ(packed({src(QStringLiteral("srv/s/e.tmp"))}, arc), QStringList{QStringLiteral("srv/s/e.tmp")});
+    EXPECT_EQ(packed({src(QStringLiteral("srv/s/*.tmp"))}, arc), QStringList{QStringLiteral("srv/s/e.tmp")});
+    // The archive never packs itself.
+    const QString inside = src(QStringLiteral("self.tmp"));
+    EXPECT_FALSE(packed({src(QStringLiteral("*.tmp"))}, inside).contains(QStringLiteral("self.tmp")));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(BackupFixture, IncrementalPacksOnlyChangedFiles)
+{
+    const QStringList files = {makeFile(QStringLiteral("one"), "1"), makeFile(QStringLiteral("two"), "2")};
+    clearArchive(files[0]);
+    if (readAttributes(files[0]).value_or(0) & fa::Archive)
+        GTEST_SKIP() << "no user extended attributes here: the archive attribute stays set";
+
+    EXPECT_FALSE(backup.SetArchiveFlag());
+    backup.setBackupMode(bmIncremental);
+    EXPECT_TRUE(backup.SetArchiveFlag());
+    ASSERT_TRUE(backup.Backup({src(QStringLiteral("*"))}, archive()));
+    EXPECT_EQ(backup.FilesDone(), 1);  // "one" had no archive attribute
+    EXPECT_FALSE(readAttributes(files[1]).value_or(fa::Archive) & fa::Archive);
+    ASSERT_TRUE(backup.Backup({src(QStringLiteral("*"))}, archive()));
+    EXPECT_EQ(backup.FileCount(), 0);
+
+    backup.setBackupMode(bmAll);
+    EXPECT_TRUE(backup.SetArchiveFlag());
+    backup.setSetArchiveFlag(false);
+    ASSERT_TRUE(backup.Backup({src(QStringLiteral("*"))}, archive()));
+    EXPECT_EQ(backup.FilesDone(), 2);
+}
+
+TEST_F(BackupFixture, FilesOf2GiBAndMore)
+{
+    // A sparse file: 2 GiB of nothing on disk.
+    const QString big = src(QStringLiteral("big.img"));
+    const qint64 size = (qint64(1) << 31) + 3;
+    {
+        QFile file(big);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(size));
+    }
+    const QString small = makeFile(QStringLiteral("small"), "abc");
+    backup.setSaveFileID(true);
+    MemoryStream out;
+    backup.OutputStream = &out;
+    ASSERT_TRUE(backup.Backup({big, small}, TBackupFile::StreamName));
+    EXPECT_EQ(backup.FilesDone(), 2);
+
+    QStringList lines;
+    QString title;
+    MemoryStream in(out.data());
+    backup.InputStream = &in;
+    backup.ReadInfo(TBackupFile::StreamName, &lines, title);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("=2147483651")));
+    // The header's total keeps the low 32 bits of the sum.
+    const qint64 listLength = (lines[0] + lines[1]).toUtf8().size() + 4;
+    EXPECT_EQ(backup.TotalSize(), qint32(quint32(size + 3 + listLength)));
+    int last = 0;
+    for (const Report& r : reports) {
+        EXPECT_GE(r.percent, last);
+        last = r.percent;
+    }
+    EXPECT_EQ(last, 100);
+
+    // Restore reads past the big file (its progress counted from the ID
+    // list) and restores the small one.
+    reports.clear();
+    in.seek(0);
+    backup.OnRestoreFile = [](TBackupFile&, QString& name, qint32, bool& restore) {
+        restore = !name.endsWith(QLatin1String("big.img"));
+    };
+    ASSERT_TRUE(backup.Restore(TBackupFile::StreamName, dest()));
+    EXPECT_EQ(fileBytes(dest(QStringLiteral("small"))), "abc");
+    EXPECT_EQ(backup.FilesDone(), 1);
+    EXPECT_TRUE(errors.empty());
+}
