@@ -47,6 +47,8 @@ class TForm5;
 class TForm7;
 class TForm8;
 class TForm9;
+struct DeletedFile;
+struct RunRecord;
 
 // The five other windows, handed to the main window once they exist (they
 // are created after it).
@@ -183,6 +185,12 @@ public:
     QCheckBox* cbRecursive;     // "Przeszukuj podfoldery"
     QCheckBox* CheckBox103;     // "Autom. ustaw normalny atrybut"
 
+    // ---- found-file list buttons of the "Ustawienia" tab. Made by
+    // buildListButtons() (reports/ui/SearchFormReports.cpp); the settings
+    // tab's layout is to place them, until then they sit below its groups.
+    QToolButton* SpeedButton2 = nullptr;  // "Zapisz listę"
+    QToolButton* SpeedButton3 = nullptr;  // "Wczytaj listę"
+
     // ---- timers: gauge, elapsed time, clock, details window reopening
     QTimer Timer1;
     QTimer Timer2;
@@ -272,6 +280,13 @@ public:
     void RaportHTMLClick();
     void Zapiszlist1Click();
     void Wczytajlist1Click();
+    void SpeedButton2Click();  // "Zapisz listę"
+    void SpeedButton3Click();  // "Wczytaj listę"
+    // Collect log blocks: the single-file deletion calls this for the file it
+    // is about to delete; it appends to the four run lists.
+    void recordDeletion(const DeletedFile& file);
+    // The counters and run lists as they stand, as the log and report read them.
+    RunRecord runRecord() const;
 
     // ---- settings and statistics (app/ui/SearchFormSettings.cpp)
     void CheckBox99Click();
@@ -315,6 +330,11 @@ private:
     // Ending: steps 1 and 2 of Button1Click. True when the program may end.
     bool mayEnd();
     bool writeDeletionLog();    // false when neither the log nor its error variant was written
+    // Reports (SearchFormReports.cpp).
+    void buildListButtons();
+    bool saveResultsList();     // false when the file could not be written (already reported)
+    bool loadResultsList();     // false when the file could not be read (already reported)
+    void replaceResultRows(const QStringList& rows);
     void reportFailure(const QString& error);
 
     Services m_services;
