@@ -22,6 +22,10 @@ browser=(chromium --headless --no-sandbox --disable-gpu --disable-quic --no-firs
          --disable-background-networking --disable-component-update --disable-sync)
 "${browser[@]}" --user-data-dir="$work/profile-dom" --dump-dom "file://$work/raport.htm" \
   >"$work/dom.html" 2>/dev/null
+if ! grep -q 'Lista usuni' "$work/dom.html"; then
+  echo "Chromium nie wczytał raportu." >&2
+  exit 1
+fi
 if grep -qiE '<(img|script)' "$work/dom.html"; then
   echo "Raport zawiera element <img> albo <script>: nazwa pliku nie została zamieniona na tekst." >&2
   exit 1

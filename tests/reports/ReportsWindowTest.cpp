@@ -435,6 +435,8 @@ TEST_F(ReportsWindow, OddNameInTheReportIsTextOnly)
     DeletedFile odd = firstDeletedFile();
     odd.name = QString::fromUtf8("zażółć & <img src=x onerror=alert(1)>.tmp");
     odd.path = QString::fromUtf8("/home/ola/Pobrane/") + odd.name;
+    odd.extension = ".tmp";
+    odd.comment = "Plik tymczasowy";
     showRun(runWithOneDeletion(), {odd});
     seams.prompts.fileAnswers.push_back(folder.path() + "/Lista");
 
