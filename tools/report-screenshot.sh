@@ -18,7 +18,8 @@ trap 'rm -rf "$work"' EXIT
 LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8 MIOTELNIK_KEEP_REPORT="$work/raport.htm" \
   "$BUILD/tests/test_reports" --gtest_filter='ReportsWindow.OddNameInTheReportIsTextOnly' >/dev/null
 
-browser=(chromium --headless --no-sandbox --disable-gpu --disable-quic --no-first-run
+# A page that runs script could stop at an alert: never wait on it for long.
+browser=(timeout 60 chromium --headless --no-sandbox --disable-gpu --disable-quic --no-first-run
          --disable-background-networking --disable-component-update --disable-sync)
 "${browser[@]}" --user-data-dir="$work/profile-dom" --dump-dom "file://$work/raport.htm" \
   >"$work/dom.html" 2>/dev/null
