@@ -67,6 +67,8 @@ class TForm5;
 class TForm7;
 class TForm8;
 class TForm9;
+struct DeletedFile;
+struct RunRecord;
 
 // The five other windows, handed to the main window once they exist (they
 // are created after it).
@@ -217,6 +219,12 @@ public:
     ShellFolderTree* KatalogLOG; // folder tree of the log folder, same place
     QPushButton* Button8;       // "Zastosuj wprowadzone zmiany"
 
+    // ---- found-file list buttons of the "Ustawienia" tab. Made by
+    // buildListButtons() (reports/ui/SearchFormReports.cpp); the settings
+    // tab's layout is to place them, until then they sit below its groups.
+    QToolButton* SpeedButton2 = nullptr;  // "Zapisz listę"
+    QToolButton* SpeedButton3 = nullptr;  // "Wczytaj listę"
+
     // ---- timers: gauge, elapsed time, clock, details window reopening
     QTimer Timer1;
     QTimer Timer2;
@@ -347,6 +355,13 @@ public:
     void RaportHTMLClick();
     void Zapiszlist1Click();
     void Wczytajlist1Click();
+    void SpeedButton2Click();  // "Zapisz listę"
+    void SpeedButton3Click();  // "Wczytaj listę"
+    // Collect log blocks: the single-file deletion calls this for the file it
+    // is about to delete; it appends to the four run lists.
+    void recordDeletion(const DeletedFile& file);
+    // The counters and run lists as they stand, as the log and report read them.
+    RunRecord runRecord() const;
 
     // ---- settings and statistics (SearchFormSettings.cpp, SearchFormStatistics.cpp)
     static const QString kSettingsSavedText;    // Apply's confirmation
@@ -430,6 +445,11 @@ private:
     // Ending: steps 1 and 2 of Button1Click. True when the program may end.
     bool mayEnd();
     bool writeDeletionLog();    // false when neither the log nor its error variant was written
+    // Reports (SearchFormReports.cpp).
+    void buildListButtons();
+    bool saveResultsList();     // false when the file could not be written (already reported)
+    bool loadResultsList();     // false when the file could not be read (already reported)
+    void replaceResultRows(const QStringList& rows);
     void reportFailure(const QString& error);
     // Settings (SearchFormStatistics.cpp): the controls of the switches.
     QAbstractButton* switchControl(settings::Switch id) const;
