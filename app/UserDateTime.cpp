@@ -47,4 +47,12 @@ QString userLongTime(const QTime& time, const QLocale& locale)
     return locale.toString(time, longTimeFormatWithoutZone(locale));
 }
 
+QString dateTimeStamp(const QDateTime& moment, const QLocale& locale)
+{
+    QString time = userLongTime(moment.time(), locale);
+    // ':' as the design has it; '/' because no file name here may hold one.
+    time.replace(u':', u'-').replace(u'/', u'-');
+    return moment.date().toString(QStringLiteral("dd-MM-yyyy")) + u' ' + time;
+}
+
 }  // namespace miotelnik

@@ -4,6 +4,7 @@
 // without its time-zone part.
 
 #include <QDate>
+#include <QDateTime>
 #include <QLocale>
 #include <QString>
 #include <QTime>
@@ -16,5 +17,10 @@ QString longTimeFormatWithoutZone(const QLocale& locale);
 
 QString userShortDate(const QDate& date, const QLocale& locale = QLocale::system());
 QString userLongTime(const QTime& time, const QLocale& locale = QLocale::system());
+
+// The date-time stamp that names the files the program writes (the log, the
+// report, the undo file, the archives) and that DataSystemowa shows: the date
+// as "dd-MM-yyyy", a blank, and the long time with every ':' replaced by '-'.
+QString dateTimeStamp(const QDateTime& moment, const QLocale& locale = QLocale::system());
 
 }  // namespace miotelnik

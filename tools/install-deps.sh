@@ -12,9 +12,12 @@ packages=(
   xvfb xauth imagemagick fonts-dejavu-core fonts-liberation2 qt6-translations-l10n
   attr pigz
 )
-if [ "${1:-}" = "--fuzz" ]; then
-  packages+=(clang libclang-rt-14-dev)
-fi
+case "${1:-}" in
+  --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+  # Only for taking screenshots of pages the program writes (the HTML
+  # report); the build and the tests never need it.
+  --screenshots) packages+=(chromium) ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

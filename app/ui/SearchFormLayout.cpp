@@ -251,6 +251,7 @@ void TSearchForm::buildPageControl()
     buildRestoreTab();
     buildIgnoreTab();
     buildSettingsTab();
+    buildListButtons();
     buildAboutTab();
     PageControl->setCurrentWidget(TabSheet1);
 }

@@ -85,29 +85,6 @@ bool TSearchForm::deleteFocusedRow(const OpenFiles& openFiles)
     return true;
 }
 
-// The stored deleted-files total, read and written back as one change of
-// the hive: read with the key opened existing, one added, written with the
-// key made when missing. A failure (no key, no number) changes nothing and
-// is not reported.
-bool TSearchForm::countDeletion()
-{
-    std::optional<qint32> total;
-    const RegistryStatus status = RegistryHive().update([&total](RegistryDocument& hive) {
-        const RegistryText stored = hive.readString(kDeletedKey, kDeletedValue);
-        bool ok = false;
-        const qint32 before = stored.value.toInt(&ok);
-        if (!stored.ok() || !ok || before == std::numeric_limits<qint32>::max())
-            return false;
-        total = before + 1;
-        return hive.createKey(kDeletedKey) == RegistryStatus::Ok
-               && hive.writeString(kDeletedKey, kDeletedValue, QString::number(*total)) == RegistryStatus::Ok;
-    });
-    if (status != RegistryStatus::Ok || !total)
-        return false;
-    Label15->setText(QString::number(*total));
-    return true;
-}
-
 // Visits the rows from the last to the first and deletes every selected one:
 // removing a row leaves the rows still to visit where they were.
 qsizetype TSearchForm::deleteSelectedRows(const OpenFiles& openFiles)

@@ -1,30 +1,199 @@
 // Reports from the main window: the deletion log written when the program
-// ends, the HTML report and the found-file list files.
-//
-// The steps below are still empty: they are the reports' to fill.
+// ends, the HTML report and the found-file list files. The texts and the
+// files are the reports logic's; here the window hands it its counters and
+// run lists and shows what came of it.
 
+#include "app/UserDateTime.h"
+#include "app/ui/CheckListBox.h"
 #include "app/ui/SearchForm.h"
+#include "platform/Prompts.h"
+#include "reports/DeletionLog.h"
+#include "reports/FoundFileList.h"
+#include "reports/HtmlReport.h"
+#include "results/ui/FullListForm.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QLabel>
+#include <QLocale>
+#include <QToolButton>
 
 namespace miotelnik {
 
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The files are named after the moment they are written, read from the clock
+// itself: DataSystemowa shows "-" until its first tick and may be a second
+// behind.
+QString stampNow()
+{
+    return dateTimeStamp(QDateTime::currentDateTime(), QLocale::system());
+}
+
+// The entries of the full-list window's list (ListBox2 of TForm1): the files
+// found by the last scan.
+qsizetype fullListCount(const TForm1* form1)
+{
+    if (!form1)
+        return 0;
+    const auto* list = form1->findChild<QAbstractItemView*>(u"ListBox2"_s);
+    return list && list->model() ? list->model()->rowCount() : 0;
+}
+
+const QString logNotWrittenText =
+    u"Program nie zostanie zamknięty. Aby zamknąć go bez zapisu logu, wyłącz opcję "
+    "„Zawsze zapisuj logi skanowania” w zakładce Ustawienia."_s;
+
+void clearAlertIndicator(TSearchForm& form)
+{
+    for (QLabel* image : {form.Alert_Niski, form.Alert_Sredni, form.Alert_Wysoki})
+        image->hide();
+    form.LabelAlerty->setText(u"-"_s);
+}
+
+}  // namespace
+
+void TSearchForm::buildListButtons()
+{
+    auto button = [this](const char* name, const QString& caption, int x, void (TSearchForm::*handler)()) {
+        auto* b = new QToolButton(TabSheet2);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setText(caption);
+        b->setGeometry(x, 326, 120, 24);
+        connect(b, &QToolButton::clicked, this, handler);
+        return b;
+    };
+    SpeedButton2 = button("SpeedButton2", u"Zapisz listę"_s, 8, &TSearchForm::SpeedButton2Click);
+    SpeedButton3 = button("SpeedButton3", u"Wczytaj listę"_s, 134, &TSearchForm::SpeedButton3Click);
+}
+
+void TSearchForm::recordDeletion(const DeletedFile& file)
+{
+    // Appended in place: the lists grow with every deletion of the run and
+    // are never copied for it.
+    ListBoxPomocniczy << logBlockLines(file);
+    ListBox4 << locationLine(file.path);
+    ListBoxPomocniczyHTML << htmlBlockLines(file);
+    ListBoxUsuniete << deletedListLine(file.path);
+}
+
+RunRecord TSearchForm::runRecord() const
+{
+    RunRecord record;
+    record.counters = {fullListCount(m_windows.form1),
+                       Label24->text(),
+                       Label18->text(),
+                       Label15->text(),
+                       Label16->text(),
+                       Label20->text(),
+                       Label26->text(),
+                       Label22->text(),
+                       Label27->text()};
+    // Shared, not copied: the record is read while the lists stand still.
+    record.lists = {ListBoxUsuniete, ListBoxPomocniczy, ListBoxPomocniczyHTML, ListBox4};
+    return record;
+}
+
 // Step 2 of ending the program (CheckBox100 checked): writes the deletion
 // log, or its error variant when the log cannot be written. False when
-// neither could be written: the program then stays open.
+// neither could be written: the program then stays open, and a later close
+// tries again.
 bool TSearchForm::writeDeletionLog()
 {
-    return true;
+    DeletionLogRun run;
+    run.CheckBox100 = CheckBox100->isChecked();
+    run.CheckBox102 = CheckBox102->isChecked();
+    run.LabelLOG_Katalog = LabelLOG_Katalog;
+    run.record = runRecord();
+    const DeletionLogResult result = miotelnik::writeDeletionLog(run, stampNow);
+    if (result.mayEnd())
+        return true;
+    const QString reason = result.error ? result.error->message : QString();
+    reportFailure(reason.isEmpty() ? logNotWrittenText : reason + u"\n\n"_s + logNotWrittenText);
+    return false;
 }
 
 void TSearchForm::RaportHTMLClick()
 {
+    const HtmlExportResult result = exportHtmlReport(m_services.prompts, runRecord(), QDateTime::currentDateTime(),
+                                                     QLocale::system(), stampNow);
+    if (result.error) {
+        reportFailure(result.error->message);
+        return;
+    }
+    Label12->setText(*result.statusText());
+}
+
+bool TSearchForm::saveResultsList()
+{
+    const ListSaveResult saved = saveListCommand(m_services.prompts, ListBox1->rows());
+    if (saved.error) {
+        reportFailure(saved.error->message);
+        return false;
+    }
+    return true;
+}
+
+bool TSearchForm::loadResultsList()
+{
+    const ListLoadResult loaded = loadListCommand(m_services.prompts);
+    if (loaded.error) {
+        reportFailure(loaded.error->message);
+        return false;
+    }
+    if (loaded.rows)
+        replaceResultRows(*loaded.rows);
+    Label11->setText(QString::fromUtf8(loadedCaptionText));
+    Label50->setText(rowCountText(ListBox1->count()));
+    return true;
+}
+
+// The loaded rows replace all rows, unchecked and with no row focused. In the
+// list's sorted mode they take their sorted places: added unsorted and sorted
+// once, so a long list is not sorted row by row.
+void TSearchForm::replaceResultRows(const QStringList& rows)
+{
+    const bool sorted = ListBox1->isSortingEnabled();
+    ListBox1->setUpdatesEnabled(false);
+    ListBox1->setSortingEnabled(false);
+    ListBox1->clear();
+    for (const QString& row : rows)
+        ListBox1->addRow(row);
+    if (sorted) {
+        ListBox1->setSortingEnabled(true);
+        ListBox1->sortItems(Qt::AscendingOrder);
+    }
+    ListBox1->setCurrentRow(-1);
+    ListBox1->setUpdatesEnabled(true);
+}
+
+void TSearchForm::SpeedButton2Click()
+{
+    saveResultsList();
+}
+
+void TSearchForm::SpeedButton3Click()
+{
+    loadResultsList();
 }
 
 void TSearchForm::Zapiszlist1Click()
 {
+    if (!saveResultsList())
+        return;
+    Label12->setText(QString::fromUtf8(listSavedText));
+    clearAlertIndicator(*this);
 }
 
 void TSearchForm::Wczytajlist1Click()
 {
+    if (!loadResultsList())
+        return;
+    Label12->setText(QString::fromUtf8(listLoadedText));
+    clearAlertIndicator(*this);
 }
 
 }  // namespace miotelnik

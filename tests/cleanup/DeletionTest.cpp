@@ -55,8 +55,9 @@ TEST(DeleteFoundFile, OutcomesAndWhatIsLeftOnDisk)
         EXPECT_EQ(QFileInfo(c.path).exists() || QFileInfo(c.path).isSymLink(), c.remains);
         EXPECT_EQ(removesRow(c.outcome), !c.remains);
         EXPECT_EQ(keptFileText(c.outcome).isEmpty(), !c.remains);
-        if (c.path == link)
+        if (c.path == link) {
             EXPECT_EQ(QFileInfo::exists(plain), plainThere);
+        }
     }
     // Without a snapshot nothing counts as open.
     EXPECT_EQ(deleteFoundFile(open, OpenFiles()), DeleteOutcome::Deleted);

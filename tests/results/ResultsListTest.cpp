@@ -174,8 +174,12 @@ TEST_F(ResultsList, DoubleClickAssessesThenOpensTheDetailsWindow)
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
 
-    QTest::mouseDClick(form->ListBox1->viewport(), Qt::LeftButton, {},
-                       form->ListBox1->visualItemRect(form->ListBox1->item(1)).center());
+    // A double click as the window system delivers it: press, release,
+    // double click, release.
+    const QPoint at = form->ListBox1->visualItemRect(form->ListBox1->item(1)).center();
+    QTest::mouseClick(form->ListBox1->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(form->ListBox1->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(form->ListBox1->viewport(), Qt::LeftButton, {}, at);
 
     EXPECT_EQ(form->Edit3, path);
     EXPECT_EQ(details->Label12->text(), path);
