@@ -226,8 +226,6 @@ public:
     // ---- found-file list buttons of the "Ustawienia" tab. Made by
     // buildListButtons() (reports/ui/SearchFormReports.cpp); the settings
     // tab's layout is to place them, until then they sit below its groups.
-    QToolButton* SpeedButton2 = nullptr;  // "Zapisz listę"
-    QToolButton* SpeedButton3 = nullptr;  // "Wczytaj listę"
 
     // ---- timers: gauge, elapsed time, clock, details window reopening
     QTimer Timer1;

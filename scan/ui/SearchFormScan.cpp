@@ -11,7 +11,7 @@
 #include "results/ui/AssessmentLook.h"
 #include "results/ui/DetailsForm.h"
 #include "results/ui/FullListForm.h"
-#include "scan/DateTimeStamp.h"
+#include "app/UserDateTime.h"
 #include "scan/ResultsRowIndex.h"
 #include "scan/ui/AnimatePlayer.h"
 

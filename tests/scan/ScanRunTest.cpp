@@ -1,7 +1,7 @@
 // The widget-free pieces of the scan run: the elapsed time, the date-time
 // stamp, the bookkeeping of component ends and the index of results rows.
 
-#include "scan/DateTimeStamp.h"
+#include "app/UserDateTime.h"
 #include "scan/ResultsRowIndex.h"
 #include "scan/ScanRun.h"
 

@@ -362,6 +362,8 @@ TEST_F(ScanWindow, FullListCopyFocusAndSortedPlacement)
     // Emptied at the start, while the results list keeps its rows.
     EXPECT_EQ(form1->ListBox2->count(), 0);
     ASSERT_TRUE(pumpUntil([&] { return runEnded(0); }));
+    // The focus follows each burst of finds, once the burst is handled.
+    ASSERT_TRUE(pumpUntil([&] { return focusMoves > 0; }, 30));
     auto copyRows = [&] {
         QStringList copy;
         for (int i = 0; i < form1->ListBox2->count(); ++i)
@@ -375,14 +377,18 @@ TEST_F(ScanWindow, FullListCopyFocusAndSortedPlacement)
     EXPECT_TRUE(form->ListBox1->selectedItems().isEmpty());
 
     // Once sorted, new rows go to their sorted place.
+    form->Wyczylist1Click();
+    form->ListBox1->addRow(root + "/zz earlier.tmp");
+    form->ListBox1->addRow(root + "/aa earlier.tmp");
     form->Sortujlist1Click();
     const int before = form->ListBox1->count();
     scan(ScanMode::Advanced);
     const QStringList after = form->ListBox1->rows();
     const ResultsOrder order;
     EXPECT_TRUE(std::is_sorted(after.begin(), after.end(),
-                               [&](const QString& a, const QString& b) { return order.less(a, b); }));
-    EXPECT_EQ(after.size(), before + lessSafeAdds.size() + intermediateAdds.size() + advancedAdds.size());
+                               [&](const QString& a, const QString& b) { return order.less(a, b); }))
+        << after.join(u'|').toStdString();
+    EXPECT_EQ(after.size(), before + expectedRows(ScanMode::Advanced).size());
     EXPECT_EQ(copyRows(), after);
 }
 
