@@ -219,12 +219,6 @@ public:
     ShellFolderTree* KatalogLOG; // folder tree of the log folder, same place
     QPushButton* Button8;       // "Zastosuj wprowadzone zmiany"
 
-    // ---- found-file list buttons of the "Ustawienia" tab. Made by
-    // buildListButtons() (reports/ui/SearchFormReports.cpp); the settings
-    // tab's layout is to place them, until then they sit below its groups.
-    QToolButton* SpeedButton2 = nullptr;  // "Zapisz listę"
-    QToolButton* SpeedButton3 = nullptr;  // "Wczytaj listę"
-
     // ---- timers: gauge, elapsed time, clock, details window reopening
     QTimer Timer1;
     QTimer Timer2;
@@ -446,7 +440,7 @@ private:
     bool mayEnd();
     bool writeDeletionLog();    // false when neither the log nor its error variant was written
     // Reports (SearchFormReports.cpp).
-    void buildListButtons();
+    void connectListButtons();  // the list-file buttons of the "Ustawienia" tab
     bool saveResultsList();     // false when the file could not be written (already reported)
     bool loadResultsList();     // false when the file could not be read (already reported)
     void replaceResultRows(const QStringList& rows);

@@ -51,7 +51,7 @@ bool TSearchForm::deleteFocusedRow(const OpenFiles& openFiles)
         ListBox1Click();
 
     const QFileInfo before(path);
-    const std::optional<qint64> size = before.isFile() ? std::optional(before.size()) : std::nullopt;
+    const qint64 size = before.isFile() ? before.size() : -1;
     const DeleteOutcome outcome = deleteFoundFile(path, openFiles);
     if (!removesRow(outcome)) {
         // Kept: the row stays, nothing is recorded or counted.
@@ -59,14 +59,14 @@ bool TSearchForm::deleteFocusedRow(const OpenFiles& openFiles)
         return false;
     }
 
-    if (outcome == DeleteOutcome::Deleted && size) {
-        ListBox2 << QString::number(*size);
-        ListBox3 << QString::number(*size);
+    if (outcome == DeleteOutcome::Deleted && size >= 0) {
+        ListBox2 << QString::number(size);
+        ListBox3 << QString::number(size);
     }
     Button6Click();
     Button7Click();
 
-    runLists.recordDeletion(recordedFile(m_lastAssessment ? &*m_lastAssessment : nullptr, path));
+    recordDeletion(recordedFile(m_lastAssessment ? &*m_lastAssessment : nullptr, path));
     Label24->setText(fileCountText(runLists.deletedCount()));
 
     delete ListBox1->takeItem(row);
