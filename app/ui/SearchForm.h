@@ -36,10 +36,10 @@
 #include <QTimer>
 #include <QWidget>
 
-class QAbstractButton;
 #include <functional>
 #include <optional>
 
+class QAbstractButton;
 class QAction;
 class QCheckBox;
 class QDialog;
@@ -424,7 +424,6 @@ private:
     // file was kept).
     bool deleteFocusedRow(const OpenFiles& openFiles);
     qsizetype deleteSelectedRows(const OpenFiles& openFiles);  // the number of files kept
-    bool countDeletion();
     ByteListSum m_grandTotalSum;  // of ListBox2
     ByteListSum m_runTotalSum;    // of ListBox3
 

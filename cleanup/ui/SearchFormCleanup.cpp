@@ -10,22 +10,16 @@
 #include "platform/FileAttributes.h"
 #include "platform/OpenFiles.h"
 #include "platform/Prompts.h"
-#include "platform/RegistryHive.h"
 
 #include <QFileInfo>
 #include <QLabel>
 #include <QThread>
-
-#include <limits>
 
 namespace miotelnik {
 
 namespace {
 
 constexpr int kAfterLoopPause = 80;  // ms, after the delete loops
-
-const QString kDeletedKey = QStringLiteral("Miotelnik\\Usunieto");
-const QString kDeletedValue = QStringLiteral("Listbox");
 
 }  // namespace
 
@@ -40,6 +34,10 @@ bool TSearchForm::deleteFocusedRow(const OpenFiles& openFiles)
     if (ListBox1->count() == 0 || row < 0) {
         Label12->setText(ListBox1->count() == 0 ? QStringLiteral("Brak plików do usunięcia !")
                                                 : QStringLiteral("Zaznacz plik do usunięcia !"));
+        // The totals on screen are refreshed all the same, from the sums as
+        // they stand (Edit2 holds nothing before the first deletion).
+        Button6Click();
+        Button7Click();
         Button12Click();
         Button13Click();
         return false;
@@ -51,7 +49,7 @@ bool TSearchForm::deleteFocusedRow(const OpenFiles& openFiles)
         ListBox1Click();
 
     const QFileInfo before(path);
-    const std::optional<qint64> size = before.isFile() ? std::optional(before.size()) : std::nullopt;
+    const qint64 size = before.isFile() ? before.size() : -1;  // -1: no file to measure
     const DeleteOutcome outcome = deleteFoundFile(path, openFiles);
     if (!removesRow(outcome)) {
         // Kept: the row stays, nothing is recorded or counted.
@@ -59,9 +57,9 @@ bool TSearchForm::deleteFocusedRow(const OpenFiles& openFiles)
         return false;
     }
 
-    if (outcome == DeleteOutcome::Deleted && size) {
-        ListBox2 << QString::number(*size);
-        ListBox3 << QString::number(*size);
+    if (outcome == DeleteOutcome::Deleted && size >= 0) {
+        ListBox2 << QString::number(size);
+        ListBox3 << QString::number(size);
     }
     Button6Click();
     Button7Click();
@@ -82,29 +80,6 @@ bool TSearchForm::deleteFocusedRow(const OpenFiles& openFiles)
     }
     Button12Click();
     Button13Click();
-    return true;
-}
-
-// The stored deleted-files total, read and written back as one change of
-// the hive: read with the key opened existing, one added, written with the
-// key made when missing. A failure (no key, no number) changes nothing and
-// is not reported.
-bool TSearchForm::countDeletion()
-{
-    std::optional<qint32> total;
-    const RegistryStatus status = RegistryHive().update([&total](RegistryDocument& hive) {
-        const RegistryText stored = hive.readString(kDeletedKey, kDeletedValue);
-        bool ok = false;
-        const qint32 before = stored.value.toInt(&ok);
-        if (!stored.ok() || !ok || before == std::numeric_limits<qint32>::max())
-            return false;
-        total = before + 1;
-        return hive.createKey(kDeletedKey) == RegistryStatus::Ok
-               && hive.writeString(kDeletedKey, kDeletedValue, QString::number(*total)) == RegistryStatus::Ok;
-    });
-    if (status != RegistryStatus::Ok || !total)
-        return false;
-    Label15->setText(QString::number(*total));
     return true;
 }
 
