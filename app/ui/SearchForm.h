@@ -36,10 +36,10 @@
 #include <QTimer>
 #include <QWidget>
 
-class QAbstractButton;
 #include <functional>
 #include <optional>
 
+class QAbstractButton;
 class QAction;
 class QCheckBox;
 class QDialog;

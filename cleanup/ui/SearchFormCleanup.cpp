@@ -10,22 +10,16 @@
 #include "platform/FileAttributes.h"
 #include "platform/OpenFiles.h"
 #include "platform/Prompts.h"
-#include "platform/RegistryHive.h"
 
 #include <QFileInfo>
 #include <QLabel>
 #include <QThread>
-
-#include <limits>
 
 namespace miotelnik {
 
 namespace {
 
 constexpr int kAfterLoopPause = 80;  // ms, after the delete loops
-
-const QString kDeletedKey = QStringLiteral("Miotelnik\\Usunieto");
-const QString kDeletedValue = QStringLiteral("Listbox");
 
 }  // namespace
 
@@ -40,6 +34,10 @@ bool TSearchForm::deleteFocusedRow(const OpenFiles& openFiles)
     if (ListBox1->count() == 0 || row < 0) {
         Label12->setText(ListBox1->count() == 0 ? QStringLiteral("Brak plików do usunięcia !")
                                                 : QStringLiteral("Zaznacz plik do usunięcia !"));
+        // The totals on screen are refreshed all the same, from the sums as
+        // they stand (Edit2 holds nothing before the first deletion).
+        Button6Click();
+        Button7Click();
         Button12Click();
         Button13Click();
         return false;
@@ -51,7 +49,7 @@ bool TSearchForm::deleteFocusedRow(const OpenFiles& openFiles)
         ListBox1Click();
 
     const QFileInfo before(path);
-    const qint64 size = before.isFile() ? before.size() : -1;
+    const qint64 size = before.isFile() ? before.size() : -1;  // -1: no file to measure
     const DeleteOutcome outcome = deleteFoundFile(path, openFiles);
     if (!removesRow(outcome)) {
         // Kept: the row stays, nothing is recorded or counted.
