@@ -39,10 +39,10 @@
 #include <QTimer>
 #include <QWidget>
 
-class QAbstractButton;
 #include <functional>
 #include <optional>
 
+class QAbstractButton;
 class QAction;
 class QCheckBox;
 class QDialog;
@@ -222,10 +222,6 @@ public:
     ShellFolderTree* KatalogBAK; // folder tree of the backup folder
     ShellFolderTree* KatalogLOG; // folder tree of the log folder, same place
     QPushButton* Button8;       // "Zastosuj wprowadzone zmiany"
-
-    // ---- found-file list buttons of the "Ustawienia" tab. Made by
-    // buildListButtons() (reports/ui/SearchFormReports.cpp); the settings
-    // tab's layout is to place them, until then they sit below its groups.
 
     // ---- timers: gauge, elapsed time, clock, details window reopening
     QTimer Timer1;
@@ -450,7 +446,7 @@ private:
     bool mayEnd();
     bool writeDeletionLog();    // false when neither the log nor its error variant was written
     // Reports (SearchFormReports.cpp).
-    void buildListButtons();
+    void connectListButtons();  // the list-file buttons of the "Ustawienia" tab
     bool saveResultsList();     // false when the file could not be written (already reported)
     bool loadResultsList();     // false when the file could not be read (already reported)
     void replaceResultRows(const QStringList& rows);

@@ -251,7 +251,7 @@ void TSearchForm::buildPageControl()
     buildRestoreTab();
     buildIgnoreTab();
     buildSettingsTab();
-    buildListButtons();
+    connectListButtons();
     buildAboutTab();
     PageControl->setCurrentWidget(TabSheet1);
 }

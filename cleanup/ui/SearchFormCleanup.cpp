@@ -10,22 +10,16 @@
 #include "platform/FileAttributes.h"
 #include "platform/OpenFiles.h"
 #include "platform/Prompts.h"
-#include "platform/RegistryHive.h"
 
 #include <QFileInfo>
 #include <QLabel>
 #include <QThread>
-
-#include <limits>
 
 namespace miotelnik {
 
 namespace {
 
 constexpr int kAfterLoopPause = 80;  // ms, after the delete loops
-
-const QString kDeletedKey = QStringLiteral("Miotelnik\\Usunieto");
-const QString kDeletedValue = QStringLiteral("Listbox");
 
 }  // namespace
 
@@ -40,6 +34,10 @@ bool TSearchForm::deleteFocusedRow(const OpenFiles& openFiles)
     if (ListBox1->count() == 0 || row < 0) {
         Label12->setText(ListBox1->count() == 0 ? QStringLiteral("Brak plików do usunięcia !")
                                                 : QStringLiteral("Zaznacz plik do usunięcia !"));
+        // The totals on screen are refreshed all the same, from the sums as
+        // they stand (Edit2 holds nothing before the first deletion).
+        Button6Click();
+        Button7Click();
         Button12Click();
         Button13Click();
         return false;
@@ -51,7 +49,7 @@ bool TSearchForm::deleteFocusedRow(const OpenFiles& openFiles)
         ListBox1Click();
 
     const QFileInfo before(path);
-    const std::optional<qint64> size = before.isFile() ? std::optional(before.size()) : std::nullopt;
+    const qint64 size = before.isFile() ? before.size() : -1;  // -1: no file to measure
     const DeleteOutcome outcome = deleteFoundFile(path, openFiles);
     if (!removesRow(outcome)) {
         // Kept: the row stays, nothing is recorded or counted.
@@ -59,14 +57,14 @@ bool TSearchForm::deleteFocusedRow(const OpenFiles& openFiles)
         return false;
     }
 
-    if (outcome == DeleteOutcome::Deleted && size) {
-        ListBox2 << QString::number(*size);
-        ListBox3 << QString::number(*size);
+    if (outcome == DeleteOutcome::Deleted && size >= 0) {
+        ListBox2 << QString::number(size);
+        ListBox3 << QString::number(size);
     }
     Button6Click();
     Button7Click();
 
-    runLists.recordDeletion(recordedFile(m_lastAssessment ? &*m_lastAssessment : nullptr, path));
+    recordDeletion(recordedFile(m_lastAssessment ? &*m_lastAssessment : nullptr, path));
     Label24->setText(fileCountText(runLists.deletedCount()));
 
     delete ListBox1->takeItem(row);

@@ -56,28 +56,15 @@ void clearAlertIndicator(TSearchForm& form)
 
 }  // namespace
 
-void TSearchForm::buildListButtons()
+void TSearchForm::connectListButtons()
 {
-    auto button = [this](const char* name, const QString& caption, int x, void (TSearchForm::*handler)()) {
-        auto* b = new QToolButton(TabSheet2);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setText(caption);
-        b->setGeometry(x, 326, 120, 24);
-        connect(b, &QToolButton::clicked, this, handler);
-        return b;
-    };
-    SpeedButton2 = button("SpeedButton2", u"Zapisz listę"_s, 8, &TSearchForm::SpeedButton2Click);
-    SpeedButton3 = button("SpeedButton3", u"Wczytaj listę"_s, 134, &TSearchForm::SpeedButton3Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TSearchForm::SpeedButton2Click);
+    connect(SpeedButton3, &QToolButton::clicked, this, &TSearchForm::SpeedButton3Click);
 }
 
 void TSearchForm::recordDeletion(const DeletedFile& file)
 {
-    // Appended in place: the lists grow with every deletion of the run and
-    // are never copied for it.
-    ListBoxPomocniczy << logBlockLines(file);
-    ListBox4 << locationLine(file.path);
-    ListBoxPomocniczyHTML << htmlBlockLines(file);
-    ListBoxUsuniete << deletedListLine(file.path);
+    runLists.recordDeletion(file);
 }
 
 RunRecord TSearchForm::runRecord() const

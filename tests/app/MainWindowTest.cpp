@@ -215,10 +215,13 @@ TEST_F(MainWindow, PopupMenuHasEveryItemInOrder)
         }
     }
     EXPECT_EQ(form->PopupMenu->objectName(), QStringLiteral("PopupMenu"));
-    // Items of later features are there and do nothing harmful yet.
+    // On an empty list no item does anything harmful; only the delete-all
+    // command asks its question first.
+    seams.prompts.messageAnswers = {PromptButton::Cancel};
     for (QAction* action : actions)
         action->trigger();
-    EXPECT_TRUE(seams.prompts.messages.empty());
+    ASSERT_EQ(seams.prompts.messages.size(), 1u);
+    EXPECT_EQ(seams.prompts.messages[0].title, QStringLiteral("Ostrzeżenie"));
 }
 
 TEST_F(MainWindow, FolderTreeStartsAtHomeWithTrailingSlash)

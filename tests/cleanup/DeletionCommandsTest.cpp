@@ -183,7 +183,7 @@ TEST_F(DeletionCommands, TheRecordedTextsDescribeTheDeletedFile)
     EXPECT_EQ(form->ListBoxPomocniczy[6], QStringLiteral("Ryzyko przy usuwaniu: Bardzo wysokie"));
     EXPECT_EQ(form->ListBox4, QStringList{QStringLiteral("Lokalizacja: ") + file});
     EXPECT_EQ(form->ListBoxPomocniczyHTML.size(), 43);
-    EXPECT_EQ(form->ListBox2.size(), form->ListBox3.size());
+    EXPECT_EQ(form->ListBox3, QStringList{QStringLiteral("0")});
 }
 
 // A file removed outside the program: its row still goes and is counted,
