@@ -65,6 +65,8 @@ struct ScanResult {
     Timing timing;
     int rows = 0;
     qint64 longestGapMs = 0;
+    double longestGapEndsAt = 0;  // seconds after the start
+    double startSeconds = 0;      // the starter itself (Button11Click)
 };
 
 ScanResult scanThroughWindow(TSearchForm& form, WatchedSound& sound)
@@ -79,13 +81,20 @@ ScanResult scanThroughWindow(TSearchForm& form, WatchedSound& sound)
     QElapsedTimer gap;
     QTimer ticker;
     ticker.setInterval(10);
-    QObject::connect(&ticker, &QTimer::timeout, [&] { result.longestGapMs = std::max(result.longestGapMs, gap.restart()); });
-    const double cpu0 = cpuSeconds(RUSAGE_SELF);
     QElapsedTimer t;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const qint64 g = gap.restart();
+        if (g > result.longestGapMs) {
+            result.longestGapMs = g;
+            result.longestGapEndsAt = double(t.nsecsElapsed()) / 1e9;
+        }
+    });
+    const double cpu0 = cpuSeconds(RUSAGE_SELF);
     t.start();
     gap.start();
     ticker.start();
     form.Button11->click();
+    result.startSeconds = double(t.nsecsElapsed()) / 1e9;
     loop.exec();
     result.timing = {double(t.nsecsElapsed()) / 1e9, cpuSeconds(RUSAGE_SELF) - cpu0};
     ticker.stop();
@@ -111,9 +120,15 @@ int main(int argc, char** argv)
 
     QString dir;
     int runs = 3;
+    bool scanOnly = false;
+    bool keepAttributes = false;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
-        if (args[i] == "--runs" && i + 1 < args.size())
+        if (args[i] == "--keep-attributes")
+            keepAttributes = true;  // CheckBox103 off
+        else if (args[i] == "--scan-only")
+            scanOnly = true;  // for profiling: no find with 118 patterns
+        else if (args[i] == "--runs" && i + 1 < args.size())
             runs = std::max(1, args[++i].toInt());
         else
             dir = args[i];
@@ -137,6 +152,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Cannot choose %s in the folder tree.\n", qPrintable(dir));
         return 2;
     }
+    form.CheckBox103->setChecked(!keepAttributes);
     form.RadioButton3->setChecked(true);  // advanced mode (its warning answered OK)
 
     runProcess("find", {dir, "-type", "f"});  // warm the caches: every figure is a warm-cache one
@@ -162,7 +178,7 @@ int main(int argc, char** argv)
         worstGap = std::max(worstGap, s.longestGapMs);
         if (s.timing.wall < scan.timing.wall)
             scan = s;
-        if (i < std::max(1, runs / 2)) {
+        if (!scanOnly && i < std::max(1, runs / 2)) {
             const Timing f118 = runProcess("find", inameArgs);
             find118.wall = std::min(find118.wall, f118.wall);
             find118.cpu = std::min(find118.cpu, f118.cpu);
@@ -183,6 +199,8 @@ int main(int argc, char** argv)
     row("find DIR -type f > /dev/null", find);
     row("find DIR -type f with 118 -iname tests", find118);
     row("advanced scan through the main window (Button11)", scan.timing);
+    std::printf("\nstarter %.3f s; longest main-thread gap ended %.3f s after the start", scan.startSeconds,
+                scan.longestGapEndsAt);
     std::printf("\nscan: %d rows (find with 118 -iname: %d files); longest main-thread gap %lld ms "
                 "(worst of %d runs %lld ms)\n",
                 scan.rows, findRows, (long long)scan.longestGapMs, runs, (long long)worstGap);
