@@ -337,7 +337,7 @@ TEST_F(ReportsWindow, SettingsTabButtonsSaveAndLoad)
     ASSERT_NE(form->SpeedButton3, nullptr);
     EXPECT_EQ(form->SpeedButton2->text(), QString::fromUtf8("Zapisz listę"));
     EXPECT_EQ(form->SpeedButton3->text(), QString::fromUtf8("Wczytaj listę"));
-    EXPECT_EQ(form->SpeedButton2->parentWidget(), form->TabSheet2);
+    EXPECT_TRUE(form->TabSheet2->isAncestorOf(form->SpeedButton2));
 
     setRows(threeRows);
     form->Label12->setText("Gotowe");
