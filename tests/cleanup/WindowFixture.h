@@ -20,12 +20,6 @@
 #include <memory>
 #include <vector>
 
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace miotelnik::test {
 
 // Another process that holds a file open (as its standard input) while this

@@ -284,9 +284,16 @@ TEST_P(ScanEachMode, FindsExactlyTheModesFilesOnceEach)
     EXPECT_EQ(sound.count(SoundId::Gotowe), 1);
 }
 
+std::string modeName(const ::testing::TestParamInfo<ScanMode>& info)
+{
+    static const char* const names[] = {"Safe", "LessSafe", "Intermediate", "Advanced"};
+    return names[static_cast<int>(info.param)];
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, ScanEachMode,
                          ::testing::Values(ScanMode::Safe, ScanMode::LessSafe, ScanMode::Intermediate,
-                                           ScanMode::Advanced));
+                                           ScanMode::Advanced),
+                         modeName);
 
 TEST_F(ScanWindow, WithoutSubfoldersOnlyTheChosenFolderIsSearched)
 {

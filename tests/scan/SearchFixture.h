@@ -17,12 +17,6 @@
 #include <functional>
 #include <vector>
 
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace miotelnik::test {
 
 inline void makeFile(const QString& path, const QByteArray& content = {})

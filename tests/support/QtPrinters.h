@@ -1,0 +1,18 @@
+#pragma once
+// Readable failure messages: GoogleTest prints Qt strings as text instead of
+// their bytes. Included into every test source by the build.
+
+#include <QByteArray>
+#include <QString>
+
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QByteArray& bytes, std::ostream* out)
+{
+    *out << '"' << bytes.toStdString() << '"';
+}
