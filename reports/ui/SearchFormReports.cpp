@@ -138,25 +138,6 @@ bool TSearchForm::loadResultsList()
     return true;
 }
 
-// The loaded rows replace all rows, unchecked and with no row focused. In the
-// list's sorted mode they take their sorted places: added unsorted and sorted
-// once, so a long list is not sorted row by row.
-void TSearchForm::replaceResultRows(const QStringList& rows)
-{
-    const bool sorted = ListBox1->isSortingEnabled();
-    ListBox1->setUpdatesEnabled(false);
-    ListBox1->setSortingEnabled(false);
-    ListBox1->clear();
-    for (const QString& row : rows)
-        ListBox1->addRow(row);
-    if (sorted) {
-        ListBox1->setSortingEnabled(true);
-        ListBox1->sortItems(Qt::AscendingOrder);
-    }
-    ListBox1->setCurrentRow(-1);
-    ListBox1->setUpdatesEnabled(true);
-}
-
 void TSearchForm::SpeedButton2Click()
 {
     saveResultsList();

@@ -150,6 +150,24 @@ QListWidgetItem* TSearchForm::addResultRow(const QString& path)
     return ListBox1->insertRow(row, path);
 }
 
+// The loaded rows replace all rows, unchecked and with no row focused. Once
+// the list has been sorted they take their sorted places: ordered once, so a
+// long list is not placed row by row.
+void TSearchForm::replaceResultRows(const QStringList& rows)
+{
+    ListBox1->setUpdatesEnabled(false);
+    ListBox1->clear();
+    if (m_resultsSorted) {
+        for (int i : resultsOrder().sortedOrder(rows))
+            ListBox1->addRow(rows[i]);
+    } else {
+        for (const QString& row : rows)
+            ListBox1->addRow(row);
+    }
+    ListBox1->setCurrentRow(-1);
+    ListBox1->setUpdatesEnabled(true);
+}
+
 // Clearing leaves the details fields and the status line as they are.
 void TSearchForm::Wyczylist1Click()
 {

@@ -414,16 +414,19 @@ TEST_F(ReportsWindow, LoadedRowsInSortedMode)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("/tmp/c.tmp\n/tmp/a.tmp\n/tmp/b\xB9.tmp\n");  // 0xB9: 'ą' in windows-1250
     file.close();
-    form->ListBox1->setSortingEnabled(true);
     setRows({"/tmp/z.tmp"});
+    form->Sortujlist1Click();
     seams.prompts.fileAnswers.push_back(file.fileName());
 
     form->SpeedButton3->click();
-
     EXPECT_EQ(form->ListBox1->rows(),
               (QStringList{"/tmp/a.tmp", QString::fromUtf8("/tmp/bą.tmp"), "/tmp/c.tmp"}));
-    EXPECT_TRUE(form->ListBox1->isSortingEnabled());
     EXPECT_EQ(form->Label50->text(), QString::fromUtf8("3 plików"));
+
+    // The list stays sorted: a later row goes to its place.
+    form->addResultRow("/tmp/0.tmp");
+    EXPECT_EQ(form->ListBox1->rows(), (QStringList{"/tmp/0.tmp", "/tmp/a.tmp", QString::fromUtf8("/tmp/bą.tmp"),
+                                                   "/tmp/c.tmp"}));
 }
 
 // A name with "&", "<" and Polish letters shows as text in the report: it
