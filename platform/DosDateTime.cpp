@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <ctime>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -18,24 +20,28 @@ constexpr int LastYear = 2107;
 
 }  // namespace
 
+DosDateTime dosDateTimeFromUnix(qint64 seconds)
+{
+    const time_t t = time_t(seconds);
+    struct tm local;
+    if (!localtime_r(&t, &local))
+        return DosDateTime(1 << 21 | 1 << 16);  // 1980-01-01 00:00:00
+    const int year = local.tm_year + 1900;
+    if (year < FirstYear)
+        return DosDateTime(1 << 21 | 1 << 16);
+    if (year > LastYear)
+        return DosDateTime(quint32(LastYear - FirstYear) << 25 | 12u << 21 | 31u << 16 | 23u << 11 | 59u << 5 | 29u);
+    const quint32 value = quint32(year - FirstYear) << 25 | quint32(local.tm_mon + 1) << 21
+                          | quint32(local.tm_mday) << 16 | quint32(local.tm_hour) << 11
+                          | quint32(local.tm_min) << 5 | quint32(local.tm_sec / 2);
+    return DosDateTime(value);
+}
+
 DosDateTime toDosDateTime(const QDateTime& time)
 {
-    const QDateTime local = time.toLocalTime();
-    if (!local.isValid())
+    if (!time.isValid())
         return DosDateTime(1 << 21 | 1 << 16);  // 1980-01-01 00:00:00
-    QDate date = local.date();
-    QTime clock = local.time();
-    if (date.year() < FirstYear) {
-        date = QDate(FirstYear, 1, 1);
-        clock = QTime(0, 0, 0);
-    } else if (date.year() > LastYear) {
-        date = QDate(LastYear, 12, 31);
-        clock = QTime(23, 59, 58);
-    }
-    const quint32 value = quint32(date.year() - FirstYear) << 25 | quint32(date.month()) << 21
-                          | quint32(date.day()) << 16 | quint32(clock.hour()) << 11
-                          | quint32(clock.minute()) << 5 | quint32(clock.second() / 2);
-    return DosDateTime(value);
+    return dosDateTimeFromUnix(time.toSecsSinceEpoch());
 }
 
 QDateTime fromDosDateTime(DosDateTime value)
@@ -58,7 +64,7 @@ std::optional<DosDateTime> fileDosDateTime(const QString& path)
     struct stat info {};
     if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
         return std::nullopt;
-    return toDosDateTime(QDateTime::fromSecsSinceEpoch(info.st_mtim.tv_sec));
+    return dosDateTimeFromUnix(info.st_mtim.tv_sec);
 }
 
 bool setFileDosDateTime(const QString& path, DosDateTime value)

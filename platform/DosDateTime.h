@@ -16,6 +16,9 @@ using DosDateTime = qint32;
 // 1980 or after 2107 clamp to the nearest representable value.
 DosDateTime toDosDateTime(const QDateTime& localTime);
 
+// The same for a time in seconds since the epoch (the walk's fast path).
+DosDateTime dosDateTimeFromUnix(qint64 seconds);
+
 // DOS form to local date-time; an invalid QDateTime when the fields are out
 // of range (month 0, day 0, hour 24, ...).
 QDateTime fromDosDateTime(DosDateTime value);

@@ -105,22 +105,6 @@ bool isPseudo(int fd, quint64 device)
 
 }  // namespace
 
-DosDateTime dosDateTimeFromUnix(qint64 seconds)
-{
-    const time_t t = time_t(seconds);
-    struct tm local;
-    if (!localtime_r(&t, &local))
-        return 0;
-    int year = local.tm_year + 1900;
-    if (year < 1980)
-        return DosDateTime((1 << 5) | 1) << 16;  // 1980-01-01 00:00:00
-    if (year > 2107)
-        return DosDateTime(quint32((127u << 25) | (12u << 21) | (31u << 16) | (23u << 11) | (59u << 5) | 29u));
-    const quint32 date = quint32(year - 1980) << 9 | quint32(local.tm_mon + 1) << 5 | quint32(local.tm_mday);
-    const quint32 time = quint32(local.tm_hour) << 11 | quint32(local.tm_min) << 5 | quint32(local.tm_sec / 2);
-    return DosDateTime(date << 16 | time);
-}
-
 quint32 dosAttributesOf(std::string_view name, const EntryFacts& facts)
 {
     quint32 attr = facts.kind == EntryKind::Folder ? 0x10 : 0x20;

@@ -37,9 +37,6 @@ struct FolderIdentity {
     bool operator==(const FolderIdentity&) const = default;
 };
 
-// The DOS date-time (local time) of a modification time in seconds.
-DosDateTime dosDateTimeFromUnix(qint64 seconds);
-
 // The DOS attribute word of an entry of the walk: folder (0x10), read-only
 // (0x01, the owner may not write), hidden (0x02, a name beginning with '.'),
 // archive (0x20) for files. The archive flag the program may have cleared
