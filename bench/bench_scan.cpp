@@ -21,6 +21,7 @@
 #include "results/ui/FullListForm.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QEventLoop>
 #include <QFileSystemModel>
 #include <QPushButton>
