@@ -95,11 +95,13 @@ void TForm9::buildBrowser()
     DriveComboBox1->setGeometry(8, 8, 262, 22);
     DirectoryListBox1 = named(new TDirectoryListBox(Panel1), "DirectoryListBox1");
     DirectoryListBox1->setGeometry(8, 34, 262, 128);
+    DirectoryListBox1->setIconSize(QSize(16, 16));
 
     Label2 = named(new QLabel(QStringLiteral("Dostępne pliki kopii zapasowych"), Panel1), "Label2");
     Label2->setGeometry(280, 8, 265, 16);
     FileListBox1 = named(new TFileListBox(QStringLiteral("FileBAK*.backup"), Panel1), "FileListBox1");
     FileListBox1->setGeometry(280, 26, 265, 136);
+    FileListBox1->setIconSize(QSize(16, 16));
 
     connect(DriveComboBox1, &TDriveComboBox::driveChanged, this, [this](const QString& root) {
         DirectoryListBox1->setDirectory(root);
@@ -120,19 +122,19 @@ void TForm9::buildBrowser()
 void TForm9::buildArchiveInfo()
 {
     Label3 = named(new QLabel(QStringLiteral("Data utworzenia kopii zapasowej:"), Panel1), "Label3");
-    Label3->setGeometry(8, 168, 537, 16);
+    Label3->setGeometry(8, 166, 265, 16);
     Edit2 = named(new QLineEdit(Panel1), "Edit2");
     Edit2->setReadOnly(true);
     blueText(Edit2);
-    Edit2->setGeometry(8, 184, 537, 22);
+    Edit2->setGeometry(8, 182, 265, 22);
     Edit2->installEventFilter(this);
 
     Label4 = named(new QLabel(QStringLiteral("Informacje o plikach w kopii zapasowej:"), Panel1), "Label4");
-    Label4->setGeometry(8, 210, 537, 16);
+    Label4->setGeometry(280, 166, 265, 16);
     Edit1 = named(new QLineEdit(Panel1), "Edit1");
     Edit1->setReadOnly(true);
     blueText(Edit1);
-    Edit1->setGeometry(8, 226, 537, 22);
+    Edit1->setGeometry(280, 182, 265, 22);
 
     MeFiles = named(new QPlainTextEdit(Panel1), "MeFiles");
     MeFiles->setReadOnly(true);
@@ -142,7 +144,7 @@ void TForm9::buildArchiveInfo()
     p.setColor(QPalette::Base, Qt::black);
     p.setColor(QPalette::Text, Qt::white);
     MeFiles->setPalette(p);
-    MeFiles->setGeometry(8, 252, 537, 88);
+    MeFiles->setGeometry(8, 208, 537, 96);
 }
 
 void TForm9::buildRestoreControls()
@@ -152,33 +154,33 @@ void TForm9::buildRestoreControls()
         captions << caption;
     rgRestoreMode = named(new RadioGroup(QStringLiteral("Opcje odzyskiwania"), captions, Panel1), "rgRestoreMode");
     rgRestoreMode->setItemIndex(0);
-    rgRestoreMode->setGeometry(8, 346, 250, 112);
+    rgRestoreMode->setGeometry(8, 308, 300, 108);
 
     gbRestorepath = named(new QGroupBox(QStringLiteral("Opcje odzyskiwania:"), Panel1), "gbRestorepath");
-    gbRestorepath->setGeometry(264, 346, 281, 74);
+    gbRestorepath->setGeometry(8, 418, 537, 58);
     rbOrigpath = named(new QRadioButton(QStringLiteral("Oryginalna lokalizacja (nadpisanie istniejących plików)"),
                                         gbRestorepath),
                        "rbOrigpath");
-    rbOrigpath->setGeometry(6, 16, 272, 18);
+    rbOrigpath->setGeometry(8, 16, 520, 18);
     rbOrigpath->setChecked(true);
     rbOtherPath = named(new QRadioButton(QStringLiteral("Inna lokalizacja:"), gbRestorepath), "rbOtherPath");
-    rbOtherPath->setGeometry(6, 38, 110, 18);
+    rbOtherPath->setGeometry(8, 36, 120, 18);
     EdPath = named(new QLineEdit(gbRestorepath), "EdPath");
-    EdPath->setGeometry(118, 36, 156, 22);
+    EdPath->setGeometry(130, 34, 260, 20);
     EdPath->setEnabled(false);
     CbFullPath = named(new QCheckBox(QStringLiteral("Restore full path"), gbRestorepath), "CbFullPath");
-    CbFullPath->setGeometry(118, 58, 156, 14);
+    CbFullPath->setGeometry(400, 36, 130, 18);
     CbFullPath->setEnabled(false);
     CbFullPath->hide();
     connect(rbOrigpath, &QRadioButton::clicked, this, &TForm9::rbOrigpathClick);
     connect(rbOtherPath, &QRadioButton::clicked, this, &TForm9::rbOrigpathClick);
 
     Button3 = named(new QPushButton(QStringLiteral("Odzyskaj pliki z wybranej kopii"), Panel1), "Button3");
-    Button3->setGeometry(264, 424, 281, 24);
+    Button3->setGeometry(316, 314, 229, 28);
     Button6 = named(new QPushButton(QStringLiteral("Anuluj odzyskiwanie"), Panel1), "Button6");
-    Button6->setGeometry(264, 452, 138, 24);
+    Button6->setGeometry(316, 348, 229, 28);
     Button7 = named(new QPushButton(QStringLiteral("Zamknij"), Panel1), "Button7");
-    Button7->setGeometry(407, 452, 138, 24);
+    Button7->setGeometry(316, 382, 229, 28);
     connect(Button3, &QPushButton::clicked, this, &TForm9::Button3Click);
     connect(Button6, &QPushButton::clicked, this, &TForm9::BtnCancelClick);
     connect(Button7, &QPushButton::clicked, this, &TForm9::Button7Click);
