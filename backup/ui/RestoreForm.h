@@ -105,6 +105,10 @@ public:
     // typed. Also sets Backupfile1's RestoreFullPath.
     std::optional<QString> prepareDestination();
 
+    // Closing (title-bar button, Escape) while a restore runs asks to cancel
+    // it instead, as BtnCancelClick does.
+    void reject() override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

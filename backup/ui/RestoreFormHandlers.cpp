@@ -91,6 +91,14 @@ void TForm9::BtnCancelClick()
         Backupfile1.Cancel();
 }
 
+void TForm9::reject()
+{
+    if (Backupfile1.IsBusy())
+        BtnCancelClick();
+    else
+        QDialog::reject();
+}
+
 void TForm9::rbOrigpathClick()
 {
     const bool other = rbOtherPath->isChecked();

@@ -22,11 +22,6 @@
 #include <memory>
 #include <vector>
 
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace miotelnik::test {
 
 class BackupWindowFixture : public ::testing::Test {

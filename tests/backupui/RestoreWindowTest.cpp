@@ -257,25 +257,30 @@ TEST_F(RestoreWindow, CancelReachesALongRestore)
     pack(files, true);
     choose(QStringLiteral("FileBAK_test.backup"));
     restoreInto(destFolder());
-    seams.prompts.messageAnswers = {PromptButton::Yes};
 
     // The cancel button is pressed as soon as the restore lets events in.
     bool busyWhenPressed = false;
+    // Closing the window meanwhile asks the same question (answered No).
+    restore->show();
+    seams.prompts.messageAnswers = {PromptButton::No, PromptButton::Yes};
     QTimer::singleShot(0, restore.get(), [&] {
         busyWhenPressed = restore->Backupfile1.IsBusy();
+        restore->close();
         QTest::mouseClick(restore->Button6, Qt::LeftButton);
     });
     restore->Button3Click();
 
     EXPECT_TRUE(busyWhenPressed);
-    ASSERT_EQ(seams.prompts.messages.size(), 2u);
-    EXPECT_EQ(seams.prompts.messages[0].text, kRestoreCancelQuestion);
-    EXPECT_EQ(seams.prompts.messages[0].icon, PromptIcon::Question);
-    EXPECT_EQ(seams.prompts.messages[1].text, kRestoreFailedText);
+    ASSERT_EQ(seams.prompts.messages.size(), 3u);
+    for (int i : {0, 1}) {
+        EXPECT_EQ(seams.prompts.messages[i].text, kRestoreCancelQuestion);
+        EXPECT_EQ(seams.prompts.messages[i].icon, PromptIcon::Question);
+    }
+    EXPECT_EQ(seams.prompts.messages[2].text, kRestoreFailedText);
     EXPECT_LT(restore->Backupfile1.FilesDone(), 6);
     EXPECT_FALSE(QFile::exists(destFolder() + QStringLiteral("/szum5.bin")));
     // Idle again, the same button closes the window.
-    restore->show();
+    EXPECT_TRUE(restore->isVisible());
     restore->BtnCancelClick();
     EXPECT_FALSE(restore->isVisible());
 }
