@@ -5,6 +5,7 @@
 #include "tests/backupui/BackupWindowFixture.h"
 
 #include "app/UserDateTime.h"
+#include "backup/MountedVolumes.h"
 #include "backup/RestoreTexts.h"
 #include "backup/ui/RadioGroup.h"
 #include "platform/DosDateTime.h"
@@ -304,4 +305,28 @@ TEST_F(RestoreWindow, ProgressAndTheHiddenPanel)
     QTest::mouseClick(restore->Edit2, Qt::LeftButton);
     EXPECT_FALSE(restore->Panel3->isVisible());
     restore->hide();
+}
+
+TEST_F(RestoreWindow, BrowsingOffersRealVolumesAndListsOnlyArchives)
+{
+    EXPECT_TRUE(isPseudoFileSystem("proc"));
+    EXPECT_TRUE(isPseudoFileSystem("cgroup2"));
+    EXPECT_FALSE(isPseudoFileSystem("ext4"));
+    const QStringList roots = mountedVolumeRoots();
+    ASSERT_FALSE(roots.isEmpty());
+    EXPECT_EQ(roots[0], QStringLiteral("/"));
+    EXPECT_FALSE(roots.contains(QStringLiteral("/proc/")));
+
+    pack({makeFile(QStringLiteral("a.tmp"), "a")}, true);
+    for (const char* other : {"FileBAK_x.txt", "kopia.backup", ".FileBAK_ukryty.backup"})
+        QFile(backupFolder() + QString::fromLatin1(other)).open(QIODevice::WriteOnly);
+    QDir(backupFolder()).mkdir(QStringLiteral("FileBAK_folder.backup"));
+    restore->DirectoryListBox1->setDirectory(root.path());
+    // Opening the backup folder from the folder list lists its archives.
+    const auto found = restore->DirectoryListBox1->findItems(QStringLiteral("kopie"), Qt::MatchEndsWith);
+    ASSERT_EQ(found.size(), 1);
+    emit restore->DirectoryListBox1->itemActivated(found[0]);
+    EXPECT_EQ(restore->DirectoryListBox1->directory(), root.filePath(QStringLiteral("kopie")));
+    ASSERT_EQ(restore->FileListBox1->count(), 1);
+    EXPECT_EQ(restore->FileListBox1->item(0)->text(), QStringLiteral("FileBAK_test.backup"));
 }
