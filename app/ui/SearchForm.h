@@ -71,6 +71,8 @@ class TForm5;
 class TForm7;
 class TForm8;
 class TForm9;
+class TFileListBox;
+class RadioGroup;
 struct DeletedFile;
 struct RunRecord;
 
@@ -96,6 +98,7 @@ public:
     {
         m_windows = windows;
         connectOtherWindows();
+        connectBackupWindows();
     }
 
     static const QString kCaption;         // " Miotelnik 8.0 Professional" and 175 blanks
@@ -245,6 +248,14 @@ public:
     QLabel* Label46;
     CheckListBox* ListaIgnorowania;
 
+    // ---- "Odzyskiwanie" tab (backup/ui/SearchFormBackup.cpp)
+    QLabel* Label43;
+    TFileListBox* FileListBox1;  // the archives of the backup folder in force
+    RadioGroup* rgRestoreMode;  // disabled, never read
+    QPushButton* Button3;       // "Odzyskaj pliki z wybranej kopii"
+    QPushButton* Button2;       // "Zaawansowane odzyskiwanie plików": TForm9
+    QProgressBar* ProgressBar2;
+
     // ---- the four search components of a scan (Recursive true by design)
     ThlcFileSearch hlcFileSearch0{this};
     ThlcFileSearch hlcFileSearch1{this};
@@ -350,6 +361,10 @@ public:
     void Utwrzkopizapasowpliku1Click();
     void Utwrzkopiwszystkichplikw1Click();
     void Odzyskajplikizkopiizapas1Click();
+    void Button2Click();  // opens TForm9 modally
+    void Button3Click();  // restores the archive chosen on the tab
+    static const QString kBackupBusyText;
+    static const QString kBackupFailedText;
 
     // ---- reports (reports/ui/SearchFormReports.cpp)
     void RaportHTMLClick();
@@ -412,6 +427,11 @@ private:
     void buildMaskTab();      // "Typy plików" (scan)
     void buildFormatTab();    // "Opisy formatów" (results)
     void buildRestoreTab();   // "Odzyskiwanie" (backup)
+    void connectBackupWindows();       // the restore and progress windows (backup)
+    void showBackupFolderArchives();   // the tab's list on LabelBAK_Katalog (backup)
+    // The common end of the two backup commands: the archive creation step
+    // of TForm9 for `files`; true when the archive was written.
+    bool createBackup(const QStringList& files);
     void buildIgnoreTab();    // "Ignorowania" (cleanup)
     void buildSettingsTab();  // "Ustawienia" (settings)
 

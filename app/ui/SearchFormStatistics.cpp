@@ -109,8 +109,7 @@ void TSearchForm::fillWorkingControls()
     // The trees open at the folders in force, without choosing them.
     KatalogBAK->reveal(LabelBAK_Katalog);
     KatalogLOG->reveal(LabelLOG_Katalog);
-    // PENDING: the restore tab's list FileListBox1 is pointed at
-    // LabelBAK_Katalog here once the restore tab has it.
+    showBackupFolderArchives();
 }
 
 // Destruction step: the registry Exit save from the counters.

@@ -1,28 +1,210 @@
-// Backups from the main window: the two backup commands of the results list,
-// the restore command and the "Odzyskiwanie" tab.
-//
-// The steps below are still empty: they are the backup's to fill.
+// Backups from the main window: the two backup commands of the results list
+// (and the delete-all question's "No", which runs the second), the restore
+// window, and the "Odzyskiwanie" tab with its one-click restore.
 
+#include "app/ui/CheckListBox.h"
 #include "app/ui/SearchForm.h"
+#include "backup/BackupCommands.h"
+#include "backup/RestoreTexts.h"
+#include "backup/ui/FileBrowsers.h"
+#include "backup/ui/ProgressForm.h"
+#include "backup/ui/RadioGroup.h"
+#include "backup/ui/RestoreForm.h"
+#include "platform/Prompts.h"
+#include "platform/Sound.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
 
 namespace miotelnik {
 
-// "Odzyskiwanie": FileListBox1, rgRestoreMode, Button3, Button2, ProgressBar2.
+namespace {
+
+template <typename W>
+W* named(W* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+const QString kWaitText = QStringLiteral("CZEKAJ - TWORZĘ KOPIĘ !");
+const QString kReadyText = QStringLiteral("Kopia zapasowa gotowa...");
+const QString kNoFolderText = QStringLiteral(
+    "Katalog na kopie zapasowe plików nie jest ustawiony !\nWskaż folder w ustawieniach i spróbuj ponownie.");
+const QString kNoFolderAllText = QStringLiteral(
+    "Katalog na kopie zapasowe plików nie jest ustawiony !\nKopia zapasowa nie została utworzona. Wskaż folder w "
+    "ustawieniach i spróbuj ponownie.");
+const QString kNoFilesText = QStringLiteral("Brak plików do utworzenia kopii zapasowej !");
+
+}  // namespace
+
+const QString TSearchForm::kBackupBusyText = QStringLiteral(
+    "Trwa odzyskiwanie plików z kopii zapasowej.\nKopię zapasową można utworzyć po jego zakończeniu.");
+const QString TSearchForm::kBackupFailedText = QStringLiteral("Błąd - kopia zapasowa nie została utworzona !");
+
+// "Odzyskiwanie": the archives of the backup folder, the restore settings
+// (shown, never changed here), restore and the advanced restore window.
 void TSearchForm::buildRestoreTab()
 {
+    Label43 = named(new QLabel(QStringLiteral("Dostępne pliki kopii zapasowych"), TabSheet6), "Label43");
+    Label43->setGeometry(8, 6, 380, 16);
+
+    FileListBox1 = named(new TFileListBox(QStringLiteral("FileBAK*.backup"), TabSheet6), "FileListBox1");
+    FileListBox1->setGeometry(8, 24, 380, 364);
+    FileListBox1->setIconSize(QSize(16, 16));
+    QPalette p = FileListBox1->palette();
+    p.setColor(QPalette::Base, Qt::black);
+    p.setColor(QPalette::Text, Qt::white);
+    FileListBox1->setPalette(p);
+    QFont bold = FileListBox1->font();
+    bold.setBold(true);
+    FileListBox1->setFont(bold);
+
+    QStringList captions;
+    for (const QString& caption : kRestoreModeCaptions)
+        captions << caption;
+    rgRestoreMode = named(new RadioGroup(QStringLiteral("Opcje odzyskiwania"), captions, TabSheet6), "rgRestoreMode");
+    rgRestoreMode->setItemIndex(0);
+    rgRestoreMode->setEnabled(false);
+    rgRestoreMode->setGeometry(396, 18, 284, 112);
+
+    Button3 = named(new QPushButton(QStringLiteral("Odzyskaj pliki z wybranej kopii"), TabSheet6), "Button3");
+    Button3->setGeometry(396, 138, 284, 26);
+    Button2 = named(new QPushButton(QStringLiteral("Zaawansowane odzyskiwanie plików"), TabSheet6), "Button2");
+    Button2->setGeometry(396, 170, 284, 26);
+    for (QPushButton* button : {Button3, Button2})
+        button->setAutoDefault(false);
+    connect(Button3, &QPushButton::clicked, this, &TSearchForm::Button3Click);
+    connect(Button2, &QPushButton::clicked, this, &TSearchForm::Button2Click);
+
+    ProgressBar2 = named(new QProgressBar(TabSheet6), "ProgressBar2");
+    ProgressBar2->setRange(0, 100);
+    ProgressBar2->setValue(0);
+    ProgressBar2->setTextVisible(false);
+    ProgressBar2->setGeometry(0, 396, 686, 16);
 }
 
+void TSearchForm::showBackupFolderArchives()
+{
+    FileListBox1->setDirectory(LabelBAK_Katalog);
+}
+
+void TSearchForm::connectBackupWindows()
+{
+    if (m_windows.form9)
+        m_windows.form9->attachWindows(this, m_windows.form7);
+    if (m_windows.form7)
+        m_windows.form7->resultRowCount = [this] { return qsizetype(ListBox1->count()); };
+}
+
+bool TSearchForm::createBackup(const QStringList& files)
+{
+    TForm9* restore = m_windows.form9;
+    restore->FileListBox->clear();
+    restore->FileListBox->addItems(files);
+    if (!restore->Button2Click()) {
+        Label12->setText(kBackupFailedText);
+        return false;
+    }
+    m_services.sound.play(SoundId::Gotowe);
+    // The new archive shows at once in the tab's list.
+    FileListBox1->refresh();
+    return true;
+}
+
+// "Zrób kopię tylko wybranego pliku": the focused row's file.
 void TSearchForm::Utwrzkopizapasowpliku1Click()
 {
+    if (!m_windows.form9)
+        return;
+    if (m_windows.form9->Backupfile1.IsBusy()) {
+        m_services.prompts.inform(kBackupBusyText, PromptIcon::Information);
+        return;
+    }
+    Label12->setText(kWaitText);
+    if (!backupFolderSet(LabelBAK_Katalog)) {
+        m_services.prompts.inform(kNoFolderText);
+        return;
+    }
+    Timer3Timer();  // the stamp of this very moment
+    Kopiuj_Do = backupArchivePath(LabelBAK_Katalog, DataSystemowa->text());
+    const int row = ListBox1->currentRow();
+    if (row < 0) {
+        m_services.prompts.inform(kNoFilesText);
+    } else if (!createBackup({ListBox1->item(row)->text()})) {
+        return;
+    }
+    Label12->setText(kReadyText);
 }
 
+// "Utwórz kopię wszystkich plików": every row, checked or not. The delete
+// commands stay disabled while it runs.
 void TSearchForm::Utwrzkopiwszystkichplikw1Click()
 {
+    if (!m_windows.form9)
+        return;
+    if (m_windows.form9->Backupfile1.IsBusy()) {
+        m_services.prompts.inform(kBackupBusyText, PromptIcon::Information);
+        return;
+    }
+    Label12->setText(kWaitText);
+    const auto enableDelete = [this](bool on) {
+        Usuwszystko1->setEnabled(on);
+        btnUsun->setEnabled(on);
+        Usuplik1->setEnabled(on);
+    };
+    enableDelete(false);
+    if (!backupFolderSet(LabelBAK_Katalog)) {
+        m_services.prompts.inform(kNoFolderAllText);
+        enableDelete(true);
+        return;
+    }
+    Timer3Timer();
+    Kopiuj_Do = backupArchivePath(LabelBAK_Katalog, DataSystemowa->text());
+    const bool written = createBackup(ListBox1->rows());
+    if (written)
+        Label12->setText(kReadyText);
+    enableDelete(true);
 }
 
 // Shows TForm9 modally.
 void TSearchForm::Odzyskajplikizkopiizapas1Click()
 {
+    if (m_windows.form9)
+        runModal(*m_windows.form9);
+}
+
+void TSearchForm::Button2Click()
+{
+    Odzyskajplikizkopiizapas1Click();
+}
+
+// The tab's one-click restore, with the destination and restore mode last
+// set in TForm9. Without a chosen archive there is nothing to do.
+void TSearchForm::Button3Click()
+{
+    TForm9* restore = m_windows.form9;
+    if (!restore || restore->Backupfile1.IsBusy())
+        return;
+    const std::optional<QString> destination = restore->prepareDestination();
+    if (!destination)
+        return;
+    const QString archive = FileListBox1->fileName();
+    if (archive.isEmpty())
+        return;
+    const std::optional<bool> restored = restore->restoreShowingFailure(archive, *destination);
+    if (restored) {
+        if (*restored) {
+            ProgressBar2->setValue(restore->ProgressBar1->value());
+            m_services.prompts.inform(
+                restoreSuccessText(restore->Backupfile1.FilesDone(), restore->Backupfile1.FileCount()));
+        } else {
+            m_services.prompts.inform(kTabRestoreFailedText);
+        }
+    }
+    ProgressBar2->setValue(0);
 }
 
 }  // namespace miotelnik

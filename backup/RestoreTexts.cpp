@@ -1,0 +1,91 @@
+#include "backup/RestoreTexts.h"
+
+#include "app/UserDateTime.h"
+#include "platform/DosDateTime.h"
+
+#include <cmath>
+
+namespace miotelnik {
+
+const std::array<QString, 5> kRestoreModeCaptions = {
+    QStringLiteral("Odzyskaj z nadpisywaniem istniejących plików"),
+    QStringLiteral("Odzyskaj bez nadpisywania istniejących plików"),
+    QStringLiteral("Nie odzyskuj"),
+    QStringLiteral("Odzyskaj nawet jeśli istnieją"),
+    QStringLiteral("Nie odzyskuj jeśli pliki już istnieją"),
+};
+
+const QString kNoArchiveInfoText = QStringLiteral("Brak informacji o tej kopii zapasowej");
+
+const QString kRestoreFailedText = QStringLiteral("Błąd odzyskiwania z kopii zapasowej lub anulowano !");
+
+const QString kTabRestoreFailedText =
+    QStringLiteral("Nieznany błąd odzyskiwania z kopii zapasowej. Być może pliki nie mogą być nadpisane. "
+                   "Skorzystaj z odzyskiwania zaawansowanego.");
+
+const QString kRestoreCancelQuestion = QStringLiteral("Czy chcesz przerwać odzyskiwanie plików z kopii zapasowej ");
+
+const QString kRestoreInstruction = QStringLiteral(
+    "Wskaż folder z plikami kopii zapasowej BACKUP, wybierz plik kopii i naciśnij \"Odzyskaj pliki...\"");
+
+TRestoreMode restoreModeForItem(int index)
+{
+    return index >= rmAll && index <= rmExistingNewer ? TRestoreMode(index) : rmAll;
+}
+
+qint64 roundedKilobytes(qint32 bytes)
+{
+    // std::nearbyint rounds halves to even in the default rounding mode.
+    return qint64(std::nearbyint(double(bytes) / 1024.0));
+}
+
+QString archiveTotalsText(qint32 fileCount, qint32 totalSize)
+{
+    return QString::number(fileCount) + QStringLiteral(" plików, ") + QString::number(roundedKilobytes(totalSize)) +
+           QStringLiteral(" KB wszystkiego");
+}
+
+QString archiveMemoLine(const QString& idLine, const QLocale& locale)
+{
+    const qsizetype tab = idLine.indexOf(QLatin1Char('\t'));
+    if (tab < 0)
+        return idLine;
+    const qsizetype equals = idLine.indexOf(QLatin1Char('='), tab + 1);
+    if (equals < 0)
+        return idLine;
+    bool ok = false;
+    const qint32 dos = idLine.mid(tab + 1, equals - tab - 1).toInt(&ok);
+    const QDateTime when = ok ? fromDosDateTime(dos) : QDateTime();
+    const QString date = when.isValid() ? userShortDate(when.date(), locale) : QString();
+    return idLine.left(tab) + QStringLiteral(" z ") + date + QStringLiteral(", ") + idLine.mid(equals + 1) +
+           QStringLiteral(" bajtów");
+}
+
+QStringList archiveMemoLines(const QStringList& idList, const QLocale& locale)
+{
+    if (idList.isEmpty())
+        return {kNoArchiveInfoText};
+    QStringList lines;
+    lines.reserve(idList.size());
+    for (const QString& line : idList)
+        lines << archiveMemoLine(line, locale);
+    return lines;
+}
+
+std::optional<QString> restoreDestination(bool otherFolder, const QString& typed)
+{
+    if (!otherFolder)
+        return QString();
+    if (typed.trimmed().isEmpty())
+        return std::nullopt;
+    return typed;
+}
+
+QString restoreSuccessText(qint32 filesDone, qint32 fileCount)
+{
+    return QStringLiteral("Odzyskanie plików z kopii zapasowej zakończone sukcesem.\rOdzyskano: ") +
+           QString::number(filesDone) + QStringLiteral(" pliki (plików)  z: ") + QString::number(fileCount) +
+           QStringLiteral(" dostępnych w kopii.");
+}
+
+}  // namespace miotelnik

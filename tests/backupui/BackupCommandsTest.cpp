@@ -1,0 +1,253 @@
+// The main window's backup commands: where the archive goes, what it holds,
+// what the user is told, and the progress window's speed.
+
+#include "tests/backupui/BackupWindowFixture.h"
+
+#include "backup/BackupCommands.h"
+#include "platform/FileAttributes.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace miotelnik;
+using namespace miotelnik::test;
+
+namespace {
+
+const QString kWait = QStringLiteral("CZEKAJ - TWORZĘ KOPIĘ !");
+const QString kReady = QStringLiteral("Kopia zapasowa gotowa...");
+
+class BackupCommands : public BackupWindowFixture {
+protected:
+    bool deleteControlsEnabled() const
+    {
+        return form->Usuwszystko1->isEnabled() && form->btnUsun->isEnabled() && form->Usuplik1->isEnabled();
+    }
+};
+
+}  // namespace
+
+TEST(BackupRules, ArchivePathAndFolderSet)
+{
+    EXPECT_EQ(backupArchivePath(QStringLiteral("/home/ania/Kopie/"), QStringLiteral("14-12-2026 10-15-30")),
+              QStringLiteral("/home/ania/Kopie/FileBAK_14-12-2026 10-15-30.backup"));
+    EXPECT_FALSE(backupFolderSet(QString()));
+    EXPECT_FALSE(backupFolderSet(QStringLiteral("/")));
+    EXPECT_TRUE(backupFolderSet(QStringLiteral("/home/ania/")));
+}
+
+TEST(BackupRules, AnimationIntervalByRowCount)
+{
+    const std::pair<int, int> cases[] = {{0, 35},   {24, 35},  {25, 35},  {26, 60},  {49, 60},  {50, 60},
+                                         {51, 120}, {89, 120}, {90, 120}, {91, 180}, {5000, 180}};
+    for (auto [rows, interval] : cases)
+        EXPECT_EQ(progressAnimationInterval(rows), interval) << rows << " rows";
+}
+
+TEST_F(BackupCommands, NoBackupFolderWritesNothingAndShowsNoProgressWindow)
+{
+    list(makeFiles(2));
+    form->ListBox1->setCurrentRow(0);
+    for (const QString& folder : {QString(), QStringLiteral("/")}) {
+        form->LabelBAK_Katalog = folder;
+        seams.prompts.messages.clear();
+        form->Utwrzkopizapasowpliku1Click();
+        ASSERT_EQ(seams.prompts.messages.size(), 1u);
+        EXPECT_TRUE(seams.prompts.messages[0].text.startsWith(
+            QStringLiteral("Katalog na kopie zapasowe plików nie jest ustawiony !\n")));
+        EXPECT_EQ(form->Label12->text(), kWait);
+
+        // The all-files command says no archive was written and gives the
+        // delete controls back.
+        seams.prompts.messages.clear();
+        form->Utwrzkopiwszystkichplikw1Click();
+        ASSERT_EQ(seams.prompts.messages.size(), 1u);
+        EXPECT_TRUE(seams.prompts.messages[0].text.contains(QStringLiteral("nie została utworzona")));
+        EXPECT_FALSE(seams.prompts.messages[0].text.contains(QStringLiteral("lokalizacji pliku programu")));
+        EXPECT_TRUE(deleteControlsEnabled());
+    }
+    EXPECT_TRUE(modalWindows.empty());
+    EXPECT_TRUE(seams.sound.played.empty());
+    EXPECT_TRUE(archives().isEmpty());
+}
+
+TEST_F(BackupCommands, EmptyListGivesAnArchiveWithAnEmptyIdList)
+{
+    form->Utwrzkopiwszystkichplikw1Click();
+
+    ASSERT_EQ(archives().size(), 1);
+    const QString name = archives()[0];
+    EXPECT_EQ(form->Kopiuj_Do, backupFolder() + name);
+    const Info info = readArchive(form->Kopiuj_Do);
+    EXPECT_EQ(name, QStringLiteral("FileBAK_") + form->DataSystemowa->text() + QStringLiteral(".backup"));
+    EXPECT_EQ(info.title, QStringLiteral("Plik z: ") + form->DataSystemowa->text());
+    EXPECT_EQ(info.fileCount, 0);
+    EXPECT_TRUE(info.idList.isEmpty());
+
+    ASSERT_EQ(modalWindows.size(), 1u);
+    EXPECT_EQ(modalWindows[0], progress.get());
+    EXPECT_EQ(intervals, std::vector<int>{35});
+    EXPECT_EQ(progress->Label2->text(), QStringLiteral("Plik kopii: \"") + name + QLatin1Char('"'));
+    EXPECT_EQ(progress->Label3->text(), QStringLiteral("Lokalizacja: ") + backupFolder());
+    EXPECT_EQ(progress->Label1->text(), QStringLiteral("Tworzenie kopii bezpieczeństwa plików..."));
+    EXPECT_EQ(seams.sound.played, std::vector<SoundId>{SoundId::Gotowe});
+    EXPECT_EQ(form->Label12->text(), kReady);
+    EXPECT_TRUE(deleteControlsEnabled());
+    // The new archive is listed on the restore tab at once.
+    EXPECT_EQ(form->FileListBox1->count(), 1);
+}
+
+TEST_F(BackupCommands, FocusedRowAloneVersusEveryRowCheckedOrNot)
+{
+    const QStringList files = makeFiles(3);
+    list(files);
+    form->ListBox1->item(0)->setCheckState(Qt::Checked);
+    form->ListBox1->item(2)->setCheckState(Qt::Checked);
+    form->ListBox1->setCurrentRow(1);
+
+    form->Utwrzkopizapasowpliku1Click();
+    ASSERT_EQ(archives().size(), 1);
+    Info info = readArchive(form->Kopiuj_Do);
+    EXPECT_EQ(info.fileCount, 1);
+    EXPECT_EQ(idPaths(info.idList), QStringList{files[1]});
+    EXPECT_EQ(form->Label12->text(), kReady);
+
+    QFile::remove(form->Kopiuj_Do);  // the next backup may fall in the same second
+    form->Utwrzkopiwszystkichplikw1Click();
+    info = readArchive(form->Kopiuj_Do);
+    EXPECT_EQ(info.fileCount, 3);
+    EXPECT_EQ(idPaths(info.idList), files);
+    EXPECT_EQ(seams.sound.played.size(), 2u);
+}
+
+TEST_F(BackupCommands, NoFocusedRowWritesNothing)
+{
+    form->Utwrzkopizapasowpliku1Click();
+    EXPECT_EQ(seams.prompts.messageTexts(), QStringList{QStringLiteral("Brak plików do utworzenia kopii zapasowej !")});
+    EXPECT_EQ(form->Label12->text(), kReady);
+    EXPECT_TRUE(archives().isEmpty());
+    EXPECT_TRUE(modalWindows.empty());
+}
+
+TEST_F(BackupCommands, VanishedFilesAreLeftOutAndPackedFilesLoseTheirArchiveAttribute)
+{
+    const QStringList files = makeFiles(4);
+    list(files);
+    QFile::remove(files[1]);
+    QFile::remove(files[3]);
+    for (const QString& path : {files[0], files[2]})
+        ASSERT_TRUE(readAttributes(path).value() & fa::Archive);
+
+    form->Utwrzkopiwszystkichplikw1Click();
+
+    const Info info = readArchive(form->Kopiuj_Do);
+    EXPECT_EQ(info.fileCount, 2);
+    EXPECT_EQ(idPaths(info.idList), (QStringList{files[0], files[2]}));
+    // Where the file system keeps no extended attributes the flag cannot be
+    // cleared at all; there is nothing to see then.
+    const QString probe = makeFile(QStringLiteral("probe"), "x");
+    if (!clearArchive(probe) || (readAttributes(probe).value() & fa::Archive))
+        GTEST_SKIP() << "no user extended attributes here";
+    for (const QString& path : {files[0], files[2]})
+        EXPECT_FALSE(readAttributes(path).value() & fa::Archive) << path.toStdString();
+}
+
+TEST_F(BackupCommands, AnimationSpeedFollowsTheResultsList)
+{
+    const QString file = makeFile(QStringLiteral("a.tmp"), "a");
+    for (int rows : {24, 26, 91}) {
+        form->ListBox1->clear();
+        for (int i = 0; i < rows; ++i)
+            form->ListBox1->addRow(i == 0 ? file : QStringLiteral("/nie/ma/pliku%1.tmp").arg(i));
+        form->ListBox1->setCurrentRow(0);
+        form->Utwrzkopizapasowpliku1Click();
+    }
+    EXPECT_EQ(intervals, (std::vector<int>{35, 60, 180}));
+}
+
+TEST_F(BackupCommands, ProgressWindowRunsThirtyFiveStepsThenClosesItself)
+{
+    progress->ButtonClick();
+    progress->Timer1.stop();  // ticks are driven by hand here
+    for (int i = 0; i < 34; ++i)
+        progress->Timer1Timer();
+    EXPECT_EQ(progress->Gauge->value(), 34);
+    progress->Timer1.start();
+    progress->Timer1Timer();
+    EXPECT_EQ(progress->Gauge->value(), 35);
+    EXPECT_FALSE(progress->Timer1.isActive());
+    // Started again, the count begins anew.
+    progress->ButtonClick();
+    EXPECT_EQ(progress->step(), 0);
+    EXPECT_EQ(progress->Gauge->value(), 0);
+    progress->Timer1.stop();
+}
+
+TEST_F(BackupCommands, FailedBackupIsNotReportedAsSuccess)
+{
+    list(makeFiles(2));
+    form->ListBox1->setCurrentRow(0);
+    form->LabelBAK_Katalog = root.filePath(QStringLiteral("nie-ma-takiego/"));
+
+    form->Utwrzkopiwszystkichplikw1Click();
+    // The component's own error box, then the status label.
+    ASSERT_EQ(seams.prompts.messages.size(), 1u);
+    EXPECT_EQ(seams.prompts.messages[0].icon, PromptIcon::Error);
+    EXPECT_EQ(form->Label12->text(), TSearchForm::kBackupFailedText);
+    EXPECT_TRUE(deleteControlsEnabled());
+
+    form->Utwrzkopizapasowpliku1Click();
+    EXPECT_EQ(seams.prompts.messages.size(), 2u);
+    EXPECT_EQ(form->Label12->text(), TSearchForm::kBackupFailedText);
+
+    EXPECT_TRUE(modalWindows.empty());
+    EXPECT_TRUE(seams.sound.played.empty());
+}
+
+TEST_F(BackupCommands, DeleteAllQuestionNoBacksUpEverythingAndDeletesNothing)
+{
+    const QStringList files = makeFiles(2);
+    list(files);
+    seams.prompts.messageAnswers = {PromptButton::No};
+    form->Usuwszystko1Click();
+    EXPECT_EQ(readArchive(form->Kopiuj_Do).fileCount, 2);
+    for (const QString& path : files)
+        EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(form->ListBox1->count(), 2);
+}
+
+// A backup asked for while the tab's restore runs is refused: the archive
+// component does one thing at a time.
+TEST_F(BackupCommands, BackupWhileARestoreRunsIsRefused)
+{
+    const QString big = makeFile(QStringLiteral("duzy.bin"), QByteArray(1 << 20, 'z'));
+    list({big});
+    form->ListBox1->setCurrentRow(0);
+    form->Utwrzkopizapasowpliku1Click();
+    ASSERT_EQ(archives().size(), 1);
+    form->FileListBox1->setCurrentRow(0);
+    QFile::remove(big);
+    seams.prompts.messages.clear();
+    modalWindows.clear();
+
+    int asked = 0;
+    QTimer::singleShot(0, form.get(), [&] {
+        ++asked;
+        form->Utwrzkopiwszystkichplikw1Click();
+        form->Utwrzkopizapasowpliku1Click();
+    });
+    form->Button3Click();
+
+    EXPECT_EQ(asked, 1);
+    ASSERT_EQ(seams.prompts.messages.size(), 3u);
+    EXPECT_EQ(seams.prompts.messages[0].text, TSearchForm::kBackupBusyText);
+    EXPECT_EQ(seams.prompts.messages[1].text, TSearchForm::kBackupBusyText);
+    EXPECT_TRUE(seams.prompts.messages[2].text.startsWith(QStringLiteral("Odzyskanie plików")));
+    EXPECT_TRUE(QFile::exists(big));
+    EXPECT_EQ(archives().size(), 1);
+    EXPECT_TRUE(modalWindows.empty());
+}
