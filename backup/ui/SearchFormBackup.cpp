@@ -49,10 +49,10 @@ const QString TSearchForm::kBackupFailedText = QStringLiteral("Błąd - kopia za
 void TSearchForm::buildRestoreTab()
 {
     Label43 = named(new QLabel(QStringLiteral("Dostępne pliki kopii zapasowych"), TabSheet6), "Label43");
-    Label43->setGeometry(8, 6, 380, 16);
+    Label43->setGeometry(8, 6, 356, 16);
 
     FileListBox1 = named(new TFileListBox(QStringLiteral("FileBAK*.backup"), TabSheet6), "FileListBox1");
-    FileListBox1->setGeometry(8, 24, 380, 364);
+    FileListBox1->setGeometry(8, 24, 356, 364);
     FileListBox1->setIconSize(QSize(16, 16));
     QPalette p = FileListBox1->palette();
     p.setColor(QPalette::Base, Qt::black);
@@ -68,12 +68,12 @@ void TSearchForm::buildRestoreTab()
     rgRestoreMode = named(new RadioGroup(QStringLiteral("Opcje odzyskiwania"), captions, TabSheet6), "rgRestoreMode");
     rgRestoreMode->setItemIndex(0);
     rgRestoreMode->setEnabled(false);
-    rgRestoreMode->setGeometry(396, 18, 284, 112);
+    rgRestoreMode->setGeometry(372, 18, 308, 112);
 
     Button3 = named(new QPushButton(QStringLiteral("Odzyskaj pliki z wybranej kopii"), TabSheet6), "Button3");
-    Button3->setGeometry(396, 138, 284, 26);
+    Button3->setGeometry(372, 138, 308, 26);
     Button2 = named(new QPushButton(QStringLiteral("Zaawansowane odzyskiwanie plików"), TabSheet6), "Button2");
-    Button2->setGeometry(396, 170, 284, 26);
+    Button2->setGeometry(372, 170, 308, 26);
     for (QPushButton* button : {Button3, Button2})
         button->setAutoDefault(false);
     connect(Button3, &QPushButton::clicked, this, &TSearchForm::Button3Click);
