@@ -28,9 +28,15 @@ void connectConsole(TBackupFile& archive, Console& console, QStringList& errors,
     archive.OnError = [&errors](TBackupFile&, qint32, const QString& text) { errors.append(text); };
     if (!console.progress)
         return;
-    archive.OnProgress = [&console, doing](TBackupFile&, const QString& name, TPercentage percent, bool&) {
-        console.progress(percent >= 100 || name.isEmpty() ? QString()
-                                                           : QStringLiteral("%1 %2 %  %3").arg(doing).arg(percent, 3).arg(name));
+    // A report comes after every chunk; the line changes only with its text.
+    archive.OnProgress = [&console, doing, shown = QString()](TBackupFile&, const QString& name,
+                                                             TPercentage percent, bool&) mutable {
+        const QString text = percent >= 100 || name.isEmpty()
+                                 ? QString()
+                                 : QStringLiteral("%1 %2 %  %3").arg(doing).arg(percent, 3).arg(name);
+        if (text != shown)
+            console.progress(text);
+        shown = text;
     };
 }
 

@@ -130,8 +130,9 @@ TEST_F(ArchiveCommands, FailuresEndWithOneAndUsageErrorsWithTwo)
         EXPECT_EQ(result.status, c.status) << c.arguments.join(' ').toStdString() << ": " << result.err.toStdString();
         EXPECT_FALSE(result.err.isEmpty()) << c.arguments.join(' ').toStdString();
         EXPECT_TRUE(result.errText().contains(QString::fromUtf8(c.inError))) << result.err.toStdString();
-        if (c.status == 2)
+        if (c.status == 2) {
             EXPECT_TRUE(result.errText().contains("miotelnik-cli --help"));
+        }
     }
     EXPECT_FALSE(QFile::exists(path("nic.backup")));
 
