@@ -237,10 +237,10 @@ TEST_F(MainWindow, NonVisualPartsInTheirDesignStates)
         EXPECT_TRUE(search->Recursive);
         EXPECT_FALSE(search->Running());
         EXPECT_TRUE(search->OnFileFound);
+        EXPECT_TRUE(search->OnStop);  // the run ends once all four have ended
     }
     EXPECT_TRUE(form->hlcFileSearch1.OnPathChange);
-    EXPECT_TRUE(form->hlcFileSearch1.OnStop);
-    EXPECT_FALSE(form->hlcFileSearch0.OnStop);
+    EXPECT_FALSE(form->hlcFileSearch0.OnPathChange);
 
     EXPECT_EQ(form->Timer1.interval(), 1500);
     EXPECT_FALSE(form->Timer1.isActive());

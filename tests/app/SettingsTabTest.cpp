@@ -247,9 +247,11 @@ TEST_F(SettingsWindow, ApplyStoresTheControlsButKeepsTheFoldersInForce)
         EXPECT_EQ(stored(kScanKey, kBackupFolder), QStringLiteral("/srv/kopie/"));
         EXPECT_EQ(stored(kScanKey, kLogFolder), QStringLiteral("/tmp/logi/"));
     }
+    // The advanced mode's warning comes first, when its button is chosen.
     EXPECT_EQ(seams.prompts.messageTexts(),
-              QStringList(2, QStringLiteral("Zapisano nowe ustawienia programu\nZmiany będą wykonywane od "
-                                            "następnego uruchomienia Miotelnika !")));
+              QStringList{advancedWarningText()}
+                  + QStringList(2, QStringLiteral("Zapisano nowe ustawienia programu\nZmiany będą wykonywane od "
+                                                  "następnego uruchomienia Miotelnika !")));
     EXPECT_EQ(stored(kSwitchKey, QStringLiteral("Zaawansowany")), QStringLiteral("1"));
     EXPECT_EQ(stored(kSwitchKey, QStringLiteral("Bezpieczny")), QStringLiteral("0"));
     EXPECT_EQ(stored(kSwitchKey, QStringLiteral("Podpowiedzi")), QStringLiteral("1"));
