@@ -31,7 +31,7 @@
 #include "results/RiskAssessment.h"
 #include "scan/HlcFileSearch.h"
 #include "scan/MaskCatalogue.h"
-#include "scan/ScanRun.h"
+#include "scan/ScanSession.h"
 
 #include <QIcon>
 #include <QList>
@@ -501,7 +501,7 @@ private:
     void focusLastRowSoon();
     QList<QCheckBox*> m_maskCheckBoxes;
     ResultsRowIndex* m_resultsIndex = nullptr;
-    ScanRunTracker m_scanRun;
+    ScanSession m_scanSession{{&hlcFileSearch0, &hlcFileSearch1, &hlcFileSearch2, &hlcFileSearch3}};
     ElapsedTime m_elapsed;
     quint64 m_fullListSyncedAt = 0;  // the index's foreign changes when the copy was made whole
     bool m_fullListWhole = false;    // false from a scan start until the copy is rebuilt

@@ -158,7 +158,7 @@ void TSearchForm::scanStartCommonSteps(ScanMode mode)
     btnUsun->setEnabled(false);
     btnStop->setEnabled(true);
     hideAlertIndicator();
-    m_scanRun.begin();
+    m_scanSession.begin();
 }
 
 // The mask part: every mask of the mode, on the folder of the tree, to its
@@ -167,27 +167,11 @@ void TSearchForm::scanStartCommonSteps(ScanMode mode)
 // the error is shown and the start ends there.
 bool TSearchForm::scanStartMaskPart(ScanMode mode)
 {
-    const QString folder = DhCheckFolder1->currentFolder();
-    const auto masks = masksPerComponent(mode);
-    ThlcFileSearch* const components[] = {&hlcFileSearch0, &hlcFileSearch1, &hlcFileSearch2, &hlcFileSearch3};
-    for (int c = 0; c < searchComponentCount; ++c) {
-        ThlcFileSearch& search = *components[c];
-        search.Clear();
-        search.Recursive = cbRecursive->isChecked();
-        search.SharedWalk = true;
-        for (const QString& mask : masks[size_t(c)])
-            search.Add(folder, mask);
-    }
-    for (int c = 0; c < searchComponentCount; ++c) {
-        try {
-            components[c]->Start();
-        } catch (const EhlcFileSearch& e) {
-            reportFailure(QString::fromUtf8(e.what()));
-            return false;
-        }
-        m_scanRun.componentStarted(c);
-    }
-    return true;
+    const std::optional<QString> error =
+        m_scanSession.startComponents(mode, DhCheckFolder1->currentFolder(), cbRecursive->isChecked());
+    if (error)
+        reportFailure(*error);
+    return !error;
 }
 
 // ---- The scan run -----------------------------------------------------------
@@ -272,10 +256,8 @@ void TSearchForm::hlcFileSearch1PathChange(ThlcFileSearch*, const QString& PathN
 
 void TSearchForm::searchComponentEnded(ThlcFileSearch* component)
 {
-    ThlcFileSearch* const components[] = {&hlcFileSearch0, &hlcFileSearch1, &hlcFileSearch2, &hlcFileSearch3};
-    for (int c = 0; c < searchComponentCount; ++c)
-        if (components[c] == component && m_scanRun.componentEnded(c))
-            hlcFileSearch1Stop(component);
+    if (m_scanSession.componentEnded(component))
+        hlcFileSearch1Stop(component);
 }
 
 // End of the run: every component the scan started has ended, whether it
@@ -303,10 +285,7 @@ void TSearchForm::btnStopClick()
         b->setEnabled(true);
     Timer2.stop();
     btnStop->setEnabled(false);
-    hlcFileSearch0.Stop();
-    hlcFileSearch1.Stop();
-    hlcFileSearch2.Stop();
-    hlcFileSearch3.Stop();
+    m_scanSession.stopAll();
     Label12->setText(kCancelledText);
     hideAlertIndicator();
     if (TForm8* details = m_windows.form8)
@@ -320,7 +299,7 @@ void TSearchForm::btnStopClick()
 void TSearchForm::Timer1Timer()
 {
     EncartaGauge->setValue(gaugeStep(EncartaGauge->value()));
-    if (!m_scanRun.active()) {
+    if (!m_scanSession.active()) {
         EncartaGauge->setValue(100);
         Timer1.stop();
     }

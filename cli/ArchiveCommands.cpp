@@ -1,0 +1,156 @@
+// miotelnik-cli backup, restore and info: the archive component TBackupFile
+// with the settings of the command line, its numbered errors as messages and
+// its progress on the terminal.
+
+#include "app/UserDateTime.h"
+#include "backup/ArchiveInfoText.h"
+#include "backup/ArchiveRun.h"
+#include "backup/BackupFile.h"
+#include "backup/FileSpec.h"
+#include "cli/Commands.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+namespace miotelnik::cli {
+
+namespace {
+
+QString quoted(const QString& text)
+{
+    return QStringLiteral("„%1”").arg(text);
+}
+
+// The component's errors become message lines; its progress goes to the
+// terminal when somebody watches.
+void connectConsole(TBackupFile& archive, Console& console, QStringList& errors, const QString& doing)
+{
+    archive.OnError = [&errors](TBackupFile&, qint32, const QString& text) { errors.append(text); };
+    if (!console.progress)
+        return;
+    // A report comes after every chunk; the line changes only with its text.
+    archive.OnProgress = [&console, doing, shown = QString()](TBackupFile&, const QString& name,
+                                                             TPercentage percent, bool&) mutable {
+        const QString text = percent >= 100 || name.isEmpty()
+                                 ? QString()
+                                 : QStringLiteral("%1 %2 %  %3").arg(doing).arg(percent, 3).arg(name);
+        if (text != shown)
+            console.progress(text);
+        shown = text;
+    };
+}
+
+// Reports a failed run: the component's own texts, else `fallback`.
+int failed(Console& console, const QStringList& errors, const QString& fallback)
+{
+    if (errors.isEmpty())
+        console.message(fallback);
+    for (const QString& error : errors)
+        console.message(error);
+    return ExitFailure;
+}
+
+bool archiveExists(const QString& path, Console& console)
+{
+    if (QFileInfo(path).isFile())
+        return true;
+    console.message(QStringLiteral("Nie ma pliku kopii zapasowej %1.").arg(quoted(path)));
+    return false;
+}
+
+}  // namespace
+
+int runBackup(const BackupOptions& options, Console& console)
+{
+    // Always a path: the component reads the bare name ":STREAM" as its stream.
+    const QString archivePath = fullPath(options.archive);
+    if (expandFileSpecs(options.specs, bmAll, archivePath).isEmpty()) {
+        console.message(QStringLiteral("Żaden plik nie pasuje do podanych wzorców; kopii nie utworzono."));
+        return ExitFailure;
+    }
+
+    TBackupFile archive(nullptr);
+    archive.setCompressionLevel(options.level);
+    archive.setSaveFileID(options.idList);
+    archive.setMaxSize(options.maxSize);
+    archive.setBackupTitle(options.title.value_or(QStringLiteral("Plik z: ") +
+                                                  dateTimeStamp(QDateTime::currentDateTime())));
+    // Volumes are written beside the archive, without asking.
+    archive.OnNeedDisk = [](TBackupFile&, quint16, bool& Continue) { Continue = true; };
+    QStringList errors;
+    connectConsole(archive, console, errors, QStringLiteral("Pakuję"));
+
+    bool done = false;
+    try {
+        done = archive.Backup(options.specs, archivePath);
+    } catch (const BackupFailure& failure) {
+        errors.append(failure.text());
+    }
+    if (!done)
+        return failed(console, errors, QStringLiteral("Nie udało się utworzyć kopii zapasowej %1.").arg(quoted(archivePath)));
+    console.out(QStringLiteral("Spakowano plików: %1\n").arg(archive.FilesDone()).toUtf8());
+    return ExitSuccess;
+}
+
+int runRestore(const RestoreOptions& options, Console& console)
+{
+    const QString archivePath = fullPath(options.archive);
+    if (!archiveExists(archivePath, console))
+        return ExitFailure;
+
+    TBackupFile archive(nullptr);
+    archive.setRestoreMode(options.mode);
+    archive.setRestoreFullPath(options.fullPath);
+    // Volumes are looked for beside the archive; a missing one ends the run.
+    QString missingVolume;
+    archive.OnNeedDisk = [&](TBackupFile&, quint16 volume, bool& Continue) {
+        const QString path = volumeFileName(archivePath, volume);
+        Continue = QFileInfo(path).isFile();
+        if (!Continue)
+            missingVolume = path;
+    };
+    QStringList errors;
+    connectConsole(archive, console, errors, QStringLiteral("Odzyskuję"));
+
+    bool done = false;
+    try {
+        done = archive.Restore(archivePath, options.to.isEmpty() ? QString() : fullPath(options.to));
+    } catch (const BackupFailure& failure) {
+        errors.append(failure.text());
+    }
+    if (!missingVolume.isEmpty())
+        errors.prepend(QStringLiteral("Brak woluminu %1 obok kopii zapasowej; odzyskano plików: %2.")
+                           .arg(quoted(missingVolume))
+                           .arg(archive.FilesDone()));
+    if (!done)
+        return failed(console, errors, QStringLiteral("Błąd odzyskiwania z kopii zapasowej %1.").arg(quoted(archivePath)));
+    console.out(QStringLiteral("Odzyskano plików: %1\n").arg(archive.FilesDone()).toUtf8());
+    return ExitSuccess;
+}
+
+int runInfo(const InfoOptions& options, Console& console)
+{
+    const QString archivePath = fullPath(options.archive);
+    if (!archiveExists(archivePath, console))
+        return ExitFailure;
+
+    TBackupFile archive(nullptr);
+    QStringList errors;
+    connectConsole(archive, console, errors, QString());
+    QStringList idList;
+    QString title;
+    archive.ReadInfo(archivePath, &idList, title);
+    if (!errors.isEmpty())
+        return failed(console, errors, QString());
+
+    QString text = QStringLiteral("Tytuł: %1\nLiczba plików: %2\nRozmiar całkowity: %3 bajtów\n")
+                       .arg(title)
+                       .arg(archive.FileCount())
+                       .arg(archive.TotalSize());
+    for (const QString& line : archiveMemoLines(idList))
+        text += line + u'\n';
+    console.out(text.toUtf8());
+    return ExitSuccess;
+}
+
+}  // namespace miotelnik::cli

@@ -1,0 +1,311 @@
+#include "cli/CommandLine.h"
+
+#include <functional>
+#include <limits>
+#include <vector>
+
+namespace miotelnik::cli {
+
+namespace {
+
+QString quoted(const QString& text)
+{
+    return QStringLiteral("„%1”").arg(text);
+}
+
+struct Choice {
+    const char* word;
+    int value;
+};
+
+// The value of `word` among `choices`, or the usage error naming them.
+std::optional<int> choose(const QString& option, const QString& word, std::initializer_list<Choice> choices,
+                          QString& error)
+{
+    QStringList words;
+    for (const Choice& choice : choices) {
+        if (word == QString::fromUtf8(choice.word))
+            return choice.value;
+        words.append(QString::fromUtf8(choice.word));
+    }
+    error = QStringLiteral("nieprawidłowa wartość %1 opcji %2; dozwolone: %3")
+                .arg(quoted(word), quoted(option), words.join(QStringLiteral(", ")));
+    return std::nullopt;
+}
+
+// One option of a command: its long name, whether it takes a value, and
+// what it does to the invocation (a usage error text, or empty).
+struct OptionSpec {
+    const char* name;
+    bool takesValue;
+    std::function<QString(Invocation&, const QString& value)> apply;
+};
+
+std::vector<OptionSpec> scanOptions()
+{
+    return {
+        {"mode", true,
+         [](Invocation& inv, const QString& value) {
+             inv.scan.mode = scanModeFromWord(value);
+             if (inv.scan.mode)
+                 return QString();
+             return QStringLiteral("nieprawidłowa wartość %1 opcji %2; dozwolone: %3")
+                 .arg(quoted(value), quoted(QStringLiteral("--mode")),
+                      QStringLiteral("bezpieczny, mniej-bezpieczny, posredni, zaawansowany"));
+         }},
+        {"no-recursive", false, [](Invocation& inv, const QString&) { inv.scan.recursive = false; return QString(); }},
+        {"no-ignore", false, [](Invocation& inv, const QString&) { inv.scan.ignore = false; return QString(); }},
+        {"details", false, [](Invocation& inv, const QString&) { inv.scan.details = true; return QString(); }},
+        {"null", false, [](Invocation& inv, const QString&) { inv.scan.nullSeparated = true; return QString(); }},
+    };
+}
+
+std::vector<OptionSpec> backupOptions()
+{
+    return {
+        {"level", true,
+         [](Invocation& inv, const QString& value) {
+             QString error;
+             if (auto level = choose(QStringLiteral("--level"), value,
+                                     {{"fastest", clFastest}, {"none", clNone}, {"default", clDefault}, {"max", clMax}},
+                                     error))
+                 inv.backup.level = TCompressionLevel(*level);
+             return error;
+         }},
+        {"no-id-list", false, [](Invocation& inv, const QString&) { inv.backup.idList = false; return QString(); }},
+        {"max-size", true,
+         [](Invocation& inv, const QString& value) {
+             bool ok = false;
+             const qlonglong size = value.toLongLong(&ok);
+             if (!ok || size < 0 || (size > 0 && size < minimumVolumeSize) ||
+                 size > std::numeric_limits<qint32>::max())
+                 return QStringLiteral("nieprawidłowa wartość %1 opcji %2; podaj 0 (jeden plik) albo liczbę "
+                                       "bajtów od %3 do %4")
+                     .arg(quoted(value), quoted(QStringLiteral("--max-size")))
+                     .arg(minimumVolumeSize)
+                     .arg(std::numeric_limits<qint32>::max());
+             inv.backup.maxSize = qint32(size);
+             return QString();
+         }},
+        {"title", true, [](Invocation& inv, const QString& value) { inv.backup.title = value; return QString(); }},
+    };
+}
+
+std::vector<OptionSpec> restoreOptions()
+{
+    return {
+        {"mode", true,
+         [](Invocation& inv, const QString& value) {
+             QString error;
+             if (auto mode = choose(QStringLiteral("--mode"), value,
+                                    {{"all", rmAll},
+                                     {"no-overwrite", rmNoOverwrite},
+                                     {"newer", rmNewer},
+                                     {"existing", rmExisting},
+                                     {"existing-newer", rmExistingNewer}},
+                                    error))
+                 inv.restore.mode = TRestoreMode(*mode);
+             return error;
+         }},
+        {"to", true,
+         [](Invocation& inv, const QString& value) {
+             if (value.isEmpty())
+                 return QStringLiteral("opcja %1 wymaga nazwy folderu").arg(quoted(QStringLiteral("--to")));
+             inv.restore.to = value;
+             return QString();
+         }},
+        {"full-path", false, [](Invocation& inv, const QString&) { inv.restore.fullPath = true; return QString(); }},
+    };
+}
+
+// The positional arguments of a command, checked for their number.
+QString takePositionals(Invocation& inv, const QStringList& positionals)
+{
+    const auto tooMany = [](const QString& extra) {
+        return QStringLiteral("za dużo argumentów: %1").arg(quoted(extra));
+    };
+    switch (inv.command) {
+    case Command::Scan:
+        if (positionals.isEmpty())
+            return QStringLiteral("nie podano folderu do przeszukania");
+        if (positionals.size() > 1)
+            return tooMany(positionals[1]);
+        inv.scan.folder = positionals[0];
+        return {};
+    case Command::Restore:
+    case Command::Info: {
+        QString& archive = inv.command == Command::Restore ? inv.restore.archive : inv.info.archive;
+        if (positionals.isEmpty())
+            return QStringLiteral("nie podano pliku kopii zapasowej");
+        if (positionals.size() > 1)
+            return tooMany(positionals[1]);
+        archive = positionals[0];
+        return {};
+    }
+    case Command::Backup:
+    case Command::None:
+        return {};
+    }
+    return {};
+}
+
+std::optional<Command> commandFromWord(const QString& word)
+{
+    if (word == u"scan")
+        return Command::Scan;
+    if (word == u"backup")
+        return Command::Backup;
+    if (word == u"restore")
+        return Command::Restore;
+    if (word == u"info")
+        return Command::Info;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ScanMode> scanModeFromWord(const QString& word)
+{
+    if (word == u"bezpieczny")
+        return ScanMode::Safe;
+    if (word == u"mniej-bezpieczny")
+        return ScanMode::LessSafe;
+    if (word == u"posredni" || word == u"pośredni")
+        return ScanMode::Intermediate;
+    if (word == u"zaawansowany")
+        return ScanMode::Advanced;
+    return std::nullopt;
+}
+
+QString scanModeWord(ScanMode mode)
+{
+    switch (mode) {
+    case ScanMode::Safe: return QStringLiteral("bezpieczny");
+    case ScanMode::LessSafe: return QStringLiteral("mniej-bezpieczny");
+    case ScanMode::Intermediate: return QStringLiteral("posredni");
+    case ScanMode::Advanced: return QStringLiteral("zaawansowany");
+    }
+    return {};
+}
+
+Invocation parseCommandLine(const QStringList& arguments)
+{
+    Invocation inv;
+    qsizetype i = 0;
+    // Options before the command: only the program's own.
+    for (; i < arguments.size() && arguments[i].startsWith(u'-'); ++i) {
+        const QString& arg = arguments[i];
+        if (arg == u"--help" || arg == u"-h") {
+            inv.help = true;
+        } else if (arg == u"--version" || arg == u"-V") {
+            inv.version = true;
+        } else {
+            inv.error = QStringLiteral("nieznana opcja %1").arg(quoted(arg));
+            return inv;
+        }
+    }
+    if (i == arguments.size()) {
+        if (!inv.help && !inv.version)
+            inv.error = QStringLiteral("nie podano polecenia (scan, backup, restore albo info)");
+        return inv;
+    }
+    const std::optional<Command> command = commandFromWord(arguments[i]);
+    if (!command) {
+        inv.error = QStringLiteral("nieznane polecenie %1; dostępne: scan, backup, restore, info").arg(quoted(arguments[i]));
+        return inv;
+    }
+    inv.command = *command;
+    ++i;
+    if (inv.help || inv.version)
+        return inv;
+
+    const std::vector<OptionSpec> options = inv.command == Command::Scan     ? scanOptions()
+                                            : inv.command == Command::Backup ? backupOptions()
+                                            : inv.command == Command::Restore ? restoreOptions()
+                                                                              : std::vector<OptionSpec>{};
+    QStringList positionals;
+    bool optionsEnded = false;
+    bool recursiveNext = false;  // backup: --recursive applies to the next specification
+
+    const auto addPositional = [&](const QString& arg) -> QString {
+        if (inv.command != Command::Backup) {
+            positionals.append(arg);
+            return {};
+        }
+        if (inv.backup.archive.isEmpty() && positionals.isEmpty()) {
+            positionals.append(arg);  // the archive
+            inv.backup.archive = arg;
+            return {};
+        }
+        if (arg == u"/s" && !optionsEnded) {
+            if (inv.backup.specs.isEmpty())
+                return QStringLiteral("%1 musi stać po wzorcu plików").arg(quoted(QStringLiteral("/s")));
+            QString& last = inv.backup.specs.last();
+            if (!last.endsWith(u" /s"))
+                last += QStringLiteral(" /s");
+            return {};
+        }
+        inv.backup.specs.append(recursiveNext ? arg + QStringLiteral(" /s") : arg);
+        recursiveNext = false;
+        return {};
+    };
+
+    for (; i < arguments.size(); ++i) {
+        const QString& arg = arguments[i];
+        QString error;
+        if (optionsEnded || arg == u"-" || !arg.startsWith(u'-')) {
+            error = addPositional(arg);
+        } else if (arg == u"--") {
+            optionsEnded = true;
+        } else if (arg == u"--help" || arg == u"-h") {
+            inv.help = true;
+            return inv;
+        } else if (arg == u"-0" && inv.command == Command::Scan) {
+            inv.scan.nullSeparated = true;
+        } else if (arg == u"--recursive" && inv.command == Command::Backup) {
+            recursiveNext = true;
+        } else if (arg.startsWith(u"--")) {
+            const qsizetype equals = arg.indexOf(u'=');
+            const QString name = arg.mid(2, equals < 0 ? -1 : equals - 2);
+            const auto spec = std::find_if(options.begin(), options.end(), [&](const OptionSpec& o) {
+                return name == QString::fromUtf8(o.name);
+            });
+            const QString shown = QStringLiteral("--") + name;
+            if (spec == options.end()) {
+                error = QStringLiteral("nieznana opcja %1").arg(quoted(shown));
+            } else if (!spec->takesValue) {
+                error = equals < 0 ? spec->apply(inv, QString())
+                                   : QStringLiteral("opcja %1 nie przyjmuje wartości").arg(quoted(shown));
+            } else if (equals >= 0) {
+                error = spec->apply(inv, arg.mid(equals + 1));
+            } else if (i + 1 < arguments.size()) {
+                error = spec->apply(inv, arguments[++i]);
+            } else {
+                error = QStringLiteral("opcja %1 wymaga wartości").arg(quoted(shown));
+            }
+        } else {
+            error = QStringLiteral("nieznana opcja %1").arg(quoted(arg));
+        }
+        if (!error.isEmpty()) {
+            inv.error = error;
+            return inv;
+        }
+    }
+
+    if (inv.command == Command::Backup) {
+        if (inv.backup.archive.isEmpty())
+            inv.error = QStringLiteral("nie podano pliku kopii zapasowej");
+        else if (recursiveNext)
+            inv.error = QStringLiteral("opcja %1 musi stać przed wzorcem plików").arg(quoted(QStringLiteral("--recursive")));
+        else if (inv.backup.specs.isEmpty())
+            inv.error = QStringLiteral("nie podano plików do spakowania");
+        return inv;
+    }
+    inv.error = takePositionals(inv, positionals);
+    if (inv.ok() && inv.command == Command::Restore && inv.restore.fullPath && inv.restore.to.isEmpty())
+        inv.error = QStringLiteral("opcja %1 działa tylko razem z %2")
+                        .arg(quoted(QStringLiteral("--full-path")), quoted(QStringLiteral("--to")));
+    return inv;
+}
+
+}  // namespace miotelnik::cli

@@ -1,0 +1,76 @@
+#pragma once
+// The command line of miotelnik-cli: a sub-command and its GNU-style
+// options ("--name value", "--name=value", "--" ends the options), read into
+// plain settings. Messages are Polish; a usage error carries its text and
+// the program ends with status 2.
+
+#include "backup/BackupTypes.h"
+#include "scan/MaskCatalogue.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <optional>
+
+namespace miotelnik::cli {
+
+enum class Command { None, Scan, Backup, Restore, Info };
+
+struct ScanOptions {
+    std::optional<ScanMode> mode;  // nothing: the mode stored in the settings
+    bool recursive = true;
+    bool ignore = true;
+    bool details = false;
+    bool nullSeparated = false;  // lines end in NUL instead of LF
+    QString folder;
+};
+
+struct BackupOptions {
+    TCompressionLevel level = clFastest;
+    bool idList = true;
+    qint32 maxSize = 0;
+    std::optional<QString> title;  // nothing: "Plik z: " + date-time stamp
+    QString archive;
+    QStringList specs;  // " /s" appended where --recursive or "/s" asked for it
+};
+
+struct RestoreOptions {
+    TRestoreMode mode = rmAll;
+    QString to;  // empty: every file back to its stored path
+    bool fullPath = false;
+    QString archive;
+};
+
+struct InfoOptions {
+    QString archive;
+};
+
+struct Invocation {
+    Command command = Command::None;
+    bool help = false;     // --help: print the help of `command` (or the general one)
+    bool version = false;  // --version
+    QString error;         // a usage error; empty when the line was understood
+    ScanOptions scan;
+    BackupOptions backup;
+    RestoreOptions restore;
+    InfoOptions info;
+
+    bool ok() const { return error.isEmpty(); }
+};
+
+// Smallest volume size worth asking for: below it no volume would hold a
+// single chunk of data.
+inline constexpr qint32 minimumVolumeSize = 32768;
+
+// `arguments` without the program's name.
+Invocation parseCommandLine(const QStringList& arguments);
+
+// The help of a command, or the general help for Command::None.
+QString helpText(Command command);
+
+// The scan mode of a --mode word, and the word of a mode.
+std::optional<ScanMode> scanModeFromWord(const QString& word);
+QString scanModeWord(ScanMode mode);
+
+}  // namespace miotelnik::cli

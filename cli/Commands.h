@@ -1,0 +1,41 @@
+#pragma once
+// The commands of miotelnik-cli over the program's own engine: the scan of
+// the window (ScanSession, the ignore list, the risk assessment) and the
+// archive component TBackupFile.
+
+#include "cli/CommandLine.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace miotelnik::cli {
+
+enum ExitStatus { ExitSuccess = 0, ExitFailure = 1, ExitUsage = 2 };
+
+// Where the commands write. `progress` is empty when nobody watches (standard
+// error is no terminal); it gets one short line at a time, to be shown in
+// place, and an empty text when the line is to be cleared.
+struct Console {
+    std::function<void(const QByteArray&)> out;      // results, as bytes
+    std::function<void(const QString&)> message;     // one message line (errors, warnings)
+    std::function<void(const QString&)> progress;
+};
+
+// The whole program: parses `arguments` (without the program's name), runs
+// the command and answers the exit status.
+int run(const QStringList& arguments, Console& console);
+
+int runScan(const ScanOptions& options, Console& console);
+int runBackup(const BackupOptions& options, Console& console);
+int runRestore(const RestoreOptions& options, Console& console);
+int runInfo(const InfoOptions& options, Console& console);
+
+// The scan mode the window would start with: the mode stored in the settings
+// (of several switched on, the last one, as the window's radio buttons
+// settle), the safe mode when none is stored.
+ScanMode storedScanMode();
+
+}  // namespace miotelnik::cli

@@ -1,0 +1,77 @@
+// The help texts of miotelnik-cli, one per command and a general one.
+
+#include "cli/CommandLine.h"
+
+namespace miotelnik::cli {
+
+QString helpText(Command command)
+{
+    switch (command) {
+    case Command::Scan:
+        return QStringLiteral(
+            "Użycie: miotelnik-cli scan [OPCJE] FOLDER\n"
+            "Przeszukuje FOLDER maskami wybranego trybu i wypisuje znalezione pliki,\n"
+            "po jednej ścieżce w wierszu, każdą raz, bez plików z listy ignorowań.\n"
+            "\n"
+            "  --mode TRYB       bezpieczny, mniej-bezpieczny, posredni albo zaawansowany\n"
+            "                    (domyślnie tryb zapisany w ustawieniach programu,\n"
+            "                    a bez ustawień bezpieczny)\n"
+            "  --no-recursive    bez podfolderów\n"
+            "  --no-ignore       bez pomijania plików z listy ignorowań\n"
+            "  --details         ścieżka, TAB, rozmiar w bajtach, TAB, poziom ryzyka, TAB,\n"
+            "                    komentarz\n"
+            "  -0, --null        każdy wiersz kończy znak NUL zamiast końca wiersza\n"
+            "  -h, --help        ta pomoc\n");
+    case Command::Backup:
+        return QStringLiteral(
+            "Użycie: miotelnik-cli backup [OPCJE] ARCHIWUM WZORZEC...\n"
+            "Pakuje pliki pasujące do wzorców do kopii zapasowej ARCHIWUM.\n"
+            "Wzorzec to ścieżka, której ostatnia część może zawierać * i ?; \" /s\" na końcu\n"
+            "wzorca, osobny argument /s po nim albo --recursive przed nim obejmuje też\n"
+            "podfoldery.\n"
+            "\n"
+            "  --level POZIOM    fastest (domyślnie), none, default albo max\n"
+            "  --no-id-list      bez listy plików w archiwum\n"
+            "  --max-size BAJTY  największy rozmiar jednego woluminu (domyślnie 0: jeden\n"
+            "                    plik); kolejne woluminy mają końcówki .002, .003...\n"
+            "  --title TEKST     tytuł kopii (domyślnie \"Plik z: \" i data z godziną)\n"
+            "  --recursive       następny wzorzec obejmuje też podfoldery\n"
+            "  -h, --help        ta pomoc\n");
+    case Command::Restore:
+        return QStringLiteral(
+            "Użycie: miotelnik-cli restore [OPCJE] ARCHIWUM\n"
+            "Odzyskuje pliki z kopii zapasowej. Woluminy .002, .003... muszą leżeć obok\n"
+            "ARCHIWUM.\n"
+            "\n"
+            "  --mode TRYB       all (domyślnie: wszystkie), no-overwrite (bez nadpisywania),\n"
+            "                    newer (nowsze), existing (tylko istniejące),\n"
+            "                    existing-newer (istniejące i nowsze)\n"
+            "  --to FOLDER       do tego folderu (domyślnie: na miejsca zapisane w kopii)\n"
+            "  --full-path       z --to: z zachowaniem ścieżek folderów\n"
+            "  -h, --help        ta pomoc\n");
+    case Command::Info:
+        return QStringLiteral(
+            "Użycie: miotelnik-cli info ARCHIWUM\n"
+            "Wypisuje tytuł kopii zapasowej, liczbę plików, rozmiar całkowity i listę plików.\n"
+            "\n"
+            "  -h, --help        ta pomoc\n");
+    case Command::None:
+        break;
+    }
+    return QStringLiteral(
+        "Użycie: miotelnik-cli POLECENIE [OPCJE] ARGUMENTY\n"
+        "Miotelnik w wierszu poleceń: ten sam silnik co w oknie programu.\n"
+        "\n"
+        "Polecenia:\n"
+        "  scan      przeszukuje folder maskami trybu skanowania\n"
+        "  backup    pakuje pliki do kopii zapasowej\n"
+        "  restore   odzyskuje pliki z kopii zapasowej\n"
+        "  info      pokazuje, co zawiera kopia zapasowa\n"
+        "\n"
+        "  -h, --help      pomoc (miotelnik-cli POLECENIE --help: pomoc polecenia)\n"
+        "  -V, --version   wersja programu\n"
+        "\n"
+        "Kod wyjścia: 0 powodzenie, 1 błąd, 2 błędne wywołanie.\n");
+}
+
+}  // namespace miotelnik::cli

@@ -1,0 +1,35 @@
+// miotelnik-cli: from the command line to a command and its exit status.
+
+#include "cli/Commands.h"
+
+#include <QCoreApplication>
+
+namespace miotelnik::cli {
+
+int run(const QStringList& arguments, Console& console)
+{
+    const Invocation inv = parseCommandLine(arguments);
+    if (!inv.ok()) {
+        console.message(inv.error);
+        console.message(QStringLiteral("Spróbuj „miotelnik-cli --help”."));
+        return ExitUsage;
+    }
+    if (inv.help) {
+        console.out(helpText(inv.command).toUtf8());
+        return ExitSuccess;
+    }
+    if (inv.version) {
+        console.out(QStringLiteral("miotelnik-cli %1\n").arg(QStringLiteral(MIOTELNIK_VERSION)).toUtf8());
+        return ExitSuccess;
+    }
+    switch (inv.command) {
+    case Command::Scan: return runScan(inv.scan, console);
+    case Command::Backup: return runBackup(inv.backup, console);
+    case Command::Restore: return runRestore(inv.restore, console);
+    case Command::Info: return runInfo(inv.info, console);
+    case Command::None: break;
+    }
+    return ExitUsage;
+}
+
+}  // namespace miotelnik::cli

@@ -1,0 +1,129 @@
+// miotelnik-cli scan: the window's scan of a mode on one folder, the ignore
+// pass with the program's ignore list, and one line per found file.
+
+#include "app/SettingsSchema.h"
+#include "cleanup/IgnoreList.h"
+#include "cli/Commands.h"
+#include "platform/RegistryHive.h"
+#include "platform/SpecialFolders.h"
+#include "results/FileLookup.h"
+#include "scan/ScanSession.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+
+namespace miotelnik::cli {
+
+namespace {
+
+QString quoted(const QString& text)
+{
+    return QStringLiteral("„%1”").arg(text);
+}
+
+// The entries of the program's ignore list, read without creating or
+// changing the file; nothing when it exists but cannot be read.
+std::optional<QStringList> readIgnoreList(Console& console)
+{
+    QFile file(ignoreListPath(folders::programData()));
+    if (!file.exists())
+        return QStringList();
+    if (!file.open(QIODevice::ReadOnly)) {
+        console.message(QStringLiteral("Nie można odczytać listy ignorowań %1: %2")
+                            .arg(quoted(file.fileName()), file.errorString()));
+        return std::nullopt;
+    }
+    return ignoreListEntriesFromBytes(file.readAll());
+}
+
+// One line of --details: path, size, risk level and comment, TAB-separated.
+// Nothing when the file is gone by now.
+std::optional<QByteArray> detailsLine(const QString& path)
+{
+    const std::optional<FileFacts> facts = lookUpFile(path);
+    if (!facts)
+        return std::nullopt;
+    const Assessment assessment = assessRisk(*facts);
+    return QFile::encodeName(path) + '\t' + QByteArray::number(facts->size) + '\t' +
+           assessment.levelText.toUtf8() + '\t' + assessment.comment.toUtf8();
+}
+
+}  // namespace
+
+ScanMode storedScanMode()
+{
+    using namespace settings;
+    ScanMode mode = ScanMode::Safe;
+    RegistryHive hive;
+    hive.read([&](const RegistryDocument& document) {
+        const std::pair<Switch, ScanMode> modes[] = {{Switch::Bezpieczny, ScanMode::Safe},
+                                                     {Switch::MniejBezp, ScanMode::LessSafe},
+                                                     {Switch::Posredni, ScanMode::Intermediate},
+                                                     {Switch::Zaawansowany, ScanMode::Advanced}};
+        for (const auto& [id, switchMode] : modes) {
+            const RegistryText text = document.readString(kSwitchKey, kSwitches[switchIndex(id)].value());
+            if (text.ok() && text.value == kOn)
+                mode = switchMode;
+        }
+    });
+    return mode;
+}
+
+int runScan(const ScanOptions& options, Console& console)
+{
+    const QFileInfo folderInfo(options.folder);
+    if (!folderInfo.isDir()) {
+        console.message(QStringLiteral("Folder %1 nie istnieje albo nie jest folderem.").arg(quoted(options.folder)));
+        return ExitFailure;
+    }
+    // Absolute, so that the rows compare with the ignore list's full paths.
+    const QString folder = QDir::cleanPath(folderInfo.absoluteFilePath());
+
+    std::optional<QStringList> ignored;
+    if (options.ignore) {
+        ignored = readIgnoreList(console);
+        if (!ignored)
+            return ExitFailure;
+    }
+
+    HeadlessScan scan;
+    QElapsedTimer shown;
+    if (console.progress) {
+        shown.start();
+        scan.OnFolder = [&](const QString& entered, qsizetype found) {
+            if (shown.elapsed() < 100)
+                return;
+            shown.restart();
+            console.progress(QStringLiteral("Znalazłem: %1 plików  %2").arg(found).arg(entered));
+        };
+    }
+    const HeadlessScan::Outcome outcome =
+        scan.run(options.mode.value_or(storedScanMode()), folder, options.recursive);
+    if (console.progress)
+        console.progress(QString());
+    if (outcome.error) {
+        console.message(*outcome.error);
+        return ExitFailure;
+    }
+
+    const QStringList rows = ignored ? ignorePass(outcome.paths, *ignored).kept : outcome.paths;
+    const char end = options.nullSeparated ? '\0' : '\n';
+    QByteArray text;
+    for (const QString& path : rows) {
+        if (!options.details) {
+            text += QFile::encodeName(path) + end;
+        } else if (const std::optional<QByteArray> line = detailsLine(path)) {
+            text += *line + end;
+        }
+        if (text.size() >= 65536) {
+            console.out(text);
+            text.clear();
+        }
+    }
+    console.out(text);
+    return ExitSuccess;
+}
+
+}  // namespace miotelnik::cli

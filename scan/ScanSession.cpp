@@ -1,0 +1,102 @@
+#include "scan/ScanSession.h"
+
+#include <QEventLoop>
+
+namespace miotelnik {
+
+std::optional<QString> ScanSession::startComponents(ScanMode mode, const QString& folder, bool recursive)
+{
+    const auto masks = masksPerComponent(mode);
+    for (int c = 0; c < searchComponentCount; ++c) {
+        ThlcFileSearch& search = *m_components[size_t(c)];
+        search.Clear();
+        search.Recursive = recursive;
+        search.SharedWalk = true;
+        for (const QString& mask : masks[size_t(c)])
+            search.Add(folder, mask);
+    }
+    for (int c = 0; c < searchComponentCount; ++c) {
+        try {
+            m_components[size_t(c)]->Start();
+        } catch (const EhlcFileSearch& e) {
+            return QString::fromUtf8(e.what());
+        }
+        m_tracker.componentStarted(c);
+    }
+    return std::nullopt;
+}
+
+bool ScanSession::componentEnded(const ThlcFileSearch* component)
+{
+    for (int c = 0; c < searchComponentCount; ++c)
+        if (m_components[size_t(c)] == component)
+            return m_tracker.componentEnded(c);
+    return false;
+}
+
+void ScanSession::stopAll()
+{
+    for (ThlcFileSearch* search : m_components)
+        search->Stop();
+}
+
+bool FoundPaths::add(const QString& path)
+{
+    if (m_seen.contains(path))
+        return false;
+    m_seen.insert(path);
+    m_paths.append(path);
+    return true;
+}
+
+struct HeadlessScan::Parts {
+    ThlcFileSearch hlcFileSearch0;
+    ThlcFileSearch hlcFileSearch1;
+    ThlcFileSearch hlcFileSearch2;
+    ThlcFileSearch hlcFileSearch3;
+    ScanSession session{{&hlcFileSearch0, &hlcFileSearch1, &hlcFileSearch2, &hlcFileSearch3}};
+    FoundPaths found;
+    QEventLoop loop;
+};
+
+HeadlessScan::HeadlessScan() : m_parts(std::make_unique<Parts>()) {}
+
+HeadlessScan::~HeadlessScan() = default;
+
+HeadlessScan::Outcome HeadlessScan::run(ScanMode mode, const QString& folder, bool recursive)
+{
+    Parts& p = *m_parts;
+    p.found = FoundPaths();
+    bool over = false;
+    for (ThlcFileSearch* search : p.session.components()) {
+        search->OnFileFound = [&p](ThlcFileSearch*, const QString& name, const SearchRec&, bool&) {
+            p.found.add(name);
+        };
+        search->OnStop = [&p, &over](ThlcFileSearch* sender) {
+            if (p.session.componentEnded(sender)) {
+                over = true;
+                p.loop.quit();
+            }
+        };
+    }
+    p.hlcFileSearch1.OnPathChange = [this, &p](ThlcFileSearch*, const QString& name, const SearchRec&, bool&) {
+        if (OnFolder)
+            OnFolder(name, p.found.size());
+    };
+
+    p.session.begin();
+    Outcome outcome;
+    outcome.error = p.session.startComponents(mode, folder, recursive);
+    if (outcome.error) {
+        p.session.stopAll();  // those already started end; wait for their ends
+        if (p.session.outstanding() > 0 && !over)
+            p.loop.exec();
+        return outcome;
+    }
+    if (!over)
+        p.loop.exec();
+    outcome.paths = p.found.paths();
+    return outcome;
+}
+
+}  // namespace miotelnik

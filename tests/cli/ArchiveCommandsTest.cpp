@@ -1,0 +1,142 @@
+// miotelnik-cli backup, info and restore round trips, volumes and a missing
+// volume, and the exit statuses of the program.
+
+#include "CliRunner.h"
+
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+using namespace miotelnik::test;
+
+namespace {
+
+class ArchiveCommands : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_src = m_dir.path() + "/źródło";
+        writeFile(m_src + "/a.txt", "pierwszy\n");
+        writeFile(m_src + "/pusty.log", "");
+        writeFile(m_src + "/pod/b.txt", QByteArray(50000, 'b'));
+        writeFile(m_src + "/pod/głęboko/c.dat", "trzeci");
+    }
+
+    QString path(const QString& name) const { return m_dir.path() + '/' + name; }
+
+    QByteArray noise(int size)
+    {
+        QByteArray bytes(size, Qt::Uninitialized);
+        QRandomGenerator generator(42);
+        generator.fillRange(reinterpret_cast<quint32*>(bytes.data()), size / 4);
+        return bytes;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_src;
+};
+
+}  // namespace
+
+TEST_F(ArchiveCommands, BackupInfoAndRestoreIntoAFolderKeepEveryByte)
+{
+    const QString archive = path("kopia.backup");
+    const CliResult backup =
+        runCli({"backup", "--title", "Tytuł próbny", "--level", "max", archive, "--recursive", m_src + "/*"});
+    ASSERT_EQ(backup.status, 0) << backup.errText().toStdString();
+    EXPECT_TRUE(backup.out.contains("Spakowano plików: 4"));
+
+    const CliResult info = runCli({"info", archive});
+    ASSERT_EQ(info.status, 0) << info.errText().toStdString();
+    const QList<QByteArray> lines = info.lines();
+    ASSERT_EQ(lines.size(), 3 + 4) << info.out.toStdString();
+    EXPECT_EQ(lines[0], "Tytuł: Tytuł próbny");
+    EXPECT_EQ(lines[1], "Liczba plików: 4");
+    EXPECT_TRUE(lines[2].startsWith("Rozmiar całkowity: ") && lines[2].endsWith(" bajtów"));
+    // The memo lines of the restore window: path " z " date ", " size " bajtów".
+    const QByteArray bLine = (m_src + "/pod/b.txt z ").toUtf8();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QByteArray& l) {
+        return l.startsWith(bLine) && l.endsWith(", 50000 bajtów");
+    })) << info.out.toStdString();
+
+    const QString out = path("odzysk");
+    const CliResult restore = runCli({"restore", "--to", out, "--full-path", archive});
+    ASSERT_EQ(restore.status, 0) << restore.errText().toStdString();
+    EXPECT_TRUE(restore.out.contains("Odzyskano plików: 4"));
+    for (const char* name : {"/a.txt", "/pusty.log", "/pod/b.txt", "/pod/głęboko/c.dat"})
+        EXPECT_EQ(readFile(out + m_src + name), readFile(m_src + name)) << name;
+}
+
+TEST_F(ArchiveCommands, RestoreToTheStoredPathsFollowsTheMode)
+{
+    const QString archive = path("kopia.backup");
+    ASSERT_EQ(runCli({"backup", "--no-id-list", archive, m_src + "/*.txt", m_src + "/pod/b.txt"}).status, 0);
+
+    const CliResult info = runCli({"info", archive});
+    ASSERT_EQ(info.status, 0);
+    EXPECT_TRUE(info.lines().value(0).startsWith("Tytuł: Plik z: ")) << info.out.toStdString();
+    EXPECT_EQ(info.lines().value(3), "Brak informacji o tej kopii zapasowej");
+
+    writeFile(m_src + "/a.txt", "zmieniony");
+    QFile::remove(m_src + "/pod/b.txt");
+    const CliResult keep = runCli({"restore", "--mode", "no-overwrite", archive});
+    ASSERT_EQ(keep.status, 0) << keep.errText().toStdString();
+    EXPECT_EQ(readFile(m_src + "/a.txt"), "zmieniony");
+    EXPECT_EQ(readFile(m_src + "/pod/b.txt"), QByteArray(50000, 'b'));
+
+    ASSERT_EQ(runCli({"restore", archive}).status, 0);
+    EXPECT_EQ(readFile(m_src + "/a.txt"), "pierwszy\n");
+}
+
+TEST_F(ArchiveCommands, VolumesAreFoundBesideTheArchiveAndAMissingOneFails)
+{
+    writeFile(m_src + "/szum.bin", noise(150000));
+    const QString archive = path("tomy.backup");
+    const CliResult backup = runCli({"backup", "--level", "none", "--max-size", "40000", archive, m_src + "/szum.bin"});
+    ASSERT_EQ(backup.status, 0) << backup.errText().toStdString();
+    ASSERT_TRUE(QFile::exists(path("tomy.002")));
+    ASSERT_TRUE(QFile::exists(path("tomy.003")));
+
+    const CliResult whole = runCli({"restore", "--to", path("cale"), archive});
+    ASSERT_EQ(whole.status, 0) << whole.errText().toStdString();
+    EXPECT_EQ(readFile(path("cale/szum.bin")), noise(150000));
+
+    ASSERT_TRUE(QFile::remove(path("tomy.003")));
+    const CliResult missing = runCli({"restore", "--to", path("brak"), archive});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_TRUE(missing.errText().contains("Brak woluminu „" + path("tomy.003") + "”")) << missing.err.toStdString();
+}
+
+TEST_F(ArchiveCommands, FailuresEndWithOneAndUsageErrorsWithTwo)
+{
+    const struct {
+        QStringList arguments;
+        int status;
+        const char* inError;
+    } cases[] = {
+        {{"info", path("nie-ma.backup")}, 1, "Nie ma pliku kopii zapasowej"},
+        {{"restore", path("nie-ma.backup")}, 1, "Nie ma pliku kopii zapasowej"},
+        {{"info", m_src + "/a.txt"}, 1, "To nie jest plik kopii zapasowej programu Miotelnik !"},
+        {{"restore", "--to", path("x"), m_src + "/a.txt"}, 1, ""},
+        {{"backup", path("nic.backup"), m_src + "/*.nie-ma"}, 1, "Żaden plik nie pasuje"},
+        {{"backup", path("brak-folderu/k.backup"), m_src + "/a.txt"}, 1, ""},
+        {{"backup", path("k.backup")}, 2, "nie podano plików do spakowania"},
+        {{"scan", "--mode", "turbo", m_src}, 2, "nieprawidłowa wartość „turbo”"},
+        {{"polec"}, 2, "nieznane polecenie"},
+        {{}, 2, "nie podano polecenia"},
+    };
+    for (const auto& c : cases) {
+        const CliResult result = runCli(c.arguments);
+        EXPECT_EQ(result.status, c.status) << c.arguments.join(' ').toStdString() << ": " << result.err.toStdString();
+        EXPECT_FALSE(result.err.isEmpty()) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(result.errText().contains(QString::fromUtf8(c.inError))) << result.err.toStdString();
+        if (c.status == 2) {
+            EXPECT_TRUE(result.errText().contains("miotelnik-cli --help"));
+        }
+    }
+    EXPECT_FALSE(QFile::exists(path("nic.backup")));
+
+    const CliResult help = runCli({"backup", "--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.startsWith("Użycie: miotelnik-cli backup"));
+}

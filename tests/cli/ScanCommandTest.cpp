@@ -1,0 +1,165 @@
+// miotelnik-cli scan on a fixture tree: per mode, the found files equal a
+// list written by hand from the masks of the catalogue; the ignore list,
+// recursion, details and the stored mode.
+
+#include "CliRunner.h"
+
+#include "app/SettingsSchema.h"
+#include "platform/RegistryHive.h"
+
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <map>
+
+using namespace miotelnik;
+using namespace miotelnik::test;
+
+namespace {
+
+// Each fixture file with the narrowest mode that finds it (0 safe .. 3
+// advanced), or -1 when no mode does. Worked out from the masks by hand:
+// which mask catches a name is written beside it.
+const std::map<QString, int>& fixture()
+{
+    static const std::map<QString, int> files = {
+        {"a.tmp", 0},                   // *.tmp
+        {"~z.tmp", 0},                  // *.tmp and ~*.*: listed once
+        {"Stary.OLD", 0},               // *.old, letter case ignored
+        {"x.~ab", 0},                   // *.~*
+        {".ukryty.tmp", 0},             // a hidden file is found
+        {"stare/raport.bak", 0},        // *.bak in a subfolder
+        {"dir.tmp/inside.bak", 0},      // a folder named like a mask is entered, not listed
+        {"~doc.txt", 1},                // ~*.*
+        {"syslog.txt", 1},              // syslog.txt
+        {"stare/a.scb", 1},             // *.scb
+        {"game.pk", 2},                 // *.pk
+        {"pliki/Żółw ze spacją.gid", 2}, // *.gid
+        {"mylog.txt", 3},               // *log.txt
+        {"x.prv", 3},                   // *.prv
+        {"stare/głęboko/swapfile.sys", 3}, // swapfile.*
+        {"notes.txt", -1},
+        {"readme.md", -1},
+        {"a.tmpx", -1},
+        {".cache/h.tmp", -1},           // hidden folders are never entered
+    };
+    return files;
+}
+
+class ScanCommand : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_root = m_dir.path() + "/drzewo";
+        for (const auto& [name, mode] : fixture())
+            writeFile(m_root + '/' + name, QByteArray(7, 'x'));
+    }
+
+    // Found paths of the run, after checking that each came once.
+    QStringList sortedOnce(const CliResult& result)
+    {
+        QStringList paths;
+        for (const QByteArray& line : result.lines())
+            paths.append(QString::fromUtf8(line));
+        EXPECT_EQ(QSet<QString>(paths.begin(), paths.end()).size(), paths.size()) << "a path listed twice";
+        paths.sort();
+        return paths;
+    }
+
+    QStringList expected(int mode, bool recursive = true)
+    {
+        QStringList paths;
+        for (const auto& [name, lowest] : fixture())
+            if (lowest >= 0 && lowest <= mode && (recursive || !name.contains('/')))
+                paths.append(m_root + '/' + name);
+        paths.sort();
+        return paths;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_root;
+};
+
+}  // namespace
+
+TEST_F(ScanCommand, EachModeFindsItsFilesOnce)
+{
+    const char* modes[] = {"bezpieczny", "mniej-bezpieczny", "posredni", "zaawansowany"};
+    for (int mode = 0; mode < 4; ++mode) {
+        const CliResult result = runCli({"scan", "--mode", modes[mode], m_root});
+        EXPECT_EQ(result.status, 0) << result.errText().toStdString();
+        EXPECT_EQ(sortedOnce(result), expected(mode)) << modes[mode];
+        EXPECT_TRUE(result.err.isEmpty()) << "no progress into a pipe: " << result.err.toStdString();
+    }
+    const CliResult flat = runCli({"scan", "--mode", "zaawansowany", "--no-recursive", m_root});
+    EXPECT_EQ(sortedOnce(flat), expected(3, false));
+}
+
+TEST_F(ScanCommand, PathsAreTheFileSystemsBytesAndRelativeFoldersAreMadeFull)
+{
+    const CliResult result = runCli({"scan", "--mode", "posredni", "drzewo"}, m_dir.path());
+    ASSERT_EQ(result.status, 0);
+    const QByteArray polish = (m_root + "/pliki/Żółw ze spacją.gid").toUtf8();
+    EXPECT_TRUE(result.lines().contains(polish)) << result.out.toStdString();
+
+    const CliResult nul = runCli({"scan", "-0", "--mode", "bezpieczny", m_root});
+    EXPECT_EQ(nul.out.count('\0'), expected(0).size());
+    EXPECT_EQ(nul.out.count('\n'), 0);
+}
+
+TEST_F(ScanCommand, TheIgnoreListOfTheProgramIsApplied)
+{
+    const QString listed = m_root + "/a.tmp";
+    writeFile(qEnvironmentVariable("XDG_DATA_HOME") + "/miotelnik/ignoral.dat",
+              (listed + "\r\n/nie/ma/takiego.tmp\r\n").toUtf8());
+
+    QStringList withoutIgnored = expected(0);
+    withoutIgnored.removeAll(listed);
+    EXPECT_EQ(sortedOnce(runCli({"scan", "--mode", "bezpieczny", m_root})), withoutIgnored);
+    EXPECT_EQ(sortedOnce(runCli({"scan", "--mode", "bezpieczny", "--no-ignore", m_root})), expected(0));
+}
+
+TEST_F(ScanCommand, DetailsGiveSizeRiskLevelAndComment)
+{
+    writeFile(m_root + "/duzy.bak", QByteArray(123456, 'b'));
+    const CliResult result = runCli({"scan", "--mode", "bezpieczny", "--details", m_root});
+    ASSERT_EQ(result.status, 0);
+    ASSERT_EQ(result.lines().size(), expected(0).size() + 1);
+    const QStringList levels = {"Niskie", "Średnie", "Podwyższone", "Wysokie", "Bardzo wysokie"};
+    bool sawBig = false;
+    for (const QByteArray& line : result.lines()) {
+        const QList<QByteArray> fields = line.split('\t');
+        ASSERT_EQ(fields.size(), 4) << line.toStdString();
+        const QString path = QString::fromUtf8(fields[0]);
+        EXPECT_EQ(fields[1].toLongLong(), QFileInfo(path).size()) << line.toStdString();
+        EXPECT_TRUE(levels.contains(QString::fromUtf8(fields[2]))) << line.toStdString();
+        EXPECT_FALSE(fields[3].isEmpty()) << line.toStdString();
+        sawBig = sawBig || (path.endsWith("/duzy.bak") && fields[1] == "123456");
+    }
+    EXPECT_TRUE(sawBig);
+}
+
+TEST_F(ScanCommand, WithoutModeTheStoredModeIsUsedAndSafeWhenNone)
+{
+    EXPECT_EQ(sortedOnce(runCli({"scan", m_root})), expected(0));
+
+    RegistryHive hive;
+    ASSERT_EQ(hive.openKey(settings::kSwitchKey, true), RegistryStatus::Ok);
+    for (const auto& [name, value] : {std::pair{"Bezpieczny", "0"}, {"Mniej_bezp", "0"}, {"Posredni", "1"},
+                                      {"Zaawansowany", "0"}})
+        ASSERT_EQ(hive.writeString(settings::kSwitchKey, name, value), RegistryStatus::Ok);
+    EXPECT_EQ(sortedOnce(runCli({"scan", m_root})), expected(2));
+}
+
+TEST_F(ScanCommand, AFolderThatIsNotThereFails)
+{
+    const CliResult missing = runCli({"scan", m_root + "/nie-ma"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_TRUE(missing.out.isEmpty());
+    EXPECT_TRUE(missing.errText().contains("nie istnieje")) << missing.err.toStdString();
+
+    const CliResult file = runCli({"scan", m_root + "/a.tmp"});
+    EXPECT_EQ(file.status, 1);
+}
