@@ -12,6 +12,7 @@
 
 #include "app/ui/CheckListBox.h"
 #include "app/ui/SearchForm.h"
+#include "bench/SilentPrompts.h"
 #include "platform/Prompts.h"
 #include "platform/RegistryHive.h"
 #include "platform/Shell.h"
@@ -29,19 +30,9 @@
 #include <vector>
 
 using namespace miotelnik;
+using miotelnik::bench::SilentPrompts;
 
 namespace {
-
-class SilentPrompts : public Prompts {
-public:
-    PromptButton message(const MessageRequest& request) override
-    {
-        return request.defaultButton != PromptButton::None ? request.defaultButton : PromptButton::Ok;
-    }
-    std::optional<QString> openFileName(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> saveFileName(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> inputText(const TextRequest&) override { return std::nullopt; }
-};
 
 class SilentSound : public Sound {
 public:

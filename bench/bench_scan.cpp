@@ -15,6 +15,7 @@
 #include "app/ui/FolderTree.h"
 #include "app/ui/SearchForm.h"
 #include "bench/BenchSupport.h"
+#include "bench/SilentPrompts.h"
 #include "platform/Prompts.h"
 #include "platform/Shell.h"
 #include "platform/Sound.h"
@@ -35,17 +36,6 @@ using namespace miotelnik;
 using namespace miotelnik::bench;
 
 namespace {
-
-class SilentPrompts : public Prompts {
-public:
-    PromptButton message(const MessageRequest& request) override
-    {
-        return request.defaultButton != PromptButton::None ? request.defaultButton : PromptButton::Ok;
-    }
-    std::optional<QString> openFileName(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> saveFileName(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> inputText(const TextRequest&) override { return std::nullopt; }
-};
 
 class WatchedSound : public Sound {
 public:

@@ -3,7 +3,7 @@
 // its progress on the terminal.
 
 #include "app/UserDateTime.h"
-#include "backup/ArchiveInfoText.h"
+#include "backup/RestoreTexts.h"
 #include "backup/ArchiveRun.h"
 #include "backup/BackupFile.h"
 #include "backup/FileSpec.h"

@@ -429,6 +429,8 @@ private:
     void buildRestoreTab();   // "Odzyskiwanie" (backup)
     void connectBackupWindows();       // the restore and progress windows (backup)
     void showBackupFolderArchives();   // the tab's list on LabelBAK_Katalog (backup)
+    // The common start of the two backup commands: false when it is refused.
+    bool beginBackupCommand();
     // The common end of the two backup commands: the archive creation step
     // of TForm9 for `files`; true when the archive was written.
     bool createBackup(const QStringList& files);

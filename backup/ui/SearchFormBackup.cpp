@@ -114,16 +114,25 @@ bool TSearchForm::createBackup(const QStringList& files)
     return true;
 }
 
+// The start both backup commands share: refused while the archive component
+// is busy (a backup or restore runs), otherwise the status line asks to wait.
+bool TSearchForm::beginBackupCommand()
+{
+    if (!m_windows.form9)
+        return false;
+    if (m_windows.form9->Backupfile1.IsBusy()) {
+        m_services.prompts.inform(kBackupBusyText, PromptIcon::Information);
+        return false;
+    }
+    Label12->setText(kWaitText);
+    return true;
+}
+
 // "Zrób kopię tylko wybranego pliku": the focused row's file.
 void TSearchForm::Utwrzkopizapasowpliku1Click()
 {
-    if (!m_windows.form9)
+    if (!beginBackupCommand())
         return;
-    if (m_windows.form9->Backupfile1.IsBusy()) {
-        m_services.prompts.inform(kBackupBusyText, PromptIcon::Information);
-        return;
-    }
-    Label12->setText(kWaitText);
     if (!backupFolderSet(LabelBAK_Katalog)) {
         m_services.prompts.inform(kNoFolderText);
         return;
@@ -143,13 +152,8 @@ void TSearchForm::Utwrzkopizapasowpliku1Click()
 // commands stay disabled while it runs.
 void TSearchForm::Utwrzkopiwszystkichplikw1Click()
 {
-    if (!m_windows.form9)
+    if (!beginBackupCommand())
         return;
-    if (m_windows.form9->Backupfile1.IsBusy()) {
-        m_services.prompts.inform(kBackupBusyText, PromptIcon::Information);
-        return;
-    }
-    Label12->setText(kWaitText);
     const auto enableDelete = [this](bool on) {
         Usuwszystko1->setEnabled(on);
         btnUsun->setEnabled(on);
