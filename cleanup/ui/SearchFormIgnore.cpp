@@ -9,6 +9,7 @@
 #include "platform/Prompts.h"
 
 #include <QLabel>
+#include <QListWidgetItem>
 #include <QLineEdit>
 #include <QPushButton>
 #include <stdexcept>
@@ -175,9 +176,21 @@ void TSearchForm::Button15Click()
 
     const IgnorePassResult pass = ignorePass(ListaPorownana, ListaIgnorowania->rows());
     ListBox1->setUpdatesEnabled(false);
-    ListBox1->clear();
-    for (const QString& row : pass.kept)
-        ListBox1->addRow(row);  // every row unchecked
+    if (pass.kept.size() == ListaPorownana.size()) {
+        // Nothing ignored: the rows stay as they are, in the state a refill
+        // would leave them in (unchecked, none selected, none focused), and
+        // a long list is not rebuilt for nothing at the end of every scan.
+        for (int i = 0; i < ListBox1->count(); ++i)
+            if (QListWidgetItem* item = ListBox1->item(i); item->checkState() != Qt::Unchecked)
+                item->setCheckState(Qt::Unchecked);
+        ListBox1->clearSelection();
+        ListBox1->setCurrentRow(-1);
+        ListBox1->scrollToTop();
+    } else {
+        ListBox1->clear();
+        for (const QString& row : pass.kept)
+            ListBox1->addRow(row);  // every row unchecked
+    }
     ListBox1->setUpdatesEnabled(true);
 
     Label48->setText(pass.ignoredCountText());

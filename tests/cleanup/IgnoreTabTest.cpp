@@ -192,6 +192,26 @@ TEST_F(IgnoreTab, IgnorePassAfterAScan)
     EXPECT_EQ(form->Label48->text(), "1 plików");
 }
 
+// Nothing to ignore: the rows stay in their order, left as a refill would
+// leave them (unchecked, none selected or focused).
+TEST_F(IgnoreTab, IgnorePassWithNothingToIgnore)
+{
+    writeList("/tmp/x.tmp\r\n");
+    open();
+    setResults({"/tmp/b.tmp", "/tmp/a.tmp"}, {0, 1});
+    form->ListBox1->setCurrentRow(1);
+    form->Button15Click();
+    EXPECT_EQ(form->ListBox1->rows(), (QStringList{"/tmp/b.tmp", "/tmp/a.tmp"}));
+    for (int i = 0; i < form->ListBox1->count(); ++i) {
+        EXPECT_EQ(form->ListBox1->item(i)->checkState(), Qt::Unchecked) << i;
+        EXPECT_FALSE(form->ListBox1->item(i)->isSelected()) << i;
+    }
+    EXPECT_EQ(form->ListBox1->currentRow(), -1);
+    EXPECT_EQ(form->Label48->text(), "0 plików");
+    EXPECT_EQ(form->Label50->text(), "2 plików");
+    EXPECT_EQ(form->Label12->text(), "Przeszukiwanie gotowe !");
+}
+
 TEST_F(IgnoreTab, AListThatCannotBeReadIsReportedOnceAndNeverOverwritten)
 {
     ASSERT_TRUE(QDir().mkpath(path));  // a folder where the file should be
