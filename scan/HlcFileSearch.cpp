@@ -5,6 +5,7 @@
 
 #include "scan/HlcFileSearch.h"
 
+#include "platform/ThreadPriority.h"
 #include "platform/FolderReader.h"
 #include "scan/HlcFileSearchThread.h"
 
@@ -92,6 +93,7 @@ void ThlcFileSearch::Start()
             Qt::QueuedConnection);
     };
     run->thread = std::thread([worker = THlcFileSearchThread(run, std::move(notify))]() mutable {
+        yieldToMainThread();  // the window stays responsive while the walk keeps every core busy
         worker.Execute();
     });
     m_running = true;
