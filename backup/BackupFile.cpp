@@ -5,7 +5,7 @@
 
 #include "backup/ArchiveIO.h"
 #include "backup/ChunkPipeline.h"
-#include "backup/FileSpec.h"
+#include "backup/FilePatterns.h"
 #include "backup/IdList.h"
 #include "backup/Segment.h"
 #include "platform/DosDateTime.h"
@@ -139,7 +139,7 @@ bool TBackupFile::Backup(const QStringList& files, const QString& archiveName)
         m_busy = false;
     }};
 
-    QStringList list = expandFileSpecs(files, m_backupMode, toStream ? QString() : archiveName);
+    QStringList list = expandFilePatterns(files, m_backupMode, toStream ? QString() : archiveName);
     startRun(archiveName);
     bool result = false;
     reportProgress(QString(), 0);

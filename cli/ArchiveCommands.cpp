@@ -6,7 +6,7 @@
 #include "backup/RestoreTexts.h"
 #include "backup/ArchiveRun.h"
 #include "backup/BackupFile.h"
-#include "backup/FileSpec.h"
+#include "backup/FilePatterns.h"
 #include "cli/Commands.h"
 
 #include <QDateTime>
@@ -64,7 +64,7 @@ int runBackup(const BackupOptions& options, Console& console)
 {
     // Always a path: the component reads the bare name ":STREAM" as its stream.
     const QString archivePath = fullPath(options.archive);
-    if (expandFileSpecs(options.specs, bmAll, archivePath).isEmpty()) {
+    if (expandFilePatterns(options.patterns, bmAll, archivePath).isEmpty()) {
         console.message(QStringLiteral("Żaden plik nie pasuje do podanych wzorców; kopii nie utworzono."));
         return ExitFailure;
     }
@@ -82,7 +82,7 @@ int runBackup(const BackupOptions& options, Console& console)
 
     bool done = false;
     try {
-        done = archive.Backup(options.specs, archivePath);
+        done = archive.Backup(options.patterns, archivePath);
     } catch (const BackupFailure& failure) {
         errors.append(failure.text());
     }

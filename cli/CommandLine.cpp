@@ -35,13 +35,13 @@ std::optional<int> choose(const QString& option, const QString& word, std::initi
 
 // One option of a command: its long name, whether it takes a value, and
 // what it does to the invocation (a usage error text, or empty).
-struct OptionSpec {
+struct OptionDef {
     const char* name;
     bool takesValue;
     std::function<QString(Invocation&, const QString& value)> apply;
 };
 
-std::vector<OptionSpec> scanOptions()
+std::vector<OptionDef> scanOptions()
 {
     return {
         {"mode", true,
@@ -60,7 +60,7 @@ std::vector<OptionSpec> scanOptions()
     };
 }
 
-std::vector<OptionSpec> backupOptions()
+std::vector<OptionDef> backupOptions()
 {
     return {
         {"level", true,
@@ -91,7 +91,7 @@ std::vector<OptionSpec> backupOptions()
     };
 }
 
-std::vector<OptionSpec> restoreOptions()
+std::vector<OptionDef> restoreOptions()
 {
     return {
         {"mode", true,
@@ -219,13 +219,13 @@ Invocation parseCommandLine(const QStringList& arguments)
     if (inv.help || inv.version)
         return inv;
 
-    const std::vector<OptionSpec> options = inv.command == Command::Scan     ? scanOptions()
+    const std::vector<OptionDef> options = inv.command == Command::Scan     ? scanOptions()
                                             : inv.command == Command::Backup ? backupOptions()
                                             : inv.command == Command::Restore ? restoreOptions()
-                                                                              : std::vector<OptionSpec>{};
+                                                                              : std::vector<OptionDef>{};
     QStringList positionals;
     bool optionsEnded = false;
-    bool recursiveNext = false;  // backup: --recursive applies to the next specification
+    bool recursiveNext = false;  // backup: --recursive applies to the next pattern
 
     const auto addPositional = [&](const QString& arg) -> QString {
         if (inv.command != Command::Backup) {
@@ -238,14 +238,14 @@ Invocation parseCommandLine(const QStringList& arguments)
             return {};
         }
         if (arg == u"/s" && !optionsEnded) {
-            if (inv.backup.specs.isEmpty())
+            if (inv.backup.patterns.isEmpty())
                 return QStringLiteral("%1 musi stać po wzorcu plików").arg(quoted(QStringLiteral("/s")));
-            QString& last = inv.backup.specs.last();
+            QString& last = inv.backup.patterns.last();
             if (!last.endsWith(u" /s"))
                 last += QStringLiteral(" /s");
             return {};
         }
-        inv.backup.specs.append(recursiveNext ? arg + QStringLiteral(" /s") : arg);
+        inv.backup.patterns.append(recursiveNext ? arg + QStringLiteral(" /s") : arg);
         recursiveNext = false;
         return {};
     };
@@ -267,19 +267,19 @@ Invocation parseCommandLine(const QStringList& arguments)
         } else if (arg.startsWith(u"--")) {
             const qsizetype equals = arg.indexOf(u'=');
             const QString name = arg.mid(2, equals < 0 ? -1 : equals - 2);
-            const auto spec = std::find_if(options.begin(), options.end(), [&](const OptionSpec& o) {
+            const auto match = std::find_if(options.begin(), options.end(), [&](const OptionDef& o) {
                 return name == QString::fromUtf8(o.name);
             });
             const QString shown = QStringLiteral("--") + name;
-            if (spec == options.end()) {
+            if (match == options.end()) {
                 error = QStringLiteral("nieznana opcja %1").arg(quoted(shown));
-            } else if (!spec->takesValue) {
-                error = equals < 0 ? spec->apply(inv, QString())
+            } else if (!match->takesValue) {
+                error = equals < 0 ? match->apply(inv, QString())
                                    : QStringLiteral("opcja %1 nie przyjmuje wartości").arg(quoted(shown));
             } else if (equals >= 0) {
-                error = spec->apply(inv, arg.mid(equals + 1));
+                error = match->apply(inv, arg.mid(equals + 1));
             } else if (i + 1 < arguments.size()) {
-                error = spec->apply(inv, arguments[++i]);
+                error = match->apply(inv, arguments[++i]);
             } else {
                 error = QStringLiteral("opcja %1 wymaga wartości").arg(quoted(shown));
             }
@@ -297,7 +297,7 @@ Invocation parseCommandLine(const QStringList& arguments)
             inv.error = QStringLiteral("nie podano pliku kopii zapasowej");
         else if (recursiveNext)
             inv.error = QStringLiteral("opcja %1 musi stać przed wzorcem plików").arg(quoted(QStringLiteral("--recursive")));
-        else if (inv.backup.specs.isEmpty())
+        else if (inv.backup.patterns.isEmpty())
             inv.error = QStringLiteral("nie podano plików do spakowania");
         return inv;
     }

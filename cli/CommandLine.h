@@ -32,7 +32,7 @@ struct BackupOptions {
     qint32 maxSize = 0;
     std::optional<QString> title;  // nothing: "Plik z: " + date-time stamp
     QString archive;
-    QStringList specs;  // " /s" appended where --recursive or "/s" asked for it
+    QStringList patterns;  // " /s" appended where --recursive or "/s" asked for it
 };
 
 struct RestoreOptions {

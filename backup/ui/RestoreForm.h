@@ -70,7 +70,7 @@ public:
 
     // The hidden archive-creation panel.
     QWidget* Panel3;
-    QListWidget* FileListBox;  // the file specifications to pack
+    QListWidget* FileListBox;  // the file patterns to pack
     QPushButton* Button2;      // "Tworzenie...": the archive creation step
     QPushButton* Button4;
     QPushButton* Button5;
@@ -99,7 +99,7 @@ public:
     bool Button2Click();
 
     // The lines of FileListBox.
-    QStringList fileSpecifications() const;
+    QStringList filePatterns() const;
     // The destination of a restore as the window's controls give it (empty:
     // the stored locations); nothing when another folder is chosen but not
     // typed. Also sets Backupfile1's RestoreFullPath.

@@ -132,7 +132,7 @@ void TForm9::Backupfile1Progress(TBackupFile&, const QString& fileName, TPercent
         Label1->clear();
 }
 
-// "Add files with wildcards": a specification typed by the user.
+// "Add files with wildcards": a pattern typed by the user.
 void TForm9::Button4Click()
 {
     const std::optional<QString> text = m_services.prompts.inputText(
@@ -147,7 +147,7 @@ void TForm9::Button5Click()
     FileListBox->clear();
 }
 
-QStringList TForm9::fileSpecifications() const
+QStringList TForm9::filePatterns() const
 {
     QStringList lines;
     lines.reserve(FileListBox->count());
@@ -167,7 +167,7 @@ bool TForm9::Button2Click()
 
     bool written = false;
     try {
-        written = Backupfile1.Backup(fileSpecifications(), archive);
+        written = Backupfile1.Backup(filePatterns(), archive);
     } catch (const BackupFailure& failure) {
         m_services.prompts.inform(failure.text(), PromptIcon::Error);
         return false;

@@ -9,13 +9,13 @@
 #include "results/RiskAssessment.h"
 #include "results/TypeCatalogue.h"
 #include "results/ui/DetailsBackground.h"
+#include "results/ui/ModalWindow.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 
 namespace miotelnik {
@@ -178,15 +178,7 @@ void TForm8::showAssessment(const Assessment& a)
 
 void TForm8::openModal(const QWidget* owner)
 {
-    setWindowModality(Qt::ApplicationModal);
-    QRect area = owner ? owner->frameGeometry() : QRect();
-    if (area.isEmpty() && screen())
-        area = screen()->availableGeometry();
-    if (!area.isEmpty())
-        move(area.center() - rect().center());
-    show();
-    raise();
-    activateWindow();
+    showModalCentred(*this, owner ? owner->frameGeometry() : QRect());
 }
 
 void TForm8::FormShow()

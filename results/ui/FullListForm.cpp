@@ -2,9 +2,9 @@
 
 #include "app/ui/ProgramFont.h"
 #include "results/FileLocation.h"
+#include "results/ui/ModalWindow.h"
 
 #include <QListWidget>
-#include <QScreen>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -55,12 +55,7 @@ TForm1::TForm1(Services services, QWidget* parent) : QDialog(parent), m_services
 
 void TForm1::openModal()
 {
-    setWindowModality(Qt::ApplicationModal);
-    if (QScreen* where = screen())
-        move(where->availableGeometry().center() - rect().center());
-    show();
-    raise();
-    activateWindow();
+    showModalCentred(*this);
 }
 
 }  // namespace miotelnik

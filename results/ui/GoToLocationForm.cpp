@@ -3,11 +3,11 @@
 #include "app/ui/ProgramFont.h"
 #include "platform/Shell.h"
 #include "results/FileLocation.h"
+#include "results/ui/ModalWindow.h"
 
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 namespace miotelnik {
 
@@ -37,12 +37,7 @@ TForm5::TForm5(Services services, QWidget* parent) : QDialog(parent), m_services
 
 void TForm5::openModal()
 {
-    setWindowModality(Qt::ApplicationModal);
-    if (QScreen* where = screen())
-        move(where->availableGeometry().center() - rect().center());
-    show();
-    raise();
-    activateWindow();
+    showModalCentred(*this);
     Edit1->setFocus();
 }
 

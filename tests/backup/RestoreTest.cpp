@@ -1,5 +1,5 @@
 // Restore modes, RestoreFullPath, hostile archives and the file
-// specifications Backup expands.
+// patterns Backup expands.
 
 #include "BackupFixture.h"
 
@@ -185,7 +185,7 @@ TEST_F(BackupFixture, RestoreReplacesALinkRatherThanWritingThroughIt)
     EXPECT_EQ(fileBytes(dest(QStringLiteral("a.tmp"))), "restored");
 }
 
-TEST_F(BackupFixture, FileSpecifications)
+TEST_F(BackupFixture, FilePatterns)
 {
     makeFile(QStringLiteral("a.tmp"), "a");
     makeFile(QStringLiteral("B.TMP"), "b");
@@ -196,9 +196,9 @@ TEST_F(BackupFixture, FileSpecifications)
     QDir().mkpath(src(QStringLiteral(".hid")));
     makeFile(QStringLiteral(".hid/f.tmp"), "f");
 
-    auto packed = [&](const QStringList& specs, const QString& archiveName) {
+    auto packed = [&](const QStringList& patterns, const QString& archiveName) {
         backup.setSaveFileID(true);
-        EXPECT_TRUE(backup.Backup(specs, archiveName));
+        EXPECT_TRUE(backup.Backup(patterns, archiveName));
         QStringList lines;
         QString title;
         backup.ReadInfo(archiveName, &lines, title);

@@ -43,7 +43,7 @@ TEST(CommandLine, ScanOptionsInBothGnuForms)
     EXPECT_EQ(inv.scan.folder, "--odd-name");
 }
 
-TEST(CommandLine, BackupSpecificationsTakeTheirSubfolderMarks)
+TEST(CommandLine, BackupPatternsTakeTheirSubfolderMarks)
 {
     const Invocation inv = parse({"backup", "--level", "max", "--no-id-list", "--max-size=40000", "--title", "",
                                   "a.backup", "/d/*.txt", "/s", "--recursive", "/e/*", "/f/one", "/g/* /s"});
@@ -53,7 +53,7 @@ TEST(CommandLine, BackupSpecificationsTakeTheirSubfolderMarks)
     EXPECT_EQ(inv.backup.maxSize, 40000);
     EXPECT_EQ(inv.backup.title, QString(""));
     EXPECT_EQ(inv.backup.archive, "a.backup");
-    EXPECT_EQ(inv.backup.specs, (QStringList{"/d/*.txt /s", "/e/* /s", "/f/one", "/g/* /s"}));
+    EXPECT_EQ(inv.backup.patterns, (QStringList{"/d/*.txt /s", "/e/* /s", "/f/one", "/g/* /s"}));
 
     const Invocation defaults = parse({"backup", "b.backup", "x"});
     ASSERT_TRUE(defaults.ok());

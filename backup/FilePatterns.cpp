@@ -1,4 +1,4 @@
-#include "backup/FileSpec.h"
+#include "backup/FilePatterns.h"
 
 #include "platform/DirectoryListing.h"
 #include "platform/FileAttributes.h"
@@ -65,20 +65,20 @@ QString fullPath(const QString& path)
     return QDir::cleanPath(QDir::current().absoluteFilePath(path));
 }
 
-QStringList expandFileSpecs(const QStringList& specs, TBackupMode mode, const QString& archivePath)
+QStringList expandFilePatterns(const QStringList& patterns, TBackupMode mode, const QString& archivePath)
 {
     Expansion expansion{mode, archivePath.isEmpty() ? QString() : fullPath(archivePath), {}, {}};
     static const QString recursiveSwitch = QStringLiteral(" /s");
-    for (QString spec : specs) {
+    for (QString pattern : patterns) {
         bool recursive = false;
-        if (spec.endsWith(recursiveSwitch)) {
+        if (pattern.endsWith(recursiveSwitch)) {
             recursive = true;
-            spec = spec.chopped(recursiveSwitch.size()).trimmed();
+            pattern = pattern.chopped(recursiveSwitch.size()).trimmed();
         }
-        if (spec.isEmpty())
+        if (pattern.isEmpty())
             continue;
-        const bool folderOnly = spec.endsWith(QLatin1Char('/'));
-        const QString full = fullPath(spec);
+        const bool folderOnly = pattern.endsWith(QLatin1Char('/'));
+        const QString full = fullPath(pattern);
         if (folderOnly)
             continue;  // no name or mask to look for
         const qsizetype slash = full.lastIndexOf(QLatin1Char('/'));

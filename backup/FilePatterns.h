@@ -1,6 +1,6 @@
 #pragma once
-// Turns the file specifications given to Backup into the list of files to
-// pack. A specification is a path whose last part may hold the wildcards of
+// Turns the file patterns given to Backup into the list of files to
+// pack. A pattern is a path whose last part may hold the wildcards of
 // the directory listing; a trailing " /s" (blank, slash, s) takes in every
 // subfolder too. Only that exact ending counts: "/s" inside a path is just a
 // folder whose name starts with "s" ("/srv", "/home/u/src").
@@ -16,7 +16,7 @@ namespace miotelnik {
 // archive being written is never packed into itself). Paths compare exactly:
 // two spellings are two files. With bmIncremental only files whose archive
 // attribute is set are taken.
-QStringList expandFileSpecs(const QStringList& specs, TBackupMode mode, const QString& archivePath);
+QStringList expandFilePatterns(const QStringList& patterns, TBackupMode mode, const QString& archivePath);
 
 // A path made absolute against the current folder, with "." and ".." and
 // doubled slashes resolved.
