@@ -3,20 +3,14 @@
 // stacked alert images, shared by the main window and the details window.
 
 #include "app/Rgb.h"
+#include "app/ui/RgbColour.h"
 #include "results/RiskAssessment.h"
-
-#include <QColor>
 
 #include <optional>
 
 class QLabel;
 
 namespace miotelnik {
-
-inline QColor toQColor(Rgb rgb)
-{
-    return QColor(rgb.red, rgb.green, rgb.blue);
-}
 
 // The label's text colour: `colour`, or the colour of its window's text.
 void setTextColour(QLabel* label, std::optional<Rgb> colour);

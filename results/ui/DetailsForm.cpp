@@ -8,6 +8,7 @@
 #include "results/DetailsWindow.h"
 #include "results/RiskAssessment.h"
 #include "results/TypeCatalogue.h"
+#include "results/ui/AssessmentLook.h"
 #include "results/ui/DetailsBackground.h"
 #include "results/ui/ModalWindow.h"
 
@@ -28,18 +29,6 @@ constexpr int kCaptionX = 14;
 constexpr int kValueX = 122;
 constexpr int kRowHeight = 20;
 constexpr int kAlertSize = 22;
-
-QColor colour(const Rgb& rgb)
-{
-    return QColor(rgb.red, rgb.green, rgb.blue);
-}
-
-void setTextColour(QLabel* label, const QColor& c)
-{
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, c);
-    label->setPalette(p);
-}
 
 template <typename W>
 W* named(W* widget, const char* name)
@@ -67,7 +56,6 @@ void TForm8::buildFields()
 {
     QLabel** captions[] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8};
     QLabel** values[] = {&Label9, &Label10, &Label11, &Label12, &Label13, &Label14, &Label15, &Label16};
-    const QColor captionColour = colour(detailsCaptionColour);
     QFont bold = font();
     bold.setBold(true);
 
@@ -78,7 +66,7 @@ void TForm8::buildFields()
         caption->setObjectName(QStringLiteral("Label%1").arg(i + 1));
         caption->setGeometry(kCaptionX, y, kValueX - kCaptionX - 4, kRowHeight);
         caption->setFont(bold);
-        setTextColour(caption, captionColour);
+        setTextColour(caption, detailsCaptionColour);
         *captions[i] = caption;
 
         // The first rows end before the alert images in the corner.
@@ -95,7 +83,7 @@ void TForm8::buildFields()
         y += height;
     }
     Label14->setFont(bold);
-    setTextColour(Label14, colour(initialLevelColour));
+    setTextColour(Label14, initialLevelColour);
     // The path is often longer than its label: the hint shows it whole.
     Label12->setMouseTracking(true);
     Label12->installEventFilter(this);
@@ -104,7 +92,7 @@ void TForm8::buildFields()
     Label17->setGeometry(30, y + 10, 344, 64);
     Label17->setWordWrap(true);
     Label17->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setTextColour(Label17, QColor(0, 128, 0));
+    setTextColour(Label17, Rgb{0, 128, 0});
 
     const QString alertHint = QStringLiteral(
         "Pokazuje alert stopnia bezpieczenstwa przy usuwaniu pliku. Zielony - niski, Żółty - średni, "
@@ -146,7 +134,7 @@ void TForm8::buildButtons()
     QFont bold = font();
     bold.setBold(true);
     Label18->setFont(bold);
-    setTextColour(Label18, colour(detailsCaptionColour));
+    setTextColour(Label18, detailsCaptionColour);
     Button4->setGeometry(kWidth - 14 - 2 * 40 - 6, stepRow, 40, 26);
     Button5->setGeometry(kWidth - 14 - 40, stepRow, 40, 26);
 
@@ -165,9 +153,9 @@ void TForm8::showAssessment(const Assessment& a)
     Label12->setText(a.path);
     Label12->setToolTip(a.path);
     Label13->setText(a.comment);
-    setTextColour(Label13, a.commentColour ? colour(*a.commentColour) : palette().color(QPalette::WindowText));
+    setTextColour(Label13, a.commentColour);
     Label14->setText(a.levelText);
-    setTextColour(Label14, colour(a.levelColour));
+    setTextColour(Label14, a.levelColour);
     Label15->setText(a.modifiedText);
     if (a.attributeText)
         Label16->setText(*a.attributeText);

@@ -3,6 +3,7 @@
 // the animation clip.
 
 #include "app/ui/ProgramFont.h"
+#include "app/ui/RgbColour.h"
 #include "app/ui/SearchForm.h"
 #include "platform/SpecialFolders.h"
 #include "scan/ui/AnimatePlayer.h"
@@ -26,11 +27,6 @@ constexpr int kMinCheckBoxWidth = 81;
 constexpr int kMaxCheckBoxWidth = 113;
 constexpr int kCheckMarkRoom = 22;  // the box and the gap before the caption
 const char* const kClipResource = ":/clips/monitor.avi";
-
-QColor toColor(Rgb rgb)
-{
-    return QColor(rgb.red, rgb.green, rgb.blue);
-}
 
 // The left edges of the tab's columns, so a box never reaches into the next
 // column whatever the caption's width.
@@ -82,8 +78,8 @@ void TSearchForm::buildMaskTab()
         box->setGeometry(entry.place.left, entry.place.top, width, maskCheckBoxHeight);
         QPalette palette = box->palette();
         for (QPalette::ColorGroup colorGroup : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-            palette.setColor(colorGroup, QPalette::WindowText, toColor(captionColour(entry)));
-            palette.setColor(colorGroup, QPalette::ButtonText, toColor(captionColour(entry)));
+            palette.setColor(colorGroup, QPalette::WindowText, toQColor(captionColour(entry)));
+            palette.setColor(colorGroup, QPalette::ButtonText, toQColor(captionColour(entry)));
         }
         box->setPalette(palette);
         if (const auto hint = checkBoxHint(entry))

@@ -1,0 +1,15 @@
+#pragma once
+// A program colour as the windows paint it.
+
+#include "app/Rgb.h"
+
+#include <QColor>
+
+namespace miotelnik {
+
+inline QColor toQColor(Rgb rgb)
+{
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+}  // namespace miotelnik
