@@ -42,9 +42,10 @@ void ScanSession::stopAll()
 
 bool FoundPaths::add(const QString& path)
 {
-    if (m_seen.contains(path))
+    const qsizetype before = m_seen.size();
+    m_seen.insert(path);  // one hash lookup per find
+    if (m_seen.size() == before)
         return false;
-    m_seen.insert(path);
     m_paths.append(path);
     return true;
 }
