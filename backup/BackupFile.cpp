@@ -10,6 +10,8 @@
 #include "backup/Segment.h"
 #include "platform/DosDateTime.h"
 #include "platform/FileAttributes.h"
+#include "platform/FolderReader.h"
+#include "platform/NativeName.h"
 #include "platform/Prompts.h"
 #include "platform/TempFile.h"
 #include "platform/TextCodec.h"
@@ -26,8 +28,8 @@ constexpr qint64 MaxIdList = qint64(256) << 20;
 
 bool existsAsFile(const QString& path)
 {
-    const QFileInfo info(path);
-    return info.isFile() && !info.isSymLink();
+    EntryFacts facts;
+    return factsAt(path, facts) && facts.kind == EntryKind::File;
 }
 
 int backupErrorFor(Fault fault)
@@ -202,7 +204,8 @@ bool TBackupFile::Backup(const QStringList& files, const QString& archiveName)
                 const bool isIdList = withIdList && i == 0;
                 if (!existsAsFile(path))
                     continue;  // gone since the list was made: still counted, not packed
-                out->writeString(isIdList ? QByteArray(IdListEntryName) : path.toUtf8());
+                // The exact bytes of the name, also when they are not UTF-8.
+                out->writeString(isIdList ? QByteArray(IdListEntryName) : nativeBytes(path));
                 m_run.currentName = path;
                 const auto source = FileStream::openRead(path);
                 if (!source) {

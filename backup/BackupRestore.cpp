@@ -14,13 +14,14 @@
 #include "backup/RestorePath.h"
 #include "backup/Segment.h"
 #include "platform/DosDateTime.h"
+#include "platform/FolderReader.h"
+#include "platform/NativeName.h"
 #include "platform/TextCodec.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <algorithm>
-#include <filesystem>
 
 namespace miotelnik {
 
@@ -37,9 +38,7 @@ QString folderOf(const QString& path)
 
 bool renameOver(const QString& from, const QString& to)
 {
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), error);
-    return !error;
+    return renameNative(from, to) == 0;
 }
 
 // A restored file on its way: the temporary file its data goes into.
@@ -53,7 +52,7 @@ struct RestoreFile {
     {
         if (stream) {  // never finished: drop the partial data
             stream.reset();
-            QFile::remove(temporary);
+            removeNative(temporary);
         }
     }
 };
@@ -71,9 +70,7 @@ std::unique_ptr<RestoreFile> openTarget(const QString& target, qint32 date)
     }
     if (!file->stream)
         return nullptr;
-    const QFileInfo existing(target);
-    if (existing.isFile())
-        QFile::setPermissions(file->temporary, existing.permissions());
+    copyPermissions(target, file->temporary);
     return file;
 }
 
@@ -193,22 +190,21 @@ private:
             return;
         }
 
-        const auto target = restoreTarget(decodeText(name), m_dest, m_owner.m_restoreFullPath);
+        const auto target = restoreTarget(storedNameText(name), m_dest, m_owner.m_restoreFullPath);
         if (!target) {
             skip();  // would land outside what the user chose
             return;
         }
         QString targetName = *target;
-        const QFileInfo existing(targetName);
-        const bool exists = existing.isFile();
+        EntryFacts existing;
+        const bool exists = factsAt(targetName, existing, true) && existing.kind == EntryKind::File;
         const qint32 targetDate = exists ? fileDosDateTime(targetName).value_or(-1) : 0;
         bool decision = restoreDecision(m_owner.m_restoreMode, exists, targetDate, storedDate);
         if (m_owner.OnRestoreFile)
             m_owner.OnRestoreFile(m_owner, targetName, storedDate, decision);
         if (decision) {
             const QString folder = folderOf(targetName);
-            QDir().mkpath(folder);
-            decision = QFileInfo(folder).isDir();
+            decision = makeFolders(folder);
         }
         if (!decision) {
             skip();
@@ -250,7 +246,7 @@ private:
         file->stream.reset();
         setFileDosDateTime(file->temporary, file->date);
         if (!written || !renameOver(file->temporary, file->target)) {
-            QFile::remove(file->temporary);
+            removeNative(file->temporary);
             m_owner.setError(backup_error::ReadData);
             return;
         }

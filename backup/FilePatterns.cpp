@@ -2,9 +2,9 @@
 
 #include "platform/DirectoryListing.h"
 #include "platform/FileAttributes.h"
+#include "platform/FolderReader.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QSet>
 
 namespace miotelnik {
@@ -46,8 +46,8 @@ struct Expansion {
         if (!mask.contains(QLatin1Char('*')) && !mask.contains(QLatin1Char('?'))) {
             // A plain name is that one file, in that spelling.
             const QString path = prefix + mask;
-            const QFileInfo info(path);
-            if (info.isFile() && !info.isSymLink())
+            EntryFacts facts;
+            if (factsAt(path, facts) && facts.kind == EntryKind::File)
                 take(path, fa::Archive);
             return;
         }

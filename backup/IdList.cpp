@@ -1,5 +1,6 @@
 #include "backup/IdList.h"
 
+#include "platform/NativeName.h"
 #include "platform/TextCodec.h"
 
 namespace miotelnik {
@@ -10,7 +11,7 @@ constexpr qsizetype MaxLine = 64 * 1024;
 
 QByteArray idListLine(const QString& path, qint32 dosDate, qint64 size)
 {
-    QByteArray line = path.toUtf8();
+    QByteArray line = nativeBytes(path);  // the exact bytes of the name
     line += '\t';
     line += QByteArray::number(dosDate);
     line += '=';

@@ -18,8 +18,8 @@ inline constexpr char IdListEntryName[] = "FILE:LIST";
 QByteArray idListLine(const QString& path, qint32 dosDate, qint64 size);
 
 // The text of an ID list as lines (CR LF, CR or LF end a line; a final line
-// break adds no empty line). Bytes that are not UTF-8 are read as
-// windows-1250.
+// break adds no empty line). A line that is not UTF-8 is read as
+// windows-1250, for display.
 QStringList idListLines(const QByteArray& text);
 
 // Adds up the sizes of an ID list as its bytes arrive, keeping at most one

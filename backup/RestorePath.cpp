@@ -1,5 +1,8 @@
 #include "backup/RestorePath.h"
 
+#include "platform/NativeName.h"
+#include "platform/TextCodec.h"
+
 #include <QStringList>
 
 namespace miotelnik {
@@ -24,6 +27,15 @@ bool isWindowsName(const QString& stored)
         && stored[1] == QLatin1Char(':') && (stored[2] == QLatin1Char('\\') || stored[2] == QLatin1Char('/')))
         return true;
     return stored.startsWith(QLatin1String("\\\\"));
+}
+
+QString storedNameText(const QByteArray& stored)
+{
+    const QString exact = nativeName(stored);
+    if (!hasRawBytes(exact))
+        return exact;  // UTF-8
+    const QString windows1250 = decodeWindows1250(stored);
+    return isWindowsName(windows1250) ? windows1250 : exact;
 }
 
 QString fileNamePart(const QString& stored)

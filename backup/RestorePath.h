@@ -5,6 +5,7 @@
 
 #include "backup/BackupTypes.h"
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -15,6 +16,13 @@ namespace miotelnik {
 // folders. In every other name only '/' does, and ':' and '\' are ordinary
 // characters.
 bool isWindowsName(const QString& stored);
+
+// The text of a stored name. Valid UTF-8 is read as UTF-8. Otherwise a
+// name written on Windows (a drive or UNC path) is read as windows-1250, the
+// code page such archives were made with, and every other name keeps its
+// exact bytes (platform/NativeName.h): an archive made here restores its
+// files under exactly the names they had.
+QString storedNameText(const QByteArray& stored);
 
 // The text after the last separator.
 QString fileNamePart(const QString& stored);

@@ -1,36 +1,46 @@
 #include "backup/Stream.h"
 
+#include "platform/NativeName.h"
+
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace miotelnik {
 
 FileStream::FileStream(const QString& path)
-    : m_file(path)
+    : m_path(path)
 {
+}
+
+// The file is opened by its exact bytes (a name need not be UTF-8, which
+// QFile could not reach) and handed to QFile.
+std::unique_ptr<FileStream> FileStream::openNativePath(const QString& path, int flags, QIODevice::OpenMode mode)
+{
+    const int fd = openNative(path, flags, 0666);
+    if (fd < 0)
+        return nullptr;
+    std::unique_ptr<FileStream> stream(new FileStream(path));
+    if (!stream->m_file.open(fd, mode | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return nullptr;
+    }
+    return stream;
 }
 
 std::unique_ptr<FileStream> FileStream::openRead(const QString& path)
 {
-    std::unique_ptr<FileStream> stream(new FileStream(path));
-    if (!stream->m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return nullptr;
-    return stream;
+    return openNativePath(path, O_RDONLY, QIODevice::ReadOnly);
 }
 
 std::unique_ptr<FileStream> FileStream::create(const QString& path)
 {
-    std::unique_ptr<FileStream> stream(new FileStream(path));
-    if (!stream->m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        return nullptr;
-    return stream;
+    return openNativePath(path, O_WRONLY | O_CREAT | O_TRUNC, QIODevice::WriteOnly);
 }
 
 std::unique_ptr<FileStream> FileStream::createNew(const QString& path)
 {
-    std::unique_ptr<FileStream> stream(new FileStream(path));
-    if (!stream->m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-        return nullptr;
-    return stream;
+    return openNativePath(path, O_WRONLY | O_CREAT | O_EXCL, QIODevice::WriteOnly);
 }
 
 qint64 FileStream::read(char* data, qint64 max)

@@ -41,11 +41,13 @@ public:
     qint64 position() const override;
     qint64 size() const override;
 
-    QString path() const { return m_file.fileName(); }
+    QString path() const { return m_path; }
     bool close();  // false when the last data could not be written
 
 private:
     explicit FileStream(const QString& path);
+    static std::unique_ptr<FileStream> openNativePath(const QString& path, int flags, QIODevice::OpenMode mode);
+    QString m_path;
     QFile m_file;
 };
 

@@ -1,11 +1,10 @@
 #include "cleanup/Deletion.h"
 
 #include "platform/FileAttributes.h"
+#include "platform/FolderReader.h"
+#include "platform/NativeName.h"
 #include "platform/OpenFiles.h"
 #include "results/RiskAssessment.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 namespace miotelnik {
 
@@ -15,8 +14,8 @@ namespace {
 // not followed, so a link itself counts as there.
 bool somethingAt(const QString& path)
 {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
+    EntryFacts facts;
+    return factsAt(path, facts);
 }
 
 }  // namespace
@@ -30,7 +29,7 @@ DeleteOutcome deleteFoundFile(const QString& path, const OpenFiles& openFiles)
     const std::optional<quint32> attributes = readAttributes(path);
     if (attributes && (*attributes & fa::ReadOnly))
         return DeleteOutcome::ReadOnly;
-    if (QFile::remove(path))
+    if (removeNative(path) == 0)
         return DeleteOutcome::Deleted;
     // Removed meanwhile by someone else: as good as gone.
     return somethingAt(path) ? DeleteOutcome::Refused : DeleteOutcome::AlreadyGone;

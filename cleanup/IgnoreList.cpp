@@ -2,12 +2,12 @@
 
 #include "cleanup/IgnoreList.h"
 
+#include "platform/NativeName.h"
 #include "platform/TextCodec.h"
 #include "reports/FoundFileList.h"
 
 #include <QFileInfo>
 #include <QHash>
-#include <QRegularExpression>
 
 namespace miotelnik {
 
@@ -41,17 +41,47 @@ MessageRequest clearIgnoreListRequest()
 
 QStringList ignoreListEntriesFromBytes(const QByteArray& bytes)
 {
-    static const QRegularExpression lineEnd(u"\r\n|\r|\n"_s);
-    QStringList entries = decodeText(bytes).split(lineEnd);
-    // The break after the last line starts no entry (and an empty file has none).
-    if (entries.last().isEmpty())
-        entries.removeLast();
-    return entries;
+    return decodeLines(bytes).lines;
 }
 
-QByteArray ignoreListBytes(const QStringList& entries)
+QByteArray ignoreListBytes(const QStringList& entries, const DecodedLines* originals)
 {
-    return crLfText(entries).toUtf8();
+    QByteArray bytes;
+    for (const QString& entry : entries)
+        bytes += (originals ? originals->encode(entry) : nativeBytes(entry)) + "\r\n";
+    return bytes;
+}
+
+QStringList mergedIgnoreList(const QStringList& base, const QStringList& entries, const QStringList& now)
+{
+    if (now == base)
+        return entries;
+    // Counted, since an entry may stand in the list more than once.
+    QHash<QString, int> removed;
+    for (const QString& entry : base)
+        ++removed[entry];
+    QHash<QString, int> added;
+    for (const QString& entry : entries) {
+        if (auto it = removed.find(entry); it != removed.end() && it.value() > 0)
+            --it.value();  // kept by the user
+        else
+            ++added[entry];
+    }
+    QStringList merged;
+    for (const QString& entry : now) {
+        if (auto it = removed.find(entry); it != removed.end() && it.value() > 0) {
+            --it.value();  // the user removed it
+            continue;
+        }
+        merged << entry;
+    }
+    for (const QString& entry : entries) {
+        if (auto it = added.find(entry); it != added.end() && it.value() > 0) {
+            --it.value();
+            merged << entry;
+        }
+    }
+    return merged;
 }
 
 IgnoreListFile::Loaded IgnoreListFile::load()
@@ -61,20 +91,38 @@ IgnoreListFile::Loaded IgnoreListFile::load()
         if (std::optional<FileError> error = saveFileBytes(m_path, {}))
             return {std::nullopt, *error};
         m_loaded = true;
+        m_base.clear();
+        m_decoded = {};
         return {QStringList(), {}};
     }
     ReadBytes read = readFileBytes(m_path);
     if (!read.bytes)
         return {std::nullopt, read.error};
     m_loaded = true;
-    return {ignoreListEntriesFromBytes(*read.bytes), {}};
+    m_decoded = decodeLines(*read.bytes);
+    m_base = m_decoded.lines;
+    return {m_base, {}};
 }
 
-std::optional<FileError> IgnoreListFile::save(const QStringList& entries) const
+std::optional<FileError> IgnoreListFile::save(const QStringList& entries)
 {
     if (!m_loaded)
         return std::nullopt;
-    return saveFileBytes(m_path, ignoreListBytes(entries));
+    QStringList now;
+    if (QFileInfo::exists(m_path)) {
+        ReadBytes read = readFileBytes(m_path);
+        if (!read.bytes)
+            return read.error;  // never written over a file that cannot be read
+        DecodedLines current = decodeLines(*read.bytes);
+        now = current.lines;
+        for (auto it = current.originals.cbegin(); it != current.originals.cend(); ++it)
+            m_decoded.originals.insert(it.key(), it.value());
+    }
+    const QStringList merged = mergedIgnoreList(m_base, entries, now);
+    if (std::optional<FileError> error = saveFileBytes(m_path, ignoreListBytes(merged, &m_decoded)))
+        return error;
+    m_base = merged;
+    return std::nullopt;
 }
 
 QString IgnorePassResult::ignoredCountText() const
@@ -87,14 +135,21 @@ QString IgnorePassResult::foundCountText() const
     return rowCountText(kept.size());
 }
 
-IgnorePassResult ignorePass(const QStringList& rows, const QStringList& entries)
+IgnorePassResult ignorePass(const QStringList& rows, const QStringList& entries, const DecodedLines* originals)
 {
     // Equal entries are interchangeable, so the working copy of the list is
     // kept as a count per text: a row drops while its text has a count left.
+    // An entry read from a line that was not UTF-8 names the file of those
+    // exact bytes.
     QHash<QString, qsizetype> unused;
     unused.reserve(entries.size());
-    for (const QString& entry : entries)
-        ++unused[entry];
+    for (const QString& entry : entries) {
+        const auto original = originals ? originals->originals.constFind(entry) : QHash<QString, QByteArray>::const_iterator();
+        if (originals && original != originals->originals.constEnd())
+            ++unused[nativeName(original.value())];
+        else
+            ++unused[entry];
+    }
 
     IgnorePassResult result;
     result.before = rows.size();

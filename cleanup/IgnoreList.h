@@ -7,6 +7,7 @@
 // spellings are two files.
 
 #include "platform/Prompts.h"
+#include "platform/TextCodec.h"
 #include "reports/TextFiles.h"
 
 #include <QByteArray>
@@ -46,14 +47,21 @@ MessageRequest clearIgnoreListRequest();
 
 // ---- the file
 
-// The entries of the file's bytes: UTF-8, or windows-1250 when the bytes are
-// not valid UTF-8; a line ends at CR LF, a lone CR or a lone LF; an empty
-// line is an empty entry, a last line without a break is still an entry, and
-// nothing is trimmed or sorted.
+// The entries of the file's bytes, line by line: a line of valid UTF-8 as
+// UTF-8, any other as windows-1250; a line ends at CR LF, a lone CR or a lone
+// LF; an empty line is an empty entry, a last line without a break is still
+// an entry, and nothing is trimmed or sorted.
 QStringList ignoreListEntriesFromBytes(const QByteArray& bytes);
 
-// UTF-8, every entry followed by CR LF; no entries give an empty file.
-QByteArray ignoreListBytes(const QStringList& entries);
+// Every entry followed by CR LF; no entries give an empty file. An entry read
+// from a line that was not UTF-8 goes back with that line's bytes (given
+// `originals`), every other entry as UTF-8.
+QByteArray ignoreListBytes(const QStringList& entries, const DecodedLines* originals = nullptr);
+
+// The list to save: what the file holds now, less the entries the user
+// removed since `base` was read and plus those the user added. When the file
+// still holds `base`, simply `entries`, in their order.
+QStringList mergedIgnoreList(const QStringList& base, const QStringList& entries, const QStringList& now);
 
 // Keeps the rule that a list which was never read is never written over the
 // stored one: save() does something only after load() succeeded.
@@ -67,16 +75,21 @@ public:
     };
     // Reads the file, or creates it empty when it is missing.
     Loaded load();
-    // Replaces the file atomically with the entries. Does nothing and
-    // reports nothing when load() never succeeded.
-    std::optional<FileError> save(const QStringList& entries) const;
+    // Replaces the file atomically with the entries, merged with what was
+    // added to the file since load() (by another window, an editor, the
+    // command line): those entries stay, the user's removals and additions
+    // apply. Does nothing and reports nothing when load() never succeeded.
+    std::optional<FileError> save(const QStringList& entries);
 
     bool loaded() const { return m_loaded; }
+    const DecodedLines& decoded() const { return m_decoded; }
     const QString& path() const { return m_path; }
 
 private:
     QString m_path;
     bool m_loaded = false;
+    QStringList m_base;      // the entries as read by load() or written by save()
+    DecodedLines m_decoded;  // the original bytes of lines that were not UTF-8
 };
 
 // ---- commands
@@ -91,7 +104,10 @@ struct IgnorePassResult {
     QString ignoredCountText() const;  // Label48: ignored + " plików"
     QString foundCountText() const;    // Label50: rows left + " plików"
 };
-IgnorePassResult ignorePass(const QStringList& rows, const QStringList& entries);
+// With `originals`, an entry read from a line that was not UTF-8 also drops
+// the row of the file named by that line's exact bytes.
+IgnorePassResult ignorePass(const QStringList& rows, const QStringList& entries,
+                            const DecodedLines* originals = nullptr);
 
 // "Dodaj pliki do listy Ignorowań" (Usuignorowane1Click): the checked rows,
 // visited from the last to the first, are appended to the list as they are

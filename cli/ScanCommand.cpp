@@ -4,6 +4,8 @@
 #include "app/SettingsSchema.h"
 #include "cleanup/IgnoreList.h"
 #include "cli/Commands.h"
+#include "platform/FolderReader.h"
+#include "platform/NativeName.h"
 #include "platform/RegistryHive.h"
 #include "platform/SpecialFolders.h"
 #include "results/FileLookup.h"
@@ -25,17 +27,17 @@ QString quoted(const QString& text)
 
 // The entries of the program's ignore list, read without creating or
 // changing the file; nothing when it exists but cannot be read.
-std::optional<QStringList> readIgnoreList(Console& console)
+std::optional<DecodedLines> readIgnoreList(Console& console)
 {
     QFile file(ignoreListPath(folders::programData()));
     if (!file.exists())
-        return QStringList();
+        return DecodedLines();
     if (!file.open(QIODevice::ReadOnly)) {
         console.message(QStringLiteral("Nie można odczytać listy ignorowań %1: %2")
                             .arg(quoted(file.fileName()), file.errorString()));
         return std::nullopt;
     }
-    return ignoreListEntriesFromBytes(file.readAll());
+    return decodeLines(file.readAll());
 }
 
 // One line of --details: path, size, risk level and comment, TAB-separated.
@@ -46,7 +48,7 @@ std::optional<QByteArray> detailsLine(const QString& path)
     if (!facts)
         return std::nullopt;
     const Assessment assessment = assessRisk(*facts);
-    return QFile::encodeName(path) + '\t' + QByteArray::number(facts->size) + '\t' +
+    return nativeBytes(path) + '\t' + QByteArray::number(facts->size) + '\t' +
            assessment.levelText.toUtf8() + '\t' + assessment.comment.toUtf8();
 }
 
@@ -73,15 +75,16 @@ ScanMode storedScanMode()
 
 int runScan(const ScanOptions& options, Console& console)
 {
-    const QFileInfo folderInfo(options.folder);
-    if (!folderInfo.isDir()) {
+    EntryFacts folderFacts;
+    if (!factsAt(options.folder, folderFacts, true) || folderFacts.kind != EntryKind::Folder) {
         console.message(QStringLiteral("Folder %1 nie istnieje albo nie jest folderem.").arg(quoted(options.folder)));
         return ExitFailure;
     }
-    // Absolute, so that the rows compare with the ignore list's full paths.
-    const QString folder = QDir::cleanPath(folderInfo.absoluteFilePath());
+    // Absolute, so that the rows compare with the ignore list's full paths
+    // (text only: the name may not be UTF-8).
+    const QString folder = QDir::cleanPath(QDir::current().absoluteFilePath(options.folder));
 
-    std::optional<QStringList> ignored;
+    std::optional<DecodedLines> ignored;
     if (options.ignore) {
         ignored = readIgnoreList(console);
         if (!ignored)
@@ -99,6 +102,12 @@ int runScan(const ScanOptions& options, Console& console)
             console.progress(QStringLiteral("Znalazłem: %1 plików  %2").arg(found).arg(entered));
         };
     }
+    // Every folder that cannot be read is named as it is met, as find does;
+    // the rest is still listed, and the exit status tells.
+    scan.OnUnreadable = [&](const ScanSession::UnreadableFolder& unreadable) {
+        console.message(QStringLiteral("Nie można odczytać folderu %1: %2")
+                            .arg(quoted(unreadable.path), folderErrorText(unreadable.error)));
+    };
     const HeadlessScan::Outcome outcome =
         scan.run(options.mode.value_or(storedScanMode()), folder, options.recursive);
     if (console.progress)
@@ -108,12 +117,12 @@ int runScan(const ScanOptions& options, Console& console)
         return ExitFailure;
     }
 
-    const QStringList rows = ignored ? ignorePass(outcome.paths, *ignored).kept : outcome.paths;
+    const QStringList rows = ignored ? ignorePass(outcome.paths, ignored->lines, &*ignored).kept : outcome.paths;
     const char end = options.nullSeparated ? '\0' : '\n';
     QByteArray text;
     for (const QString& path : rows) {
         if (!options.details) {
-            text += QFile::encodeName(path) + end;
+            text += nativeBytes(path) + end;
         } else if (const std::optional<QByteArray> line = detailsLine(path)) {
             text += *line + end;
         }
@@ -123,7 +132,9 @@ int runScan(const ScanOptions& options, Console& console)
         }
     }
     console.out(text);
-    return ExitSuccess;
+    for (const QString& failure : outcome.failures)
+        console.message(QStringLiteral("Przeszukiwanie przerwane (%1): lista jest niepełna.").arg(failure));
+    return outcome.unreadable.empty() && outcome.failures.isEmpty() ? ExitSuccess : ExitFailure;
 }
 
 }  // namespace miotelnik::cli

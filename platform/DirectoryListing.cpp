@@ -2,6 +2,7 @@
 // Windows wildcard rules, entries filtered by the attributes they carry.
 
 #include "platform/DirectoryListing.h"
+#include "platform/NativeName.h"
 
 #include "platform/FolderReader.h"
 #include "platform/Wildcard.h"
@@ -32,7 +33,7 @@ std::vector<DirEntry> listDirectory(const QString& folder, const QString& mask, 
         if (attr & excluded)
             continue;
         DirEntry entry;
-        entry.name = QString::fromUtf8(entries.nameView(i));
+        entry.name = nativeName(QByteArrayView(entries.nameView(i)));
         entry.attr = attr;
         entry.size = facts.size;
         entry.time = dosDateTimeFromUnix(facts.modified);

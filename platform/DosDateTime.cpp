@@ -3,6 +3,7 @@
 // own.
 
 #include "platform/DosDateTime.h"
+#include "platform/NativeName.h"
 
 #include <QFile>
 
@@ -62,7 +63,9 @@ QDateTime fromDosDateTime(DosDateTime value)
 std::optional<DosDateTime> fileDosDateTime(const QString& path)
 {
     struct stat info {};
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+    if (atPath(path, [&](int folder, const char* name) {
+            return ::fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW);
+        }) != 0)
         return std::nullopt;
     return dosDateTimeFromUnix(info.st_mtim.tv_sec);
 }
@@ -74,8 +77,9 @@ bool setFileDosDateTime(const QString& path, DosDateTime value)
         return false;
     const timespec stamp{time.toSecsSinceEpoch(), 0};
     const timespec times[2] = {stamp, stamp};
-    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times,
-                       AT_SYMLINK_NOFOLLOW) == 0;
+    return atPath(path, [&](int folder, const char* name) {
+               return ::utimensat(folder, name, times, AT_SYMLINK_NOFOLLOW);
+           }) == 0;
 }
 
 }  // namespace miotelnik

@@ -2,6 +2,7 @@
 // for the meaning of each bit here).
 
 #include "platform/FileAttributes.h"
+#include "platform/NativeName.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -118,7 +119,7 @@ bool markClearedOpen(int fd)
 
 std::optional<quint32> readAttributes(const QString& path)
 {
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = nativeBytes(path);
     struct stat info {};
     if (name.isEmpty() || ::lstat(name.constData(), &info) != 0)
         return std::nullopt;
@@ -139,7 +140,7 @@ std::optional<quint32> readAttributes(const QString& path)
 
 bool clearArchive(const QString& path)
 {
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = nativeBytes(path);
     struct stat info {};
     if (name.isEmpty() || ::lstat(name.constData(), &info) != 0)
         return false;
@@ -158,7 +159,7 @@ bool clearArchive(const QString& path)
 
 bool clearAllAttributes(const QString& path)
 {
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = nativeBytes(path);
     struct stat info {};
     if (name.isEmpty() || ::lstat(name.constData(), &info) != 0 || !hasOwnAttributes(info))
         return false;

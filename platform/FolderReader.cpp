@@ -3,6 +3,7 @@
 // that looks like tmpfs, devtmpfs, by the mount table).
 
 #include "platform/FolderReader.h"
+#include "platform/NativeName.h"
 
 #include <QFile>
 
@@ -33,6 +34,10 @@ EntryFacts factsOf(const struct stat& st)
     f.size = f.kind == EntryKind::File ? qint64(st.st_size) : 0;
     f.modified = qint64(st.st_mtim.tv_sec);
     f.ownerWritable = (st.st_mode & S_IWUSR) != 0;
+    f.accessed = qint64(st.st_atim.tv_sec);
+    f.changed = qint64(st.st_ctim.tv_sec);
+    f.device = quint64(st.st_dev);
+    f.inode = quint64(st.st_ino);
     return f;
 }
 
@@ -135,7 +140,7 @@ FolderHandle::~FolderHandle()
 }
 
 FolderHandle::FolderHandle(FolderHandle&& other) noexcept
-    : m_fd(other.m_fd), m_device(other.m_device), m_facts(other.m_facts), m_identity(other.m_identity),
+    : m_fd(other.m_fd), m_error(other.m_error), m_device(other.m_device), m_facts(other.m_facts), m_identity(other.m_identity),
       m_read(other.m_read)
 {
     other.m_fd = -1;
@@ -146,6 +151,7 @@ FolderHandle& FolderHandle::operator=(FolderHandle&& other) noexcept
     if (this != &other) {
         close();
         m_fd = other.m_fd;
+        m_error = other.m_error;
         m_device = other.m_device;
         m_facts = other.m_facts;
         m_identity = other.m_identity;
@@ -165,12 +171,15 @@ void FolderHandle::close()
 FolderHandle FolderHandle::open(const QString& path)
 {
     FolderHandle h;
-    const QByteArray encoded = QFile::encodeName(path);
+    const QByteArray encoded = nativeBytes(path);
     const int fd = ::open(encoded.constData(), openFlags);
-    if (fd < 0)
+    if (fd < 0) {
+        h.m_error = errno;
         return h;
+    }
     struct stat st;
     if (fstat(fd, &st) != 0) {
+        h.m_error = errno;
         ::close(fd);
         return h;
     }
@@ -186,13 +195,18 @@ FolderHandle FolderHandle::openChild(const char* name, bool* pseudo) const
     FolderHandle h;
     if (pseudo)
         *pseudo = false;
-    if (m_fd < 0)
+    if (m_fd < 0) {
+        h.m_error = EBADF;
         return h;
+    }
     const int fd = ::openat(m_fd, name, openFlags | O_NOFOLLOW);
-    if (fd < 0)
+    if (fd < 0) {
+        h.m_error = errno;
         return h;
+    }
     struct stat st;
     if (fstat(fd, &st) != 0) {
+        h.m_error = errno;
         ::close(fd);
         return h;
     }
@@ -200,6 +214,28 @@ FolderHandle FolderHandle::openChild(const char* name, bool* pseudo) const
         ::close(fd);
         if (pseudo)
             *pseudo = true;
+        return h;
+    }
+    h.m_fd = fd;
+    h.m_device = quint64(st.st_dev);
+    h.m_facts = factsOf(st);
+    h.m_identity = identityOf(st);
+    return h;
+}
+
+FolderHandle FolderHandle::openParent() const
+{
+    FolderHandle h;
+    if (m_fd < 0) {
+        h.m_error = EBADF;
+        return h;
+    }
+    const int fd = ::openat(m_fd, "..", openFlags);
+    struct stat st;
+    if (fd < 0 || fstat(fd, &st) != 0) {
+        h.m_error = errno;
+        if (fd >= 0)
+            ::close(fd);
         return h;
     }
     h.m_fd = fd;
@@ -217,8 +253,10 @@ bool FolderHandle::onPseudoFileSystem() const
 bool FolderHandle::read(FolderEntries& out) const
 {
     out.clear();
-    if (m_fd < 0)
+    if (m_fd < 0) {
+        errno = EBADF;
         return false;
+    }
     if (m_read && lseek(m_fd, 0, SEEK_SET) != 0)
         return false;
     m_read = true;
@@ -267,10 +305,20 @@ bool FolderHandle::stat(const char* name, EntryFacts& out) const
 EntryKind entryKindAt(const QString& path)
 {
     struct stat st;
-    const QByteArray encoded = QFile::encodeName(path);
+    const QByteArray encoded = nativeBytes(path);
     if (lstat(encoded.constData(), &st) != 0)
         return EntryKind::Other;
     return factsOf(st).kind;
+}
+
+bool factsAt(const QString& path, EntryFacts& out, bool followLink)
+{
+    struct stat st;
+    const int flags = followLink ? 0 : AT_SYMLINK_NOFOLLOW;
+    if (atPath(path, [&](int folder, const char* name) { return fstatat(folder, name, &st, flags); }) != 0)
+        return false;
+    out = factsOf(st);
+    return true;
 }
 
 }  // namespace miotelnik

@@ -19,11 +19,18 @@ namespace miotelnik {
 // FIFO or device is neither.
 enum class EntryKind : quint8 { Other, File, Folder };
 
+// What one lstat tells about an entry; the walk hands it on with every find,
+// so nobody needs to look at the file again.
 struct EntryFacts {
     EntryKind kind = EntryKind::Other;
     qint64 size = 0;
     qint64 modified = 0;  // seconds since the epoch
     bool ownerWritable = true;
+    qint64 accessed = 0;  // seconds since the epoch
+    qint64 changed = 0;   // status change, seconds since the epoch
+    // The file's identity: the same device and inode are the same file.
+    quint64 device = 0;
+    quint64 inode = 0;
 };
 
 // Which folder, in which state: two reads of a folder with equal identities
@@ -84,12 +91,18 @@ public:
     // file system (then `*pseudo`, when given, is set).
     FolderHandle openChild(const char* name, bool* pseudo = nullptr) const;
 
+    // Opens the folder that holds this one ("..").
+    FolderHandle openParent() const;
+
     bool isOpen() const { return m_fd >= 0; }
+    // Why open, openChild or openParent gave a handle that is not open
+    // (an errno value; 0 for a pseudo file system).
+    int error() const { return m_error; }
     bool onPseudoFileSystem() const;
 
     // Reads every entry. An entry whose kind the listing does not tell is
     // looked at without following links. False when the folder cannot be
-    // read (what was read so far stays in `out`).
+    // read (what was read so far stays in `out`; errno tells why).
     bool read(FolderEntries& out) const;
 
     // Facts of an entry of this folder (links not followed), or of the
@@ -101,6 +114,7 @@ public:
 private:
     void close();
     int m_fd = -1;
+    int m_error = 0;
     quint64 m_device = 0;
     EntryFacts m_facts;
     FolderIdentity m_identity;
@@ -110,5 +124,9 @@ private:
 // What `path` names right now, a link not followed (a trailing '/' resolves
 // it, as usual). Other when nothing is there.
 EntryKind entryKindAt(const QString& path);
+
+// Facts of what `path` names, a link followed only when `followLink`. False
+// when nothing is there (or it cannot be looked at).
+bool factsAt(const QString& path, EntryFacts& out, bool followLink = false);
 
 }  // namespace miotelnik

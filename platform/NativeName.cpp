@@ -2,7 +2,11 @@
 
 #include "platform/NativeName.h"
 
+#include <cerrno>
+#include <climits>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace miotelnik {
 
@@ -150,10 +154,92 @@ QString displayName(const QString& name)
     return out;
 }
 
-int openNative(const QString& path, int flags, unsigned mode)
+int atPath(const QString& path, const std::function<int(int folder, const char* name)>& call)
 {
     const QByteArray bytes = nativeBytes(path);
-    return ::open(bytes.constData(), flags | O_CLOEXEC, mode);
+    if (bytes.size() < PATH_MAX)
+        return call(AT_FDCWD, bytes.constData());
+    // Too long for one call: down to the last folder, one name at a time.
+    const qsizetype lastSlash = bytes.lastIndexOf('/');
+    const QByteArray leaf = bytes.mid(lastSlash + 1);
+    int folder = ::open(bytes.startsWith('/') ? "/" : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (qsizetype start = 0; folder >= 0 && start < lastSlash;) {
+        qsizetype end = bytes.indexOf('/', start);
+        if (end < 0 || end > lastSlash)
+            end = lastSlash;
+        const QByteArray name = bytes.mid(start, end - start);
+        start = end + 1;
+        if (name.isEmpty() || name == ".")
+            continue;
+        const int next = ::openat(folder, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int saved = errno;
+        ::close(folder);
+        errno = saved;
+        folder = next;
+    }
+    if (folder < 0)
+        return -1;
+    const int result = call(folder, leaf.isEmpty() ? "." : leaf.constData());
+    const int saved = errno;
+    ::close(folder);
+    errno = saved;
+    return result;
+}
+
+int openNative(const QString& path, int flags, unsigned mode)
+{
+    return atPath(path, [&](int folder, const char* name) {
+        return ::openat(folder, name, flags | O_CLOEXEC, mode);
+    });
+}
+
+int removeNative(const QString& path)
+{
+    return atPath(path, [](int folder, const char* name) { return ::unlinkat(folder, name, 0); }) == 0 ? 0 : errno;
+}
+
+int renameNative(const QString& from, const QString& to)
+{
+    return atPath(from, [&](int fromFolder, const char* fromName) {
+               return atPath(to, [&](int toFolder, const char* toName) {
+                   return ::renameat(fromFolder, fromName, toFolder, toName);
+               });
+           }) == 0
+               ? 0
+               : errno;
+}
+
+bool makeFolders(const QString& path)
+{
+    QString folder = path;
+    while (folder.size() > 1 && folder.endsWith(u'/'))
+        folder.chop(1);
+    auto isFolder = [](const QString& p) {
+        struct stat st;
+        return atPath(p, [&](int at, const char* name) { return ::fstatat(at, name, &st, 0); }) == 0
+               && S_ISDIR(st.st_mode);
+    };
+    if (isFolder(folder))
+        return true;
+    // Every missing folder from the top down.
+    for (qsizetype slash = folder.indexOf(u'/', 1);; slash = folder.indexOf(u'/', slash + 1)) {
+        const QString part = slash < 0 ? folder : folder.left(slash);
+        if (atPath(part, [](int at, const char* name) { return ::mkdirat(at, name, 0777); }) != 0
+            && errno != EEXIST)
+            return false;
+        if (slash < 0)
+            break;
+    }
+    return isFolder(folder);
+}
+
+void copyPermissions(const QString& from, const QString& to)
+{
+    struct stat st;
+    if (atPath(from, [&](int at, const char* name) { return ::fstatat(at, name, &st, 0); }) != 0
+        || !S_ISREG(st.st_mode))
+        return;
+    atPath(to, [&](int at, const char* name) { return ::fchmodat(at, name, st.st_mode & 07777, 0); });
 }
 
 }  // namespace miotelnik

@@ -16,6 +16,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
+
 namespace miotelnik {
 
 // The bytes of a name or path as text, losslessly.
@@ -35,9 +37,31 @@ QString displayName(const QString& name);
 // The stand-in character of displayName.
 constexpr char16_t rawByteStandIn = 0xFFFD;
 
-// open(2) on a native path (flags as for open, O_CLOEXEC added). -1 with
-// errno set on failure. Hand the descriptor to QFile::open(fd, mode,
+// Runs `call` with a folder descriptor and a name that together reach
+// `path`: AT_FDCWD and the whole path when the kernel takes it at once, and
+// for a path longer than PATH_MAX the folder that holds the last component,
+// opened component by component from the root (links not followed), and
+// that component. -1 with errno set when the folder cannot be reached;
+// otherwise what `call` answers.
+int atPath(const QString& path, const std::function<int(int folder, const char* name)>& call);
+
+// open(2) on a native path of any length (flags as for open, O_CLOEXEC
+// added). -1 with errno set on failure. Hand the descriptor to QFile::open(fd, mode,
 // QFileDevice::AutoCloseHandle) to read or write the file with Qt.
 int openNative(const QString& path, int flags, unsigned mode = 0644);
+
+// Removes the file (or link) `path` names; 0, or the errno value.
+int removeNative(const QString& path);
+
+// rename(2) of two native paths; 0, or the errno value.
+int renameNative(const QString& from, const QString& to);
+
+// Creates the folder and every missing folder above it (mode 0777 less the
+// umask). True when a folder is there at the end.
+bool makeFolders(const QString& path);
+
+// Gives `to` the permission bits of the regular file `from`; nothing when
+// `from` is not a regular file.
+void copyPermissions(const QString& from, const QString& to);
 
 }  // namespace miotelnik

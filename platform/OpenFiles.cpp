@@ -1,4 +1,5 @@
 #include "platform/OpenFiles.h"
+#include "platform/NativeName.h"
 
 #include <QFile>
 
@@ -68,7 +69,7 @@ bool OpenFiles::isOpen(const QString& path) const
     if (m_files.empty())
         return false;
     struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (::lstat(nativeBytes(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return false;
     return m_files.contains({static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)});
 }

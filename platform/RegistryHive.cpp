@@ -3,26 +3,25 @@
 #include "platform/RegistryHive.h"
 
 #include "platform/BoundedRead.h"
+#include "platform/NativeName.h"
 #include "platform/RegEditParser.h"
 #include "platform/SpecialFolders.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
+#include <cstdlib>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 namespace miotelnik {
 
 namespace {
-
-// A hive holds a few dozen values; anything near this size is not ours.
-constexpr qint64 MaxHiveSize = 64 * 1024 * 1024;
 
 // An exclusive flock on "<hive>.lock", held for the lifetime of the object.
 // The lock is on a file of its own because the hive file itself is replaced
@@ -98,7 +97,7 @@ RegistryHive::Loaded RegistryHive::load()
                                     .arg(m_path, file.errorString()));
         return loaded;
     }
-    const std::optional<QByteArray> read = readAtMost(file, MaxHiveSize);
+    const std::optional<QByteArray> read = readAtMost(file, m_maxSize);
     if (file.error() != QFileDevice::NoError) {
         loaded.status = failure(RegistryStatus::IoError,
                                 QStringLiteral("Nie można odczytać pliku %1: %2")
@@ -142,33 +141,80 @@ RegistryHive::Loaded RegistryHive::load()
     return loaded;
 }
 
+std::optional<QString> RegistryHive::tooLarge(const RegistryDocument& document)
+{
+    const qint64 size = document.toRegEdit(m_root).toUtf8().size();
+    if (size <= m_maxSize)
+        return std::nullopt;
+    failure(RegistryStatus::IoError,
+            QStringLiteral("Nie zapisano pliku %1: miałby %2 bajtów, więcej niż %3, ile program potrafi wczytać.")
+                .arg(m_path)
+                .arg(size)
+                .arg(m_maxSize));
+    return m_lastError;
+}
+
+// Written to a temporary file beside the hive, made durable, then renamed
+// over it: a failed save leaves the hive as it was, and the error says why
+// (a full disk, a missing right).
 RegistryStatus RegistryHive::save(const RegistryDocument& document)
 {
-    QSaveFile file(m_path);
     const QByteArray bytes = document.toRegEdit(m_root).toUtf8();
-    if (!file.open(QIODevice::WriteOnly)
-        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (bytes.size() > m_maxSize && tooLarge(document))
+        return RegistryStatus::IoError;
+    auto failed = [&](int error) {
         return failure(RegistryStatus::IoError, QStringLiteral("Nie można zapisać pliku %1: %2")
-                                                     .arg(m_path, file.errorString()));
+                                                     .arg(m_path, QString::fromLocal8Bit(std::strerror(error))));
+    };
+    const QByteArray target = nativeBytes(m_path);
+    QByteArray temporary = target + ".XXXXXX";
+    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return failed(errno);
+    int error = 0;
+    if (fchmod(fd, 0600) != 0)
+        error = errno;
+    for (qsizetype done = 0; !error && done < bytes.size();) {
+        const ssize_t wrote = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0) {
+            error = wrote < 0 ? errno : EIO;
+            break;
+        }
+        done += wrote;
+    }
+    if (!error && fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && !error)
+        error = errno;
+    if (!error && ::rename(temporary.constData(), target.constData()) != 0)
+        error = errno;
+    if (error) {
+        ::unlink(temporary.constData());
+        return failed(error);
     }
     return RegistryStatus::Ok;
 }
 
 RegistryStatus RegistryHive::update(const std::function<bool(RegistryDocument&)>& edit)
 {
+    m_wrote = false;
     const HiveLock lock(m_path);
     if (!lock.held()) {
         return failure(RegistryStatus::IoError,
                        QStringLiteral("Nie można zablokować pliku %1.lock: %2")
                            .arg(m_path, QString::fromLocal8Bit(std::strerror(lock.error()))));
     }
+    m_wrote = false;
     Loaded loaded = load();
     if (loaded.status != RegistryStatus::Ok)
         return loaded.status;
     if (!edit(loaded.document) || !loaded.document.isModified())
         return RegistryStatus::Ok;
-    return save(loaded.document);
+    const RegistryStatus saved = save(loaded.document);
+    m_wrote = saved == RegistryStatus::Ok;
+    return saved;
 }
 
 RegistryStatus RegistryHive::read(const std::function<void(const RegistryDocument&)>& look)

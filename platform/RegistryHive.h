@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace miotelnik {
 
@@ -56,6 +57,18 @@ public:
     // A Polish description of the last Corrupt or IoError (file, line, cause).
     const QString& lastError() const { return m_lastError; }
 
+    // True when the last update() wrote the file.
+    bool lastUpdateWrote() const { return m_wrote; }
+
+    // The largest hive file that is read back; a change that would make the
+    // file larger is refused before anything is written, so the settings
+    // never become unreadable.
+    static constexpr qint64 defaultMaxFileSize = 64 * 1024 * 1024;
+    void setMaxFileSize(qint64 bytes) { m_maxSize = bytes; }
+    // Nothing when the document, saved, stays within the limit; otherwise
+    // the Polish reason (the error is also kept as lastError()).
+    std::optional<QString> tooLarge(const RegistryDocument& document);
+
 private:
     struct Loaded {
         RegistryStatus status = RegistryStatus::Ok;
@@ -68,6 +81,8 @@ private:
     RegistryRoot m_root;
     QString m_path;
     QString m_lastError;
+    qint64 m_maxSize = defaultMaxFileSize;
+    bool m_wrote = false;
 };
 
 }  // namespace miotelnik

@@ -57,9 +57,16 @@ RegistryImportResult importRegEdit(const QByteArray& bytes, RegistryHive& curren
     QString error;
     auto applyTo = [&](RegistryHive& hive) {
         return [&](RegistryDocument& document) {
-            return applyRegEdit(document, parsed.entries, hive.root(), &error);
+            if (!applyRegEdit(document, parsed.entries, hive.root(), &error))
+                return false;
+            if (const std::optional<QString> tooLarge = hive.tooLarge(document)) {
+                error = *tooLarge;
+                return false;
+            }
+            return true;
         };
     };
+    bool usersDefaultSaved = false;
     RegistryStatus status = RegistryStatus::Ok;
     if (touches[int(RegistryRoot::CurrentUser)]) {
         status = currentUser.update([&](RegistryDocument& document) {
@@ -71,20 +78,31 @@ RegistryImportResult importRegEdit(const QByteArray& bytes, RegistryHive& curren
             // cannot be changed, the first is left as it was.
             const RegistryStatus inner = usersDefault.update(applyTo(usersDefault));
             if (inner != RegistryStatus::Ok) {
-                error = usersDefault.lastError();
+                if (error.isEmpty())
+                    error = usersDefault.lastError();
                 return false;
             }
+            usersDefaultSaved = usersDefault.lastUpdateWrote();
             return error.isEmpty();
         });
         if (status != RegistryStatus::Ok)
             error = currentUser.lastError();
+        if (usersDefaultSaved)
+            result.changed << registryRootName(RegistryRoot::UsersDefault);
+        if (currentUser.lastUpdateWrote())
+            result.changed << registryRootName(RegistryRoot::CurrentUser);
     } else if (touches[int(RegistryRoot::UsersDefault)]) {
         status = usersDefault.update(applyTo(usersDefault));
-        if (status != RegistryStatus::Ok)
+        if (status != RegistryStatus::Ok && error.isEmpty())
             error = usersDefault.lastError();
+        if (usersDefault.lastUpdateWrote())
+            result.changed << registryRootName(RegistryRoot::UsersDefault);
     }
-    if (!error.isEmpty())
-        return failed(error);
+    if (!error.isEmpty()) {
+        RegistryImportResult failure = failed(error);
+        failure.changed = result.changed;
+        return failure;
+    }
     result.ok = true;
     return result;
 }

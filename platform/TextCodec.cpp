@@ -2,6 +2,8 @@
 
 #include "platform/TextCodec.h"
 
+#include "platform/NativeName.h"
+
 #include <QHash>
 #include <QStringDecoder>
 
@@ -62,13 +64,85 @@ QString decodeWindows1250(const QByteArray& bytes)
     return text;
 }
 
-QString decodeText(const QByteArray& bytes)
+namespace {
+
+// One line (or any piece): UTF-8 when valid, windows-1250 otherwise.
+QString decodePiece(QByteArrayView bytes, bool* wasUtf8 = nullptr)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
+    if (wasUtf8)
+        *wasUtf8 = !utf8.hasError();
     if (!utf8.hasError())
         return text;
-    return decodeWindows1250(bytes);
+    return decodeWindows1250(bytes.toByteArray());
+}
+
+QByteArrayView withoutMark(const QByteArray& bytes)
+{
+    QByteArrayView view(bytes);
+    if (view.startsWith("\xEF\xBB\xBF"))
+        view = view.sliced(3);
+    return view;
+}
+
+}  // namespace
+
+QString decodeText(const QByteArray& bytes)
+{
+    const QByteArrayView view = withoutMark(bytes);
+    bool utf8 = false;
+    QString whole = decodePiece(view, &utf8);
+    if (utf8)
+        return whole;
+    // Line by line: one stray byte makes only its own line windows-1250.
+    QString text;
+    text.reserve(view.size());
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= view.size(); ++i) {
+        if (i < view.size() && view[i] != '\r' && view[i] != '\n')
+            continue;
+        text += decodePiece(view.sliced(start, i - start));
+        if (i < view.size())
+            text += QLatin1Char(view[i]);
+        start = i + 1;
+    }
+    return text;
+}
+
+DecodedLines decodeLines(const QByteArray& bytes)
+{
+    DecodedLines out;
+    const QByteArrayView view = withoutMark(bytes);
+    qsizetype start = 0;
+    const qsizetype n = view.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (view[i] != '\r' && view[i] != '\n')
+            continue;
+        out.add(view.sliced(start, i - start));
+        if (view[i] == '\r' && i + 1 < n && view[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        out.add(view.sliced(start));
+    return out;
+}
+
+void DecodedLines::add(QByteArrayView bytes)
+{
+    bool utf8 = false;
+    QString text = decodePiece(bytes, &utf8);
+    if (!utf8)
+        originals.insert(text, bytes.toByteArray());
+    lines << std::move(text);
+}
+
+QByteArray DecodedLines::encode(const QString& line) const
+{
+    if (const auto found = originals.constFind(line); found != originals.constEnd())
+        return found.value();
+    return nativeBytes(line);  // a name's raw bytes stay raw
 }
 
 QByteArray encodeWindows1250WithReferences(const QString& text)

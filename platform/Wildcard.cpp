@@ -4,6 +4,8 @@
 
 #include "platform/Wildcard.h"
 
+#include "platform/NativeName.h"
+
 #include <QChar>
 #include <QStringDecoder>
 
@@ -47,8 +49,11 @@ bool foldName(QByteArrayView utf8, FoldedName& out)
             decoder.resetState();
             QChar* begin = reinterpret_cast<QChar*>(out.data());
             QChar* end = decoder.appendToBuffer(begin, utf8);
-            if (decoder.hasError())
-                return false;
+            if (decoder.hasError()) {
+                // Not UTF-8: the name's lossless text, raw bytes and all.
+                foldName(QStringView(nativeName(utf8)), out);
+                return true;
+            }
             out.resize(size_t(end - begin));
             for (char16_t& u : out)
                 u = foldUnit(u);

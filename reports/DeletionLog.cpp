@@ -2,6 +2,8 @@
 
 #include "reports/DeletionLog.h"
 
+#include "platform/NativeName.h"
+
 #include <QDir>
 
 #include <exception>
@@ -57,6 +59,10 @@ QStringList normalLogLines(const DeletionLogRun& run, const QString& stamp)
     // The list goes in as one entry ending in its own line break, so two
     // empty lines follow it, whether it holds anything or not.
     lines << QString() << QString();
+    if (!run.record.unreadableFolders.isEmpty()) {
+        lines << banner() << u"=========== Foldery, których nie odczytano =============="_s << banner()
+              << QString() << run.record.unreadableFolders << QString() << QString();
+    }
     lines << banner() << u"Ten plik służy tylko i wyłącznie do prowadzenia"_s
           << u"statystyki jak również sprawdzenia ile plików,"_s
           << u"ich rozmiar całkowity - został usunięty."_s << QString();
@@ -98,7 +104,8 @@ QString logFilePath(const QString& folder, const QString& stamp)
 
 QByteArray logFileBytes(const QStringList& lines)
 {
-    return crLfText(lines).toUtf8();
+    // Paths keep their exact bytes, also those that are not UTF-8.
+    return nativeBytes(crLfText(lines));
 }
 
 DeletionLogResult writeDeletionLog(const DeletionLogRun& run,

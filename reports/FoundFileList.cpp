@@ -2,6 +2,7 @@
 
 #include "reports/FoundFileList.h"
 
+#include "platform/NativeName.h"
 #include "platform/TextCodec.h"
 
 namespace miotelnik {
@@ -42,28 +43,23 @@ QString listFilePath(const QString& chosenName)
 
 QByteArray listFileBytes(const QStringList& rows)
 {
-    return crLfText(rows).toUtf8();
+    // The exact bytes of every path, also of a name that is not UTF-8.
+    return nativeBytes(crLfText(rows));
 }
 
 QStringList listRowsFromBytes(const QByteArray& bytes)
 {
     const qsizetype nul = bytes.indexOf('\0');
-    const QString text = decodeText(nul < 0 ? bytes : bytes.left(nul));
-
-    QStringList rows;
-    qsizetype start = 0;
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = text.at(i);
-        if (c != u'\r' && c != u'\n')
-            continue;
-        rows << text.mid(start, i - start);
-        if (c == u'\r' && i + 1 < size && text.at(i + 1) == u'\n')
-            ++i;
-        start = i + 1;
+    const DecodedLines lines = decodeLines(nul < 0 ? bytes : bytes.left(nul));
+    QStringList rows = lines.lines;
+    // A line that is not UTF-8: a path of this system (from "/") names the
+    // file of exactly those bytes; any other came from Windows and stays
+    // windows-1250.
+    for (QString& row : rows) {
+        const auto original = lines.originals.constFind(row);
+        if (original != lines.originals.constEnd() && original.value().startsWith('/'))
+            row = nativeName(original.value());
     }
-    if (start < size)
-        rows << text.mid(start);
     return rows;
 }
 

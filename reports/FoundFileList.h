@@ -1,8 +1,9 @@
 #pragma once
 // Found-file list files (".mff"): the results rows, one full path per line,
-// written as UTF-8 with CR LF after every line and no header; read back as
-// UTF-8, or as windows-1250 when the file is not valid UTF-8 (files made on
-// Windows).
+// written with the exact bytes of each path (UTF-8 for every name that is)
+// and CR LF after every line, no header; read back line by line: a UTF-8
+// line as UTF-8, a path of this system that is not UTF-8 with its exact
+// bytes, any other line as windows-1250 (files made on Windows).
 
 #include "platform/Prompts.h"
 #include "reports/TextFiles.h"
@@ -32,7 +33,7 @@ FileDialogRequest openListDialogRequest();
 // becomes "wyniki.mff.mff").
 QString listFilePath(const QString& chosenName);
 
-// UTF-8, CR LF after every row; no rows give no bytes.
+// The exact bytes of every row, CR LF after each; no rows give no bytes.
 QByteArray listFileBytes(const QStringList& rows);
 
 // The rows of a list file's bytes: a NUL ends the text; lines end at CR LF,

@@ -6,6 +6,7 @@
 #include "reports/DeletionEntries.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace miotelnik {
 
@@ -25,6 +26,9 @@ struct RunCounters {
 struct RunRecord {
     RunCounters counters;
     RunLists lists;
+    // Folders the scans of this program run could not read, one
+    // "path: reason" line each.
+    QStringList unreadableFolders;
 };
 
 }  // namespace miotelnik

@@ -2,22 +2,24 @@
 
 #include "platform/DosDateTime.h"
 #include "platform/FileAttributes.h"
+#include "platform/FolderReader.h"
 
-#include <QFileInfo>
+#include <QDateTime>
 
 namespace miotelnik {
 
 std::optional<FileFacts> lookUpFile(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
+    // Through the platform layer: a name that is not UTF-8 is reached too.
+    EntryFacts found;
+    if (!factsAt(path, found, true))
         return std::nullopt;
     FileFacts facts;
     facts.path = path;
-    facts.name = info.fileName();
-    facts.size = info.isFile() ? info.size() : 0;
+    facts.name = path.mid(path.lastIndexOf(u'/') + 1);
+    facts.size = found.kind == EntryKind::File ? found.size : 0;
     const std::optional<DosDateTime> modified = fileDosDateTime(path);
-    facts.modified = modified ? fromDosDateTime(*modified) : info.lastModified();
+    facts.modified = modified ? fromDosDateTime(*modified) : QDateTime::fromSecsSinceEpoch(found.modified);
     facts.attributes = readAttributes(path);
     return facts;
 }

@@ -61,6 +61,7 @@ void ThlcFileSearch::Start()
     run->folders = m_folders;
     run->masks = m_masks;
     run->recursive = Recursive;
+    run->probe = WorkerProbe;
     const QString current = QDir::currentPath();
     QHash<QString, int> groupOf;
     for (int i = 0; i < m_folders.size(); ++i) {
@@ -179,6 +180,19 @@ void ThlcFileSearch::deliver(const std::shared_ptr<detail::SearchRun>& run)
             // Nothing reaches the user after Stop (or after a new Start).
             if (!m_running || run != m_current)
                 break;
+            if (report.kind == SearchReport::Kind::Unreadable) {
+                if (OnFolderUnreadable) {
+                    const TOnFolderUnreadable handler = OnFolderUnreadable;
+                    try {
+                        handler(this, report.path, report.error);
+                    } catch (...) {
+                        // Nothing to report it to; the walk goes on.
+                    }
+                    if (alive.expired())
+                        return;
+                }
+                continue;
+            }
             const bool fromFile = report.kind == SearchReport::Kind::File;
             int pair = -1;
             if (fromFile) {
@@ -197,23 +211,21 @@ void ThlcFileSearch::deliver(const std::shared_ptr<detail::SearchRun>& run)
             }
 
             // The classify step: raise the event that fits what the name
-            // is. A file is looked at again now (one lstat), since a file
-            // gone by now must not reach the results. A folder report comes
-            // from a folder the worker has just opened; its type is taken
-            // from the walk, which spares the main thread a path lookup per
-            // folder (a folder removed within the hand-over's few
-            // milliseconds is still named once in the progress display).
-            // The first report of a walk names the folder as it was added,
-            // not yet opened: it is looked at too.
-            // A folder report's answer is ignored by the walk.
+            // is. File and folder reports carry what the worker read when
+            // it listed them (no look at the file on this thread, which
+            // would stall the window on a slow or hung mount). The first
+            // report of a walk names the folder as it was added, not yet
+            // opened: it alone is looked at here. A folder report's answer
+            // is ignored by the walk.
             bool Continue = true;
             if (fromFile ? bool(OnFileFound || OnPathChange) : bool(OnPathChange)) {
                 QString fullName = report.path;
                 if (!fullName.endsWith(u'/'))
                     fullName += u'/';
                 fullName += report.rec.Name;
-                const bool look = fromFile || report.rec.Name.isEmpty();
-                const EntryKind kind = look ? entryKindAt(fullName) : EntryKind::Folder;
+                const EntryKind kind = fromFile                   ? EntryKind::File
+                                       : report.rec.Name.isEmpty() ? entryKindAt(fullName)
+                                                                   : EntryKind::Folder;
                 const int outerPair = m_reportPair;  // a handler may run the event loop
                 m_reportPair = pair;
                 try {
@@ -258,6 +270,10 @@ void ThlcFileSearch::endRun(const std::shared_ptr<detail::SearchRun>& run)
     if (run == m_current) {
         m_running = false;
         m_current.reset();
+    }
+    {
+        std::lock_guard lock(run->mutex);
+        m_failure = run->failure;
     }
     if (OnStop) {
         const TNotifyEvent handler = OnStop;

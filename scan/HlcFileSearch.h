@@ -13,14 +13,20 @@
 // the main thread delivers them, so handlers see exactly what a worker that
 // waited for every handler would show them: the same events, in the same
 // order, nothing after Stop, nothing more for a pair once its handler said
-// Continue = false. Before a file event the main thread checks that the name
-// still is a plain file (one lstat), so a file gone meanwhile never reaches
-// the results; a subfolder's event takes the type the worker has just seen
-// when it opened that folder, and the first event of a walk checks that the
-// pair's folder exists.
+// Continue = false. Every event carries what the worker read when it met
+// the entry (SearchRec::Facts: size, times, device and inode; links not
+// followed), so the main thread looks at no file per event; a file removed
+// between the walk and the event is still reported, and whoever acts on it
+// meets its absence. The first event of a walk checks that the pair's folder
+// exists.
 //
-// Names that are not valid UTF-8 have no faithful QString, so such files and
-// folders are passed over.
+// Names that are not valid UTF-8 are found like any other: their bytes are
+// kept in the text losslessly (platform/NativeName.h). The walk goes to any
+// depth with a bounded number of open folders and never builds a path for
+// the file system (every folder is opened relative to its parent), so paths
+// longer than PATH_MAX are walked as well. A folder it cannot open or read is
+// reported (OnFolderUnreadable), and a worker that fails ends its run with
+// Failure() set, never as a complete run.
 //
 // SharedWalk: pairs that share a folder are walked together in one pass (one
 // read of each folder for all their masks). Walks running at the same time,
@@ -60,6 +66,9 @@ public:
     using TOnFileFound = std::function<void(ThlcFileSearch* Sender, const QString& FileName,
                                             const SearchRec& SearchRec, bool& Continue)>;
     using TNotifyEvent = std::function<void(ThlcFileSearch* Sender)>;
+    // A folder the walk reached but could not open or read completely
+    // (`Error` is the errno value): what it holds is missing from the run.
+    using TOnFolderUnreadable = std::function<void(ThlcFileSearch* Sender, const QString& PathName, int Error)>;
 
     explicit ThlcFileSearch(QObject* owner = nullptr);
     // When running, stops as Stop does and then waits for the worker (and
@@ -91,10 +100,19 @@ public:
 
     bool Recursive = true;    // copied at Start
     bool SharedWalk = false;  // copied at Start
+    // Called on the worker thread with each folder the walk reads, before it
+    // is read (copied at Start). An exception from it ends the walk as a
+    // failed one: the way tests make a worker fail.
+    std::function<void(const QString& folder)> WorkerProbe;
 
     TOnPathChange OnPathChange;
     TOnFileFound OnFileFound;
     TNotifyEvent OnStop;
+    TOnFolderUnreadable OnFolderUnreadable;
+
+    // Inside OnStop: why the walk ended before it was complete (the worker
+    // failed); empty when it completed or was stopped.
+    const QString& Failure() const { return m_failure; }
 
 private:
     void deliver(const std::shared_ptr<detail::SearchRun>& run);
@@ -106,6 +124,7 @@ private:
     QStringList m_masks;
     bool m_running = false;
     int m_reportPair = -1;
+    QString m_failure;
     std::shared_ptr<detail::SearchRun> m_current;  // the run Running belongs to
     std::vector<std::shared_ptr<detail::SearchRun>> m_live;  // runs whose worker lives
     std::shared_ptr<char> m_alive = std::make_shared<char>();  // expires with the component

@@ -12,10 +12,13 @@
 #include "scan/HlcFileSearchThread.h"
 
 #include "platform/FolderReader.h"
+#include "platform/NativeName.h"
 #include "platform/Wildcard.h"
 #include "scan/FolderListingCache.h"
 
+#include <cerrno>
 #include <chrono>
+#include <exception>
 
 namespace miotelnik {
 
@@ -99,8 +102,6 @@ struct THlcFileSearchThread::Walk {
         for (int i = 0; i < entries.size(); ++i) {
             if (entries.kind(i) == EntryKind::File) {
                 const std::string_view name = entries.nameView(i);
-                // A name that is not UTF-8 has no QString the program could
-                // name the file with afterwards: it is passed over.
                 if (foldName(QByteArrayView(name), folded)) {
                     masks.matchFolded(folded, hits);
                     if (!hits.empty())
@@ -124,7 +125,8 @@ struct THlcFileSearchThread::Walk {
         rec.FullSize = facts.size;
         rec.Size = qint32(quint32(quint64(facts.size)));
         rec.Attr = dosAttributesOf(name, facts);
-        rec.Name = QString::fromUtf8(name);
+        rec.Name = nativeName(QByteArrayView(name));
+        rec.Facts = facts;
         for (int hit : hits) {
             const int pair = (*group)[size_t(hit)];
             if (pairEnded(pair))
@@ -138,44 +140,143 @@ struct THlcFileSearchThread::Walk {
         }
     }
 
-    // Walks one folder whose path ends in '/'. False when the walk is to end:
-    // termination asked, or every pair of the group ended.
-    bool walkFolder(const FolderHandle& folder, const QString& path)
+    void reportUnreadable(const QString& folderPath, int error)
+    {
+        SearchReport r;
+        r.kind = SearchReport::Kind::Unreadable;
+        r.target = groupIndex;
+        r.path = folderPath.endsWith(u'/') && folderPath.size() > 1 ? folderPath.chopped(1) : folderPath;
+        r.error = error;
+        push(std::move(r));
+    }
+
+    // One folder on the way down. Only the deepest few keep their
+    // descriptor; one higher up is opened again when the walk comes back to
+    // it, so the walk holds a bounded number of descriptors at any depth.
+    struct Frame {
+        FolderHandle handle;
+        FolderIdentity identity;
+        std::shared_ptr<const FolderEntries> listing;
+        int next = 0;      // the next entry the subfolder pass looks at
+        QString path;      // ends in '/'
+        std::string name;  // as listed in its parent; empty for the top
+    };
+    std::vector<Frame> stack;
+    static constexpr size_t openLevels = 16;
+
+    // Reads the folder and runs its file pass; the folder becomes the
+    // deepest frame. False when the walk is to end.
+    bool descend(FolderHandle&& handle, const QString& path, std::string&& name)
     {
         if (terminated())
             return false;
         if (std::chrono::steady_clock::now() - lastFlush > flushInterval)
             flush();
-        const std::shared_ptr<const FolderEntries> listing =
-            listings->listing(folder.identity(), [&](FolderEntries& out) { return folder.read(out); });
-        const FolderEntries& entries = *listing;
-
-        if (!filePass(folder, entries, path) || groupEnded())
+        if (run.probe)
+            run.probe(path);
+        int readError = 0;
+        std::shared_ptr<const FolderEntries> listing =
+            listings->listing(handle.identity(), [&](FolderEntries& out) {
+                const bool complete = handle.read(out);
+                if (!complete)
+                    readError = errno;
+                return complete;
+            });
+        if (readError)
+            reportUnreadable(path, readError);
+        if (!filePass(handle, *listing, path) || groupEnded())
             return false;
         if (!run.recursive)
             return !terminated();
+        if (stack.size() > openLevels)
+            stack[stack.size() - openLevels].handle = FolderHandle();
+        Frame frame;
+        frame.identity = handle.identity();
+        frame.handle = std::move(handle);
+        frame.listing = std::move(listing);
+        frame.path = path;
+        frame.name = std::move(name);
+        stack.push_back(std::move(frame));
+        return true;
+    }
 
-        for (int i = 0; i < entries.size(); ++i) {
-            const char* cname = entries.name(i);
-            // Hidden folders (a name beginning with '.') are never entered.
-            if (entries.kind(i) == EntryKind::Folder && cname[0] != '.') {
-                const std::string_view name = entries.nameView(i);
-                if (!enterFolder(folder, cname, name, path))
-                    return false;
-            }
+    static bool sameFolder(const FolderHandle& h, const FolderIdentity& id)
+    {
+        return h.isOpen() && h.identity().device == id.device && h.identity().inode == id.inode;
+    }
+
+    // Opens the frame's folder again, from the nearest open folder above it,
+    // name by name (never by path, so its length does not matter). False when
+    // a folder on the way is gone or was replaced.
+    bool reopen(size_t k)
+    {
+        size_t a = k;
+        while (a > 0 && !stack[a].handle.isOpen())
+            --a;
+        FolderHandle h;
+        for (size_t j = a + 1; j <= k; ++j) {
+            const FolderHandle& from = j == a + 1 ? stack[a].handle : h;
+            FolderHandle next = from.openChild(stack[j].name.c_str());
+            if (!sameFolder(next, stack[j].identity))
+                return false;
+            h = std::move(next);
+        }
+        stack[k].handle = std::move(h);
+        return true;
+    }
+
+    // Leaves the deepest folder. The folder above it is opened again
+    // through ".." when its descriptor was given up.
+    void ascend()
+    {
+        Frame child = std::move(stack.back());
+        stack.pop_back();
+        if (stack.empty() || stack.back().handle.isOpen())
+            return;
+        FolderHandle up = child.handle.openParent();
+        if (sameFolder(up, stack.back().identity))
+            stack.back().handle = std::move(up);
+    }
+
+    // The subfolder pass, depth first, without recursion. False when the
+    // walk is to end.
+    bool walkTree()
+    {
+        while (!stack.empty()) {
             if (terminated())
+                return false;
+            const size_t k = stack.size() - 1;
+            const FolderEntries& entries = *stack[k].listing;
+            int i = stack[k].next;
+            // Hidden folders (a name beginning with '.') are never entered.
+            while (i < entries.size() && (entries.kind(i) != EntryKind::Folder || entries.name(i)[0] == '.'))
+                ++i;
+            stack[k].next = i + 1;
+            if (i >= entries.size()) {
+                ascend();
+                continue;
+            }
+            if (!stack[k].handle.isOpen() && !reopen(k)) {
+                // Moved or removed while the walk was below it: what is
+                // left of it cannot be reached.
+                reportUnreadable(stack[k].path, ENOENT);
+                stack[k].next = entries.size();
+                continue;
+            }
+            if (!enterFolder(k, i))
                 return false;
         }
         return !terminated();
     }
 
-    bool enterFolder(const FolderHandle& parent, const char* cname, std::string_view name,
-                     const QString& path)
+    bool enterFolder(size_t k, int i)
     {
-        if (!foldName(QByteArrayView(name), folded))
-            return true;  // not UTF-8: passed over, as its files would be
+        const FolderHandle& parent = stack[k].handle;
+        const FolderEntries& entries = *stack[k].listing;
+        const char* cname = entries.name(i);
+        const std::string_view name = entries.nameView(i);
         bool pseudo = false;
-        const FolderHandle child = parent.openChild(cname, &pseudo);
+        FolderHandle child = parent.openChild(cname, &pseudo);
         if (pseudo)
             return true;  // proc, sysfs and the like are not entered
         EntryFacts facts;
@@ -183,17 +284,20 @@ struct THlcFileSearchThread::Walk {
             facts = child.facts();
         else if (!parent.stat(cname, facts) || facts.kind != EntryKind::Folder)
             return true;  // gone, or replaced by something else
-        // An unreadable folder is still reached (and reported); its walk
-        // simply finds nothing.
         SearchRec rec;
         rec.Time = dosDateTimeFromUnix(facts.modified);
         rec.Attr = dosAttributesOf(name, facts);
-        rec.Name = QString::fromUtf8(name);
-        const QString childPath = path + rec.Name + u'/';
-        reportFolder(path, std::move(rec));
-        if (child.isOpen())
-            return walkFolder(child, childPath);
-        return !groupEnded();
+        rec.Name = nativeName(QByteArrayView(name));
+        rec.Facts = facts;
+        const QString childPath = stack[k].path + rec.Name + u'/';
+        const int openError = child.error();
+        reportFolder(stack[k].path, std::move(rec));
+        if (!child.isOpen()) {
+            // Reached and reported, but nothing in it can be seen.
+            reportUnreadable(childPath, openError);
+            return !groupEnded();
+        }
+        return descend(std::move(child), childPath, std::string(name));
     }
 
     void walkGroup(int index)
@@ -211,9 +315,17 @@ struct THlcFileSearchThread::Walk {
         reportFolder(run.folders[first], SearchRec{});
 
         const QString& top = run.resolved[first];
-        const FolderHandle folder = FolderHandle::open(top);
-        if (folder.isOpen() && !folder.onPseudoFileSystem())
-            walkFolder(folder, top);
+        FolderHandle folder = FolderHandle::open(top);
+        if (!folder.isOpen()) {
+            reportUnreadable(top, folder.error());
+            return;
+        }
+        if (folder.onPseudoFileSystem())
+            return;
+        stack.clear();
+        if (descend(std::move(folder), top, {}))
+            walkTree();
+        stack.clear();
     }
 };
 
@@ -226,6 +338,7 @@ THlcFileSearchThread::THlcFileSearchThread(std::shared_ptr<detail::SearchRun> ru
 void THlcFileSearchThread::Execute()
 {
     detail::SearchRun& run = *m_run;
+    QString failure;
     try {
         Walk walk(run, m_notify);
         for (int g = 0; g < int(run.groups.size()); ++g) {
@@ -234,12 +347,16 @@ void THlcFileSearchThread::Execute()
             walk.walkGroup(g);
         }
         walk.flush();
+    } catch (const std::exception& e) {
+        failure = QString::fromUtf8(e.what());
     } catch (...) {
-        // Out of memory or the like: the run ends as if it were complete.
+        failure = QStringLiteral("nieznany błąd");
     }
     bool post;
     {
         std::lock_guard lock(run.mutex);
+        // A walk that failed never passes for a complete one.
+        run.failure = failure;
         run.finished = true;
         post = !run.notifyPending;
         run.notifyPending = true;

@@ -20,13 +20,15 @@
 namespace miotelnik {
 
 // One entry handed to the main thread: a file of the file pass (for one
-// pair), or a folder reached (for one walk group).
+// pair), a folder reached, or a folder that could not be read (for one walk
+// group).
 struct SearchReport {
-    enum class Kind : quint8 { File, Folder };
+    enum class Kind : quint8 { File, Folder, Unreadable };
     Kind kind = Kind::File;
-    int target = 0;  // the pair (File) or the walk group (Folder)
-    QString path;    // the folder part, as the walk holds it
+    int target = 0;  // the pair (File) or the walk group (Folder, Unreadable)
+    QString path;    // the folder part, as the walk holds it; Unreadable: the folder
     SearchRec rec;
+    int error = 0;   // Unreadable: the errno value
 };
 
 namespace detail {
@@ -42,6 +44,7 @@ struct SearchRun {
     // pair is a group of its own, in pair order.
     std::vector<std::vector<int>> groups;
     bool recursive = true;
+    std::function<void(const QString& folder)> probe;
 
     std::atomic<bool> terminated{false};
     // Pairs whose handler said Continue False (set by the main thread; the
@@ -53,6 +56,7 @@ struct SearchRun {
     std::deque<std::vector<SearchReport>> batches;
     size_t queued = 0;      // reports in `batches`
     bool finished = false;  // the worker has returned from Execute
+    QString failure;        // why the worker ended early; empty when it completed
     bool notifyPending = false;
 
     std::thread thread;

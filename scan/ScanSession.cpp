@@ -2,7 +2,30 @@
 
 #include <QEventLoop>
 
+#include <cerrno>
+#include <cstring>
+
 namespace miotelnik {
+
+void ScanSession::begin()
+{
+    if (!m_tracker.active()) {
+        m_unreadable.clear();
+        m_unreadableSeen.clear();
+        m_failures.clear();
+    }
+    m_tracker.begin();
+}
+
+void ScanSession::noteUnreadable(const QString& path, int error)
+{
+    if (m_unreadableSeen.contains(path))
+        return;
+    m_unreadableSeen.insert(path);
+    m_unreadable.push_back({path, error});
+    if (OnUnreadable)
+        OnUnreadable(m_unreadable.back());
+}
 
 std::optional<QString> ScanSession::startComponents(ScanMode mode, const QString& folder, bool recursive)
 {
@@ -12,6 +35,9 @@ std::optional<QString> ScanSession::startComponents(ScanMode mode, const QString
         search.Clear();
         search.Recursive = recursive;
         search.SharedWalk = true;
+        search.OnFolderUnreadable = [this](ThlcFileSearch*, const QString& path, int error) {
+            noteUnreadable(path, error);
+        };
         for (const QString& mask : masks[size_t(c)])
             search.Add(folder, mask);
     }
@@ -28,9 +54,13 @@ std::optional<QString> ScanSession::startComponents(ScanMode mode, const QString
 
 bool ScanSession::componentEnded(const ThlcFileSearch* component)
 {
-    for (int c = 0; c < searchComponentCount; ++c)
-        if (m_components[size_t(c)] == component)
+    for (int c = 0; c < searchComponentCount; ++c) {
+        if (m_components[size_t(c)] == component) {
+            if (!component->Failure().isEmpty() && !m_failures.contains(component->Failure()))
+                m_failures << component->Failure();
             return m_tracker.componentEnded(c);
+        }
+    }
     return false;
 }
 
@@ -85,6 +115,10 @@ HeadlessScan::Outcome HeadlessScan::run(ScanMode mode, const QString& folder, bo
             OnFolder(name, p.found.size());
     };
 
+    p.session.OnUnreadable = [this](const ScanSession::UnreadableFolder& folder) {
+        if (OnUnreadable)
+            OnUnreadable(folder);
+    };
     p.session.begin();
     Outcome outcome;
     outcome.error = p.session.startComponents(mode, folder, recursive);
@@ -97,7 +131,40 @@ HeadlessScan::Outcome HeadlessScan::run(ScanMode mode, const QString& folder, bo
     if (!over)
         p.loop.exec();
     outcome.paths = p.found.paths();
+    outcome.unreadable = p.session.unreadable();
+    outcome.failures = p.session.failures();
     return outcome;
+}
+
+QString scanEndText(const ScanSession& session)
+{
+    QString text = session.failures().isEmpty()
+                       ? QStringLiteral("Przeszukiwanie gotowe !")
+                       : QStringLiteral("Przeszukiwanie przerwane (%1): lista jest niepełna !")
+                             .arg(session.failures().join(QStringLiteral(", ")));
+    if (!session.unreadable().empty())
+        text += QStringLiteral(" Nie odczytano folderów: %1").arg(session.unreadable().size());
+    return text;
+}
+
+QString folderErrorText(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("brak uprawnień");
+    case ENOENT:
+        return QStringLiteral("folder zniknął w czasie przeszukiwania");
+    case EIO:
+        return QStringLiteral("błąd wejścia-wyjścia");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("za dużo otwartych plików");
+    case ENOMEM:
+        return QStringLiteral("brak pamięci");
+    default:
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
 }
 
 }  // namespace miotelnik

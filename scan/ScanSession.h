@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace miotelnik {
 
@@ -27,7 +28,8 @@ public:
     explicit ScanSession(Components components) : m_components(components) {}
 
     // A scan start: the run is on from here. A start during a run joins it.
-    void begin() { m_tracker.begin(); }
+    // A new run forgets what the last one could not read.
+    void begin();
 
     // Loads the pairs of the mode on `folder` (Clear, Recursive, SharedWalk,
     // Add per mask) and starts the four components in order. The error text
@@ -36,8 +38,20 @@ public:
     std::optional<QString> startComponents(ScanMode mode, const QString& folder, bool recursive);
 
     // A component's worker has ended (its OnStop). True when this end closes
-    // the run.
+    // the run. A worker that failed leaves its reason in failures().
     bool componentEnded(const ThlcFileSearch* component);
+
+    // A folder of the run that could not be read, each once (the four
+    // components walk the same tree), in the order reported.
+    struct UnreadableFolder {
+        QString path;
+        int error = 0;
+    };
+    const std::vector<UnreadableFolder>& unreadable() const { return m_unreadable; }
+    // Why components of the run ended before their walk was complete.
+    const QStringList& failures() const { return m_failures; }
+    // Called once per folder when it is first reported unreadable.
+    std::function<void(const UnreadableFolder&)> OnUnreadable;
 
     // Stop on the four components, in order.
     void stopAll();
@@ -48,9 +62,22 @@ public:
     const Components& components() const { return m_components; }
 
 private:
+    void noteUnreadable(const QString& path, int error);
+
     Components m_components;
     ScanRunTracker m_tracker;
+    std::vector<UnreadableFolder> m_unreadable;
+    QSet<QString> m_unreadableSeen;
+    QStringList m_failures;
 };
+
+// The window's text at the end of a run: "Przeszukiwanie gotowe !", followed
+// by how many folders could not be read; a run whose walk failed says so and
+// that its list is incomplete.
+QString scanEndText(const ScanSession& session);
+
+// "brak uprawnień" and the like: why a folder could not be read, in Polish.
+QString folderErrorText(int error);
 
 // Found paths, each once (compared exactly: two spellings are two files), in
 // the order they arrived.
@@ -78,11 +105,17 @@ public:
     // hlcFileSearch1 entered a folder (what the window's status line shows).
     std::function<void(const QString& folder, qsizetype found)> OnFolder;
 
+    // Called once for every folder that could not be read, as it is met.
+    std::function<void(const ScanSession::UnreadableFolder&)> OnUnreadable;
+
     // The unique paths found, in order of arrival. An error text when the
-    // scan could not be started.
+    // scan could not be started; the folders that could not be read; why
+    // the walk ended early (the found paths are then incomplete).
     struct Outcome {
         QStringList paths;
         std::optional<QString> error;
+        std::vector<ScanSession::UnreadableFolder> unreadable;
+        QStringList failures;
     };
     Outcome run(ScanMode mode, const QString& folder, bool recursive);
 

@@ -2,6 +2,7 @@
 // The search record: what a directory listing tells about one entry.
 
 #include "platform/DosDateTime.h"
+#include "platform/FolderReader.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -14,6 +15,10 @@ struct SearchRec {
     quint32 Attr = 0;      // DOS attribute bits (0x10 folder, 0x02 hidden, ...)
     QString Name;          // without its folder
     qint64 FullSize = 0;   // the whole size
+    // Everything the walk read about the entry (links not followed): size,
+    // times, owner write permission, device and inode. A handler needs no
+    // further look at the file.
+    EntryFacts Facts;
 };
 
 }  // namespace miotelnik

@@ -3,6 +3,7 @@
 // is a terminal).
 
 #include "cli/Commands.h"
+#include "platform/NativeName.h"
 #include "platform/Terminal.h"
 
 #include <QCoreApplication>
@@ -24,7 +25,8 @@ int main(int argc, char** argv)
         if (progressShown)
             std::fputs("\r\x1b[K", stderr);
         progressShown = false;
-        const QByteArray line = "miotelnik-cli: " + text.toUtf8() + '\n';
+        // Paths in messages keep their exact bytes, as on standard output.
+        const QByteArray line = "miotelnik-cli: " + nativeBytes(text) + '\n';
         std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
     };
     if (terminal) {
@@ -35,7 +37,11 @@ int main(int argc, char** argv)
             progressShown = !text.isEmpty();
         };
     }
-    const int status = cli::run(app.arguments().mid(1), console);
+    // Arguments as the exact bytes given (a path need not be UTF-8).
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << nativeName(argv[i]);
+    const int status = cli::run(arguments, console);
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         console.message(QStringLiteral("Nie można zapisać wyników na standardowe wyjście."));
         return cli::ExitFailure;

@@ -49,8 +49,12 @@ int runImport(const QString& path)
     RegistryHive usersDefault(RegistryRoot::UsersDefault);
     const RegistryImportResult result = importRegEditFile(path, currentUser, usersDefault);
     if (!result.ok) {
-        print(stderr, QStringLiteral("Błąd importu: %1\nNie zmieniono żadnych ustawień.\n")
-                          .arg(result.error));
+        // Say exactly what changed: a failing disk may have let one hive through.
+        const QString changed = result.changed.isEmpty()
+                                    ? QStringLiteral("Nie zmieniono żadnych ustawień.")
+                                    : QStringLiteral("Zmieniono tylko ustawienia %1; pozostałe nie zostały zmienione.")
+                                          .arg(result.changed.join(QStringLiteral(", ")));
+        print(stderr, QStringLiteral("Błąd importu: %1\n%2\n").arg(result.error, changed));
         return Failure;
     }
     print(stdout, QStringLiteral("Zaimportowano plik %1 (kluczy: %2, wartości: %3).\n")

@@ -1,5 +1,7 @@
 #include "CheckListBox.h"
 
+#include "platform/NativeName.h"
+
 #include <QStyledItemDelegate>
 
 namespace miotelnik {
@@ -14,6 +16,12 @@ public:
         QSize size = QStyledItemDelegate::sizeHint(option, index);
         size.setHeight(CheckListBox::kRowHeight);
         return size;
+    }
+    // A byte of a name that is not UTF-8 shows as a visible stand-in; the
+    // row's text keeps the byte itself.
+    QString displayText(const QVariant& value, const QLocale& locale) const override
+    {
+        return displayName(QStyledItemDelegate::displayText(value, locale));
     }
 };
 

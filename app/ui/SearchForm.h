@@ -504,6 +504,7 @@ private:
     QList<QCheckBox*> m_maskCheckBoxes;
     ResultsRowIndex* m_resultsIndex = nullptr;
     ScanSession m_scanSession{{&hlcFileSearch0, &hlcFileSearch1, &hlcFileSearch2, &hlcFileSearch3}};
+    QStringList m_unreadableFolders;  // "path: reason" of every scan of this program run, for the log
     ElapsedTime m_elapsed;
     quint64 m_fullListSyncedAt = 0;  // the index's foreign changes when the copy was made whole
     bool m_fullListWhole = false;    // false from a scan start until the copy is rebuilt

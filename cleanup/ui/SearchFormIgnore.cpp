@@ -174,7 +174,7 @@ void TSearchForm::Button15Click()
     Label12->setText(QString::fromUtf8(ignorePassRunningText));
     ListaPorownana = ListBox1->rows();
 
-    const IgnorePassResult pass = ignorePass(ListaPorownana, ListaIgnorowania->rows());
+    const IgnorePassResult pass = ignorePass(ListaPorownana, ListaIgnorowania->rows(), &m_ignoreListFile.decoded());
     ListBox1->setUpdatesEnabled(false);
     if (pass.kept.size() == ListaPorownana.size()) {
         // Nothing ignored: the rows stay as they are, in the state a refill

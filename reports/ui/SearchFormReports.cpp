@@ -81,6 +81,7 @@ RunRecord TSearchForm::runRecord() const
                        Label27->text()};
     // Shared, not copied: the record is read while the lists stand still.
     record.lists = {ListBoxUsuniete, ListBoxPomocniczy, ListBoxPomocniczyHTML, ListBox4};
+    record.unreadableFolders = m_unreadableFolders;
     return record;
 }
 

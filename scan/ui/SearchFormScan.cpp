@@ -275,6 +275,11 @@ void TSearchForm::hlcFileSearch1Stop(ThlcFileSearch*)
     hlcFileSearch2.Stop();
     hlcFileSearch3.Stop();
     Button15Click();
+    // What the run could not read is said, never passed over.
+    for (const ScanSession::UnreadableFolder& folder : m_scanSession.unreadable())
+        m_unreadableFolders << folder.path + QStringLiteral(": ") + folderErrorText(folder.error);
+    if (!m_scanSession.unreadable().empty() || !m_scanSession.failures().isEmpty())
+        Label12->setText(scanEndText(m_scanSession));
 }
 
 // "Anuluj skanow.": the four components are asked to stop; the end of the

@@ -3,9 +3,17 @@
 
 #include "BackupFixture.h"
 
+#include "backup/RestorePath.h"
 #include "platform/FileAttributes.h"
+#include "platform/NativeName.h"
+#include "support/DeepTree.h"
 
 #include <QFileInfo>
+
+#include <climits>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace miotelnik;
 using namespace miotelnik::test;
@@ -292,4 +300,71 @@ TEST_F(BackupFixture, FilesOf2GiBAndMore)
     EXPECT_EQ(fileBytes(dest(QStringLiteral("small"))), "abc");
     EXPECT_EQ(backup.FilesDone(), 1);
     EXPECT_TRUE(errors.empty());
+}
+
+// Names that are not UTF-8 are packed with their exact bytes and restored
+// under exactly those bytes, in place and under a destination.
+TEST_F(BackupFixture, NamesThatAreNotUtf8RoundTripExactly)
+{
+    const QByteArray folder = QFile::encodeName(src()) + "Zdj\xea" "cia";
+    ASSERT_EQ(mkdir(folder.constData(), 0700), 0);
+    const QByteArray raw[] = {QFile::encodeName(src()) + "caf\xe9.tmp", folder + "/\xb9.tmp"};
+    QStringList files;
+    for (const QByteArray& path : raw) {
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, path.constData(), size_t(path.size())), path.size());
+        ::close(fd);
+        files << nativeName(path);
+    }
+    ASSERT_TRUE(backup.Backup(files, archive()));
+    EXPECT_TRUE(fileBytes(archive()).contains(raw[0]));  // the entry holds the exact bytes
+    for (const QByteArray& path : raw)
+        ASSERT_EQ(::unlink(path.constData()), 0);
+    ASSERT_EQ(rmdir(folder.constData()), 0);
+
+    ASSERT_TRUE(backup.Restore(archive(), QString()));
+    EXPECT_EQ(backup.FilesDone(), 2);
+    backup.setRestoreFullPath(true);
+    ASSERT_TRUE(backup.Restore(archive(), dest()));
+    for (const QByteArray& path : raw) {
+        for (const QByteArray& where : {path, QFile::encodeName(dest()) + path.mid(1)}) {
+            const int fd = ::open(where.constData(), O_RDONLY | O_CLOEXEC);
+            ASSERT_GE(fd, 0) << where.toHex().constData();
+            char buffer[4096];
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            ::close(fd);
+            EXPECT_EQ(QByteArray(buffer, int(got)), path);
+            ::unlink(where.constData());
+        }
+    }
+    rmdir(folder.constData());
+    rmdir((QFile::encodeName(dest()) + folder.mid(1)).constData());
+}
+
+// A file below a path longer than PATH_MAX is packed and restored in place.
+TEST_F(BackupFixture, APathLongerThanPathMaxRoundTrips)
+{
+    const QByteArray top = QFile::encodeName(src()).chopped(1);
+    const QByteArray folder(60, 'g');
+    const QByteArray file = test::makeChain(top, 80, folder, "dane.bin", "zawartość");
+    ASSERT_GT(file.size(), PATH_MAX);
+    ASSERT_TRUE(backup.Backup({nativeName(file)}, archive()));
+    ASSERT_EQ(removeNative(nativeName(file)), 0);
+    ASSERT_TRUE(backup.Restore(archive(), QString()));
+    EXPECT_EQ(backup.FilesDone(), 1);
+    const int fd = openNative(nativeName(file), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    char buffer[64];
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    ::close(fd);
+    EXPECT_EQ(QByteArray(buffer, int(got)), QByteArray("zawartość"));
+    test::removeChain(top, folder, {"dane.bin"});
+}
+
+TEST(StoredNames, Utf8ExactBytesOrWindows1250ForWindowsNames)
+{
+    EXPECT_EQ(storedNameText("/home/zaż\xc3\xb3\xc5\x82\xc4\x87"), QStringLiteral("/home/zażółć"));
+    EXPECT_EQ(nativeBytes(storedNameText("/home/caf\xe9.tmp")), QByteArray("/home/caf\xe9.tmp"));
+    EXPECT_EQ(storedNameText("C:\\Zdj\xea" "cia\\a.tmp"), QStringLiteral("C:\\Zdjęcia\\a.tmp"));
 }

@@ -4,12 +4,18 @@
 #include "tests/cleanup/WindowFixture.h"
 
 #include "cleanup/Deletion.h"
+#include "platform/NativeName.h"
 #include "platform/OpenFiles.h"
 #include "results/RiskAssessment.h"
+#include "support/DeepTree.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <climits>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace miotelnik;
 using namespace miotelnik::test;
@@ -61,6 +67,32 @@ TEST(DeleteFoundFile, OutcomesAndWhatIsLeftOnDisk)
     }
     // Without a snapshot nothing counts as open.
     EXPECT_EQ(deleteFoundFile(open, OpenFiles()), DeleteOutcome::Deleted);
+}
+
+TEST(DeleteFoundFile, ANameThatIsNotUtf8IsDeleted)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray raw = QFile::encodeName(dir.path()) + "/caf\xe9.tmp";
+    const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    EXPECT_EQ(deleteFoundFile(nativeName(raw), OpenFiles()), DeleteOutcome::Deleted);
+    EXPECT_NE(::access(raw.constData(), F_OK), 0);
+    EXPECT_EQ(deleteFoundFile(nativeName(raw), OpenFiles()), DeleteOutcome::AlreadyGone);
+}
+
+TEST(DeleteFoundFile, APathLongerThanPathMaxIsDeleted)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray top = QFile::encodeName(dir.path());
+    const QByteArray folder(60, 'f');
+    const QByteArray file = test::makeChain(top, 80, folder, "dalej.tmp");
+    ASSERT_GT(file.size(), PATH_MAX);
+    EXPECT_EQ(deleteFoundFile(nativeName(file), OpenFiles()), DeleteOutcome::Deleted);
+    EXPECT_EQ(deleteFoundFile(nativeName(file), OpenFiles()), DeleteOutcome::AlreadyGone);
+    test::removeChain(top, folder, {});
 }
 
 TEST(RecordedFile, TheAssessmentOfTheRowOrWhatThePathTells)

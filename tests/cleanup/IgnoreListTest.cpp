@@ -1,6 +1,7 @@
 // The ignore list: its file, the pass after a scan and the list edits.
 
 #include "cleanup/IgnoreList.h"
+#include "platform/NativeName.h"
 #include "platform/SpecialFolders.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <tuple>
 #include <unistd.h>
 
 using namespace miotelnik;
@@ -140,9 +142,72 @@ TEST(IgnoreListFileStore, RoundTripOfAWindowsFile)
     const IgnoreListFile::Loaded loaded = file.load();
     ASSERT_TRUE(loaded.entries);
     EXPECT_EQ(*loaded.entries, (QStringList{"C:\\Temp\\zażółć.tmp", "/a"}));
-    // Written back as UTF-8 with CR LF throughout, never of mixed encoding.
+    // A line the program did not change goes back with its own bytes; new
+    // entries are UTF-8; CR LF throughout.
+    EXPECT_FALSE(file.save(*loaded.entries + QStringList{"/zażółć"}));
+    EXPECT_EQ(fileBytes(path), "C:\\Temp\\za\xbf\xf3\xb3\xe6.tmp\r\n/a\r\n/za\xc5\xbc\xc3\xb3\xc5\x82\xc4\x87\r\n");
+}
+
+// One stray byte makes only its own line windows-1250: the UTF-8 entries
+// keep matching and go back to the file unchanged.
+TEST(IgnoreListFileStore, AStrayByteSpoilsOnlyItsOwnLine)
+{
+    QTemporaryDir dir;
+    const QString path = ignoreListPath(dir.path());
+    const QByteArray bytes = "/home/ania/Zdj\xc4\x99" "cia/a.tmp\r\n/home/ania/stray\xb9.tmp\r\n";
+    writeBytes(path, bytes);
+    IgnoreListFile file(path);
+    const IgnoreListFile::Loaded loaded = file.load();
+    ASSERT_TRUE(loaded.entries);
+    EXPECT_EQ(*loaded.entries, (QStringList{"/home/ania/Zdjęcia/a.tmp", "/home/ania/strayą.tmp"}));
+    const IgnorePassResult pass = ignorePass({"/home/ania/Zdjęcia/a.tmp", "/home/ania/b.tmp"}, *loaded.entries);
+    EXPECT_EQ(pass.kept, QStringList{"/home/ania/b.tmp"});
     EXPECT_FALSE(file.save(*loaded.entries));
-    EXPECT_EQ(fileBytes(path), "C:\\Temp\\za\xc5\xbc\xc3\xb3\xc5\x82\xc4\x87.tmp\r\n/a\r\n");
+    EXPECT_EQ(fileBytes(path), bytes);
+}
+
+// A file whose name is not UTF-8, added to the list from the results, is
+// stored with its bytes and still ignored after the list is read again.
+TEST(IgnoreListFileStore, ANameThatIsNotUtf8StaysIgnored)
+{
+    QTemporaryDir dir;
+    const QString path = ignoreListPath(dir.path());
+    const QString row = nativeName("/home/ania/caf\xe9.tmp");
+    IgnoreListFile file(path);
+    ASSERT_TRUE(file.load().entries);
+    EXPECT_FALSE(file.save({row}));
+    EXPECT_EQ(fileBytes(path), "/home/ania/caf\xe9.tmp\r\n");
+    IgnoreListFile again(path);
+    const IgnoreListFile::Loaded loaded = again.load();
+    ASSERT_TRUE(loaded.entries);
+    EXPECT_TRUE(ignorePass({row}, *loaded.entries, &again.decoded()).kept.isEmpty());
+}
+
+// Entries added to the file since the window read it stay; the window's
+// removals and additions apply.
+TEST(IgnoreListFileStore, SaveMergesWithWhatOthersAdded)
+{
+    QTemporaryDir dir;
+    const QString path = ignoreListPath(dir.path());
+    writeBytes(path, "/a\r\n/b\r\n");
+    IgnoreListFile file(path);
+    ASSERT_TRUE(file.load().entries);
+    writeBytes(path, "/a\r\n/b\r\n/c\r\n");  // a second window, an editor
+    EXPECT_FALSE(file.save({"/b", "/d"}));
+    EXPECT_EQ(fileBytes(path), "/b\r\n/c\r\n/d\r\n");
+    // Unchanged by others: the window's list as it stands, in its order.
+    EXPECT_FALSE(file.save({"/d", "/c"}));
+    EXPECT_EQ(fileBytes(path), "/d\r\n/c\r\n");
+
+    const std::tuple<QStringList, QStringList, QStringList, QStringList> cases[] = {
+        // base, the window's entries, the file now, merged
+        {{"/a", "/a"}, {"/a"}, {"/a", "/a", "/x"}, {"/a", "/x"}},  // one of two copies removed
+        {{"/a"}, {}, {"/x", "/a"}, {"/x"}},
+        {{}, {"/n"}, {"/x"}, {"/x", "/n"}},
+        {{"/a"}, {"/a", "/n"}, {"/a"}, {"/a", "/n"}},
+    };
+    for (const auto& [base, entries, now, merged] : cases)
+        EXPECT_EQ(mergedIgnoreList(base, entries, now), merged) << now.join(' ').toStdString();
 }
 
 TEST(IgnoreListFileStore, AnUnreadListIsNeverSavedOverTheStoredOne)

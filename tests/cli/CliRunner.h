@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace miotelnik::test {
 
 struct CliResult {
@@ -28,9 +30,13 @@ struct CliResult {
     }
 };
 
-inline CliResult runCli(const QStringList& arguments, const QString& workingFolder = QString())
+// `childSetup`, when given, runs in the child before the program starts.
+inline CliResult runCli(const QStringList& arguments, const QString& workingFolder = QString(),
+                        const std::function<void()>& childSetup = {})
 {
     QProcess process;
+    if (childSetup)
+        process.setChildProcessModifier(childSetup);
     process.setProgram(QStringLiteral(MIOTELNIK_CLI));
     process.setArguments(arguments);
     if (!workingFolder.isEmpty())

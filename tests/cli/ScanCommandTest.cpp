@@ -6,6 +6,7 @@
 
 #include "app/SettingsSchema.h"
 #include "platform/RegistryHive.h"
+#include "support/Unreadable.h"
 
 #include <QSet>
 #include <QTemporaryDir>
@@ -162,4 +163,47 @@ TEST_F(ScanCommand, AFolderThatIsNotThereFails)
 
     const CliResult file = runCli({"scan", m_root + "/a.tmp"});
     EXPECT_EQ(file.status, 1);
+}
+
+// Names that are not UTF-8 come out as the exact bytes of the file system.
+TEST_F(ScanCommand, NamesThatAreNotUtf8ArePrintedAsTheirBytes)
+{
+    const QByteArray top = QFile::encodeName(m_root);
+    const QByteArray latin = top + "/caf\xe9.tmp";
+    const QByteArray inFolder = top + "/dir\xff/x.tmp";
+    ASSERT_EQ(mkdir((top + "/dir\xff").constData(), 0700), 0);
+    for (const QByteArray& path : {latin, inFolder}) {
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    }
+    const CliResult result = runCli({"scan", "--mode", "bezpieczny", m_root});
+    EXPECT_EQ(result.status, 0) << result.err.toStdString();
+    EXPECT_TRUE(result.lines().contains(latin)) << result.out.toStdString();
+    EXPECT_TRUE(result.lines().contains(inFolder)) << result.out.toStdString();
+    const CliResult details = runCli({"scan", "--mode", "bezpieczny", "--details", m_root});
+    EXPECT_TRUE(details.out.contains(latin + '\t' + '0' + '\t')) << details.out.toStdString();
+    ::unlink(latin.constData());
+    ::unlink(inFolder.constData());
+    rmdir((top + "/dir\xff").constData());
+}
+
+// A folder that cannot be read is named on standard error, everything else
+// is still listed, and the exit status is 1.
+TEST_F(ScanCommand, AnUnreadableFolderIsNamedAndTheStatusIsOne)
+{
+    const QByteArray locked = QFile::encodeName(m_root + "/stare");
+    if (!lockFolder(locked)) {
+        chmod(locked.constData(), 0700);
+        GTEST_SKIP() << "this system lets the test read a folder of mode 0";
+    }
+    const CliResult result = runCli({"scan", "--mode", "bezpieczny", m_root}, {}, dropReadOverrideForChild);
+    chmod(locked.constData(), 0700);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.errText().count("Nie można odczytać folderu"), 1) << result.err.toStdString();
+    EXPECT_TRUE(result.errText().contains(QString::fromUtf8("„") + m_root + "/stare”: brak uprawnień"))
+        << result.err.toStdString();
+    QStringList outside = expected(0);
+    outside.removeAll(m_root + "/stare/raport.bak");
+    EXPECT_EQ(sortedOnce(result), outside);
 }

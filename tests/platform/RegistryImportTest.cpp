@@ -6,6 +6,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+
 using namespace miotelnik;
 
 namespace {
@@ -129,6 +133,69 @@ TEST_F(RegistryImportTest, ASecondHiveThatCannotBeWrittenKeepsTheFirstUnchanged)
     const RegistryImportResult result = importRegEdit(undoFile("1", "2", "3", "4", "5"), m_user, unwritable);
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(contents(m_user.filePath()), before);
+}
+
+// One stray byte spoils only its own line: the UTF-8 values of the file
+// stay as they were written.
+TEST_F(RegistryImportTest, AStrayByteSpoilsOnlyItsOwnLine)
+{
+    const QByteArray text = "REGEDIT4\n\n[HKEY_CURRENT_USER\\Miotelnik\\Skanowan]\n"
+                            "\"Folder\"=\"/home/ala/Zdj\xc4\x99" "cia\"\n\"Stary\"=\"\xb9\"\n";
+    const RegistryImportResult result = importRegEdit(text, m_user, m_default);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(m_user.readString(Skanowan, QStringLiteral("Folder")).value, QStringLiteral("/home/ala/Zdjęcia"));
+    EXPECT_EQ(m_user.readString(Skanowan, QStringLiteral("Stary")).value, QStringLiteral("ą"));
+}
+
+// A value so large that a hive could not be read back is refused before
+// either hive is written, however many imports come.
+TEST_F(RegistryImportTest, AHiveThatWouldPassItsReadLimitIsRefusedBeforeAnyWrite)
+{
+    ASSERT_EQ(m_user.openKey(Skanowan, true), RegistryStatus::Ok);
+    ASSERT_EQ(m_default.openKey(Skanowan, true), RegistryStatus::Ok);
+    const QByteArray userBefore = contents(m_user.filePath());
+    const QByteArray defaultBefore = contents(m_default.filePath());
+    m_user.setMaxFileSize(4000);
+    m_default.setMaxFileSize(4000);
+    const QByteArray big = "REGEDIT4\n\n[HKEY_USERS\\.DEFAULT\\Miotelnik\\Skanowan]\n\"Maly\"=\"1\"\n"
+                           "[HKEY_CURRENT_USER\\Miotelnik\\Skanowan]\n\"Duzy\"=\"" + QByteArray(2500, 'x') + "\"\n";
+    const RegistryImportResult first = importRegEdit(big, m_user, m_default);
+    ASSERT_TRUE(first.ok) << first.error.toStdString();
+    const QByteArray userAfterFirst = contents(m_user.filePath());
+    const RegistryImportResult second = importRegEdit(QByteArray(big).replace("Duzy", "Drugi"), m_user, m_default);
+    EXPECT_FALSE(second.ok);
+    EXPECT_TRUE(second.error.contains(QStringLiteral("więcej niż 4000"))) << second.error.toStdString();
+    EXPECT_TRUE(second.changed.isEmpty());
+    EXPECT_EQ(contents(m_user.filePath()), userAfterFirst);
+    EXPECT_EQ(m_user.readString(Skanowan, QStringLiteral("Duzy")).value.size(), 2500);  // still readable
+    EXPECT_NE(contents(m_user.filePath()), userBefore);
+    (void)defaultBefore;
+}
+
+// The disk fails after the second hive was saved: the result names the hive
+// that changed and the real cause, never "Unknown error".
+TEST_F(RegistryImportTest, AFailedSaveOfOneHiveSaysWhichChangedAndWhy)
+{
+    ASSERT_EQ(m_user.openKey(Skanowan, true), RegistryStatus::Ok);
+    const QByteArray userBefore = contents(m_user.filePath());
+    const QByteArray text = "REGEDIT4\n\n[HKEY_USERS\\.DEFAULT\\Miotelnik\\Skanowan]\n\"Maly\"=\"1\"\n"
+                            "[HKEY_CURRENT_USER\\Miotelnik\\Skanowan]\n\"Duzy\"=\"" + QByteArray(8000, 'x') + "\"\n";
+    // A file size limit stands in for the full disk: the small hive fits,
+    // the large one does not.
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const RegistryImportResult result = importRegEdit(text, m_user, m_default);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.changed, QStringList{QStringLiteral("HKEY_USERS\\.DEFAULT")});
+    EXPECT_TRUE(result.error.contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << result.error.toStdString();
+    EXPECT_EQ(contents(m_user.filePath()), userBefore);
+    EXPECT_EQ(m_default.readString(Skanowan, QStringLiteral("Maly")).value, QStringLiteral("1"));
 }
 
 TEST_F(RegistryImportTest, ExportThenImportRestoresTheKey)

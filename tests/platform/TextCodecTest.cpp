@@ -68,3 +68,14 @@ TEST(TextCodec, EveryWindows1250CharacterRoundTrips)
         }
     }
 }
+
+TEST(TextCodec, EachLineFallsBackOnItsOwn)
+{
+    EXPECT_EQ(decodeText("za\xc5\xbc\xc3\xb3\xc5\x82\xc4\x87\r\nza\xbf\xf3\xb3\xe6\n"),
+              QStringLiteral("zażółć\r\nzażółć\n"));
+    const DecodedLines lines = decodeLines("Zdj\xc4\x99" "cia\r\nstray\xb9\nlast");
+    EXPECT_EQ(lines.lines, (QStringList{QStringLiteral("Zdjęcia"), QStringLiteral("strayą"), "last"}));
+    EXPECT_EQ(lines.encode(QStringLiteral("strayą")), QByteArray("stray\xb9"));  // as it came
+    EXPECT_EQ(lines.encode(QStringLiteral("Zdjęcia")), QByteArray("Zdj\xc4\x99" "cia"));
+    EXPECT_EQ(lines.encode(QStringLiteral("ą")), QByteArray("\xc4\x85"));  // new: UTF-8
+}

@@ -3,6 +3,7 @@
 #include "ReportsSamples.h"
 #include "support/Scripted.h"
 
+#include "platform/NativeName.h"
 #include "reports/FoundFileList.h"
 
 #include <QDir>
@@ -71,6 +72,17 @@ TEST(FoundFileList, FilesFromElsewhereLoad)
         ASSERT_TRUE(loaded.rows);
         EXPECT_EQ(*loaded.rows, c.rows);
     }
+}
+
+// One stray byte spoils only its own line; a path of this system that is not
+// UTF-8 comes back with its exact bytes, and is saved with them.
+TEST(FoundFileList, EachLineIsDecodedOnItsOwn)
+{
+    const QByteArray bytes = "/home/ola/Zdj\xc4\x99" "cia/a.tmp\r\n/home/ola/caf\xe9.tmp\r\nC:\\Temp\\\xb9.tmp\r\n";
+    const QStringList rows = listRowsFromBytes(bytes);
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("/home/ola/Zdjęcia/a.tmp"), nativeName("/home/ola/caf\xe9.tmp"),
+                                 QStringLiteral("C:\\Temp\\ą.tmp")}));
+    EXPECT_EQ(listFileBytes(rows.mid(0, 2)), bytes.left(bytes.indexOf("C:")));
 }
 
 TEST(FoundFileList, LineEndsAndNul)

@@ -4,6 +4,9 @@
 
 #include "scan/HlcFileSearch.h"
 #include "tests/scan/SearchFixture.h"
+#include "support/DeepTree.h"
+#include "support/Unreadable.h"
+#include "platform/NativeName.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +17,8 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -465,23 +470,39 @@ TEST_F(ManyFiles, FourComponentsSideBySide)
     }
 }
 
-TEST_F(FileSearch, UnreadableFolderIsReachedButYieldsNothing)
+// A folder that cannot be read is still reached, yields nothing and is
+// reported; the rest of the tree is walked.
+TEST_F(FileSearch, UnreadableFolderIsReachedAndReported)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root reads every folder";
     makeFile(root + "/zamknięty/x.tmp");
     const QByteArray locked = QFile::encodeName(root + "/zamknięty");
-    ASSERT_EQ(chmod(locked.constData(), 0), 0);
+    if (!lockFolder(locked)) {
+        chmod(locked.constData(), 0700);
+        GTEST_SKIP() << "this system lets the test read a folder of mode 0";
+    }
     ThlcFileSearch search;
     Recorder rec;
     rec.attach(search);
+    std::vector<std::pair<QString, int>> unreadable;
+    search.OnFolderUnreadable = [&](ThlcFileSearch*, const QString& path, int error) {
+        unreadable.emplace_back(path, error);
+    };
     search.Add(root, "*.tmp");
-    runToEnd(search, rec);
+    {
+        WithoutReadOverride without;  // the worker starts without them
+        search.Start();
+    }
+    ASSERT_TRUE(pumpUntil([&] { return rec.stops == 1; }));
     chmod(locked.constData(), 0700);
     const auto paths = rec.paths();
     EXPECT_NE(std::find(paths.begin(), paths.end(), root + "/zamknięty"), paths.end());
     const auto files = rec.files();
     EXPECT_EQ(std::find(files.begin(), files.end(), root + "/zamknięty/x.tmp"), files.end());
+    EXPECT_NE(std::find(files.begin(), files.end(), root + "/sub/deeper/d.TMP"), files.end());
+    ASSERT_EQ(unreadable.size(), 1u);
+    EXPECT_EQ(unreadable[0].first, root + "/zamknięty");
+    EXPECT_EQ(unreadable[0].second, EACCES);
+    EXPECT_TRUE(search.Failure().isEmpty());
 }
 
 TEST_F(FileSearch, PathsLongerThan260)
@@ -497,6 +518,129 @@ TEST_F(FileSearch, PathsLongerThan260)
     search.Add(root + "/długi", "*.tmp");
     runToEnd(search, rec);
     EXPECT_EQ(rec.files(), std::vector<QString>{deep + "/głęboki.tmp"});
+}
+
+}  // namespace
+
+namespace {
+
+// A find carries what the walk read: the handler gets size, times and the
+// file's identity, and the main thread does not look at the file again (a
+// file removed after the walk met it is still reported, with its facts).
+TEST_F(FileSearch, FindCarriesWhatTheWalkReadAndIsNotLookedAtAgain)
+{
+    struct stat st;
+    ASSERT_EQ(lstat(QFile::encodeName(root + "/a.tmp").constData(), &st), 0);
+    ThlcFileSearch search;
+    Recorder rec;
+    rec.attach(search);
+    search.Add(root, "a.tmp");
+    search.Recursive = false;
+    search.Start();
+    // Let the worker finish without delivering anything, then take the
+    // file away before its event is raised.
+    QThread::msleep(300);
+    ASSERT_TRUE(QFile::remove(root + "/a.tmp"));
+    ASSERT_TRUE(pumpUntil([&] { return rec.stops == 1; }));
+    ASSERT_EQ(rec.files(), under({"a.tmp"}));
+    const SearchEvent& found = rec.events.back();
+    EXPECT_EQ(found.rec.FullSize, 5);
+    EXPECT_EQ(found.rec.Facts.kind, EntryKind::File);
+    EXPECT_EQ(found.rec.Facts.device, quint64(st.st_dev));
+    EXPECT_EQ(found.rec.Facts.inode, quint64(st.st_ino));
+    EXPECT_EQ(found.rec.Facts.modified, qint64(st.st_mtim.tv_sec));
+    EXPECT_EQ(found.rec.Facts.changed, qint64(st.st_ctim.tv_sec));
+}
+
+}  // namespace
+
+namespace {
+
+// Names that are not UTF-8 are found, and their text gives back the exact
+// bytes; a folder with such a name is entered.
+TEST_F(FileSearch, NamesThatAreNotUtf8AreFoundWithTheirBytes)
+{
+    const QByteArray top = QFile::encodeName(root);
+    const QByteArray made[] = {top + "/caf\xe9.tmp", top + "/dir\xff/x.tmp", top + "/Zdj\xea" "cia/\xb9.tmp"};
+    for (const QByteArray& path : made) {
+        const int slash = path.lastIndexOf('/');
+        mkdir(path.left(slash).constData(), 0700);
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0) << path.constData();
+        ::close(fd);
+    }
+    ThlcFileSearch search;
+    Recorder rec;
+    rec.attach(search);
+    search.Add(root, "*.tmp");
+    runToEnd(search, rec);
+    std::vector<QByteArray> found;
+    for (const QString& f : rec.files())
+        found.push_back(nativeBytes(f));
+    for (const QByteArray& path : made)
+        EXPECT_NE(std::find(found.begin(), found.end(), path), found.end()) << path.toHex().constData();
+    for (const QByteArray& path : made)
+        ::unlink(path.constData());
+    rmdir((top + "/dir\xff").constData());
+    rmdir((top + "/Zdj\xea" "cia").constData());
+}
+
+// A worker that fails ends its run as a failed one, never as a complete
+// one: Failure() says why, and the session passes it on.
+TEST_F(FileSearch, AWorkerFailureIsNeverACompleteRun)
+{
+    ThlcFileSearch search;
+    Recorder rec;
+    rec.attach(search);
+    QString failure;
+    search.OnStop = [&](ThlcFileSearch* s) {
+        failure = s->Failure();
+        ++rec.stops;
+    };
+    search.WorkerProbe = [&](const QString& folder) {
+        if (folder.endsWith("/sub/"))
+            throw std::runtime_error("brak pamięci");
+    };
+    search.Add(root, "*.tmp");
+    runToEnd(search, rec);
+    EXPECT_EQ(failure, QStringLiteral("brak pamięci"));
+    const auto files = rec.files();
+    EXPECT_EQ(std::find(files.begin(), files.end(), root + "/sub/deeper/d.TMP"), files.end());
+
+    // A run after it that completes says nothing of the old failure.
+    search.WorkerProbe = nullptr;
+    runToEnd(search, rec);
+    EXPECT_TRUE(failure.isEmpty());
+}
+
+// 3,000 levels down, with a descriptor limit far below the depth: the walk
+// keeps a bounded number of folders open and finds the file.
+TEST_F(FileSearch, AFileThreeThousandLevelsDownIsFound)
+{
+    const int depth = 3000;
+    const QByteArray top = QFile::encodeName(root + "/głęboko");
+    ASSERT_EQ(mkdir(top.constData(), 0700), 0);
+    makeChain(top, depth, "d", "dno.tmp");
+    rlimit saved;
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit low = saved;
+    low.rlim_cur = 200;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+    ThlcFileSearch search;
+    Recorder rec;
+    rec.attach(search);
+    std::vector<QString> unreadable;
+    search.OnFolderUnreadable = [&](ThlcFileSearch*, const QString& path, int) { unreadable.push_back(path); };
+    search.Add(root + "/głęboko", "*.tmp");
+    runToEnd(search, rec);
+    setrlimit(RLIMIT_NOFILE, &saved);
+    QString expected = root + "/głęboko";
+    for (int i = 0; i < depth; ++i)
+        expected += "/d";
+    expected += "/dno.tmp";
+    EXPECT_EQ(rec.files(), std::vector<QString>{expected});
+    EXPECT_TRUE(unreadable.empty());
+    removeChain(top, "d", {"dno.tmp"});
 }
 
 }  // namespace

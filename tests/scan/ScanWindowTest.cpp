@@ -12,7 +12,9 @@
 #include "results/ui/FullListForm.h"
 #include "results/ResultsOrder.h"
 #include "scan/ui/AnimatePlayer.h"
+#include "platform/NativeName.h"
 #include "support/Scripted.h"
+#include "support/Unreadable.h"
 #include "tests/scan/SearchFixture.h"
 
 #include <gmock/gmock.h>
@@ -26,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 #include <memory>
@@ -326,6 +329,42 @@ TEST_F(ScanWindow, TheRunEndsOnlyOnceAllFourComponentsHaveEnded)
     EXPECT_EQ(form->hlcFileSearch2.Masks().size(), 4);
     EXPECT_EQ(form->hlcFileSearch3.Masks().size(), 9);
     EXPECT_EQ(form->hlcFileSearch0.Folders().front(), root);
+}
+
+// A folder the walk cannot read is counted in the end text and listed for
+// the log; a file whose name is not UTF-8 becomes a row that keeps its
+// bytes and shows a stand-in for the byte.
+TEST_F(ScanWindow, UnreadableFoldersAreCountedAndRawNamesShownWithAStandIn)
+{
+    makeFile(root + "/zamknięty/q.tmp", "x");
+    const QByteArray raw = QFile::encodeName(root) + "/caf\xe9.tmp";
+    const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    const QByteArray locked = QFile::encodeName(root + "/zamknięty");
+    const bool lockedForUs = test::lockFolder(locked);
+    if (lockedForUs) {
+        test::WithoutReadOverride without;  // the walkers start without it
+        scan(ScanMode::Safe);
+    }
+    chmod(locked.constData(), 0700);
+    if (!lockedForUs) {
+        ::unlink(raw.constData());
+        GTEST_SKIP() << "this system lets the test read a folder of mode 0";
+    }
+    EXPECT_EQ(form->Label12->text(), QStringLiteral("Przeszukiwanie gotowe ! Nie odczytano folderów: 1"));
+    EXPECT_EQ(form->runRecord().unreadableFolders,
+              QStringList{root + QStringLiteral("/zamknięty: brak uprawnień")});
+    QStringList expected = safeRows;
+    expected << nativeName("caf\xe9.tmp");
+    EXPECT_EQ(sorted(rows()), sorted(expected));
+    const int row = int(form->ListBox1->rows().indexOf(nativeName(raw)));
+    ASSERT_GE(row, 0);
+    auto* delegate = qobject_cast<QStyledItemDelegate*>(form->ListBox1->itemDelegate());
+    ASSERT_NE(delegate, nullptr);
+    EXPECT_EQ(delegate->displayText(form->ListBox1->item(row)->text(), QLocale()),
+              root + QStringLiteral("/caf\uFFFD.tmp"));
+    ::unlink(raw.constData());
 }
 
 TEST_F(ScanWindow, ASecondScanKeepsTheRowsAndAddsNoDuplicates)
