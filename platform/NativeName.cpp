@@ -2,6 +2,8 @@
 
 #include "platform/NativeName.h"
 
+#include "platform/AnchoredPath.h"
+
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
@@ -159,31 +161,16 @@ int atPath(const QString& path, const std::function<int(int folder, const char* 
     const QByteArray bytes = nativeBytes(path);
     if (bytes.size() < PATH_MAX)
         return call(AT_FDCWD, bytes.constData());
-    // Too long for one call: down to the last folder, one name at a time.
-    const qsizetype lastSlash = bytes.lastIndexOf('/');
-    const QByteArray leaf = bytes.mid(lastSlash + 1);
-    int folder = ::open(bytes.startsWith('/') ? "/" : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    for (qsizetype start = 0; folder >= 0 && start < lastSlash;) {
-        qsizetype end = bytes.indexOf('/', start);
-        if (end < 0 || end > lastSlash)
-            end = lastSlash;
-        const QByteArray name = bytes.mid(start, end - start);
-        start = end + 1;
-        if (name.isEmpty() || name == ".")
-            continue;
-        const int next = ::openat(folder, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        const int saved = errno;
-        ::close(folder);
-        errno = saved;
-        folder = next;
-    }
-    if (folder < 0)
+    // Too long for one call: down to the last folder, one name at a time,
+    // no link followed on the way.
+    const bool absolute = bytes.startsWith('/');
+    AnchoredFolder anchor(absolute ? QByteArray("/") : QByteArray("."));
+    const AnchoredEntry entry = anchor.entry(absolute ? bytes.mid(1) : bytes);
+    if (!entry.ok()) {
+        errno = entry.errorNumber() ? entry.errorNumber() : ENOENT;
         return -1;
-    const int result = call(folder, leaf.isEmpty() ? "." : leaf.constData());
-    const int saved = errno;
-    ::close(folder);
-    errno = saved;
-    return result;
+    }
+    return call(entry.folder(), entry.name().constData());
 }
 
 int openNative(const QString& path, int flags, unsigned mode)

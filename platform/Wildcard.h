@@ -35,9 +35,9 @@ using FoldedName = std::u16string;
 
 void foldName(QStringView name, FoldedName& out);
 
-// Folds a name given as the file system's bytes (UTF-8). False, with `out`
-// unspecified, when the bytes are not valid UTF-8: such a name has no faithful
-// QString form, so the program cannot name the file afterwards.
+// Folds a name given as the file system's bytes. A name that is not valid
+// UTF-8 is folded as its lossless text (platform/NativeName.h): its raw bytes
+// stay as they are. Always true.
 bool foldName(QByteArrayView utf8, FoldedName& out);
 
 // One mask, converted and folded once, matched many times.

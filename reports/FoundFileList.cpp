@@ -50,17 +50,7 @@ QByteArray listFileBytes(const QStringList& rows)
 QStringList listRowsFromBytes(const QByteArray& bytes)
 {
     const qsizetype nul = bytes.indexOf('\0');
-    const DecodedLines lines = decodeLines(nul < 0 ? bytes : bytes.left(nul));
-    QStringList rows = lines.lines;
-    // A line that is not UTF-8: a path of this system (from "/") names the
-    // file of exactly those bytes; any other came from Windows and stays
-    // windows-1250.
-    for (QString& row : rows) {
-        const auto original = lines.originals.constFind(row);
-        if (original != lines.originals.constEnd() && original.value().startsWith('/'))
-            row = nativeName(original.value());
-    }
-    return rows;
+    return decodeLines(nul < 0 ? bytes : bytes.left(nul)).lines;
 }
 
 std::optional<FileError> saveFoundFileList(const QString& path, const QStringList& rows)

@@ -2,8 +2,7 @@
 // Found-file list files (".mff"): the results rows, one full path per line,
 // written with the exact bytes of each path (UTF-8 for every name that is)
 // and CR LF after every line, no header; read back line by line: a UTF-8
-// line as UTF-8, a path of this system that is not UTF-8 with its exact
-// bytes, any other line as windows-1250 (files made on Windows).
+// line as UTF-8, any other line as windows-1250 (files made on Windows).
 
 #include "platform/Prompts.h"
 #include "reports/TextFiles.h"

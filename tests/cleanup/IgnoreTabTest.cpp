@@ -88,8 +88,9 @@ TEST_F(IgnoreTab, LfOnlyAndWindowsFilesAreReadLineByLine)
     EXPECT_EQ(entries(), (QStringList{"/home/ania/a.tmp", "/home/ania/b.tmp", "", "C:\\Temp\\zażółć.tmp"}));
     EXPECT_EQ(count(), "4");
     close();
-    // Written back whole, UTF-8, CR LF after every line.
-    EXPECT_EQ(storedList(), "/home/ania/a.tmp\r\n/home/ania/b.tmp\r\n\r\nC:\\Temp\\za\xc5\xbc\xc3\xb3\xc5\x82\xc4\x87.tmp\r\n");
+    // Written back whole, CR LF after every line; the windows-1250 line the
+    // window did not change keeps its own bytes.
+    EXPECT_EQ(storedList(), "/home/ania/a.tmp\r\n/home/ania/b.tmp\r\n\r\nC:\\Temp\\za\xbf\xf3\xb3\xe6.tmp\r\n");
 }
 
 TEST_F(IgnoreTab, CheckedRowsOneAndThreeJoinTheList)

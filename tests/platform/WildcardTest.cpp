@@ -2,6 +2,7 @@
 // rules by hand: DOS_STAR never passes the name's last dot, DOS_QM matches
 // nothing only at a dot or at the end, DOS_DOT is a dot or nothing at the end.
 
+#include "platform/NativeName.h"
 #include "platform/Wildcard.h"
 #include "tests/scan/CatalogueMasks.h"
 
@@ -180,7 +181,12 @@ TEST(Wildcard, FoldsUtf8BytesLikeText)
     foldName(QString::fromUtf8("Zażółć gęślą.TMP"), fromText);
     EXPECT_EQ(fromBytes, fromText);
     EXPECT_EQ(QStringView(fromText), QString::fromUtf8("ZAŻÓŁĆ GĘŚLĄ.TMP"));
-    EXPECT_FALSE(foldName(QByteArrayView("bad\xff\xfe.tmp"), fromBytes));
+    // A name that is not UTF-8 folds as its lossless text: the raw bytes
+    // stay, the rest is folded, so "*.tmp" still matches it.
+    ASSERT_TRUE(foldName(QByteArrayView("bad\xff\xfe.tmp"), fromBytes));
+    foldName(nativeName("BAD\xff\xfe.TMP"), fromText);
+    EXPECT_EQ(fromBytes, fromText);
+    EXPECT_TRUE(WildcardMask(u"*.tmp").matchesFolded(fromBytes));
 }
 
 // The compiled set must answer exactly what the masks answer one by one, on

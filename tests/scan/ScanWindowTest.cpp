@@ -13,6 +13,7 @@
 #include "results/ResultsOrder.h"
 #include "scan/ui/AnimatePlayer.h"
 #include "platform/NativeName.h"
+#include "reports/RunRecord.h"
 #include "support/Scripted.h"
 #include "support/Unreadable.h"
 #include "tests/scan/SearchFixture.h"
