@@ -71,6 +71,20 @@ ScanMode storedScanMode()
     return mode;
 }
 
+bool storedLinuxLeftovers()
+{
+    using namespace settings;
+    bool on = kSwitches[switchIndex(Switch::PozostalosciLinuksa)].designState;
+    RegistryHive hive;
+    hive.read([&](const RegistryDocument& document) {
+        const RegistryText text =
+            document.readString(kSwitchKey, kSwitches[switchIndex(Switch::PozostalosciLinuksa)].value());
+        if (text.ok() && (text.value == kOn || text.value == kOff))
+            on = text.value == kOn;
+    });
+    return on;
+}
+
 int runScan(const ScanOptions& options, Console& console)
 {
     const QFileInfo folderInfo(options.folder);
@@ -99,8 +113,9 @@ int runScan(const ScanOptions& options, Console& console)
             console.progress(QStringLiteral("Znalazłem: %1 plików  %2").arg(found).arg(entered));
         };
     }
+    const bool linuxLeftovers = options.linuxLeftovers ? *options.linuxLeftovers : storedLinuxLeftovers();
     const HeadlessScan::Outcome outcome =
-        scan.run(options.mode.value_or(storedScanMode()), folder, options.recursive);
+        scan.run(options.mode.value_or(storedScanMode()), folder, options.recursive, linuxLeftovers);
     if (console.progress)
         console.progress(QString());
     if (outcome.error) {
