@@ -29,7 +29,6 @@ namespace miotelnik {
 namespace {
 
 constexpr int kMinCheckBoxWidth = 81;
-constexpr int kMaxCheckBoxWidth = 113;
 constexpr int kCheckMarkRoom = 22;  // the box and the gap before the caption
 // The design's group box fills the page; the Linux group lies below it, and
 // the page scrolls to show it.
@@ -49,15 +48,30 @@ int roomToNextColumn(std::span<const MaskEntry> entries, int left, int groupWidt
     return next - left - 2;
 }
 
+QFont checkBoxFont()
+{
+    QFont font = programFont();
+    font.setPixelSize(maskCheckBoxFontPixels);
+    return font;
+}
+
+// Headings in the boxes' font, bold, so that the widest fits its design width.
 void addHeadings(QGroupBox* group, std::span<const TabHeading> headings, const QString& namePrefix)
 {
+    QFont bold = checkBoxFont();
+    bold.setBold(true);
     int headingNumber = 0;
     for (const TabHeading& heading : headings) {
         auto* label = new QLabel(heading.captionText(), group);
         label->setObjectName(namePrefix + QString::number(headingNumber++));
-        QFont bold = label->font();
-        bold.setBold(true);
         label->setFont(bold);
+        // A heading of a fixed width takes a smaller font where this style's
+        // font is wider than the design's, so its caption is never cut.
+        for (QFont smaller = bold; heading.width > 0 && label->sizeHint().width() > heading.width
+                                   && smaller.pixelSize() > 8;) {
+            smaller.setPixelSize(smaller.pixelSize() - 1);
+            label->setFont(smaller);
+        }
         const int width = heading.width > 0 ? heading.width : label->sizeHint().width();
         label->setGeometry(heading.place.left, heading.place.top, width, maskCheckBoxHeight - 2);
         if (heading.centred)
@@ -69,8 +83,7 @@ void addHeadings(QGroupBox* group, std::span<const TabHeading> headings, const Q
 // as the safe mode shows it.
 QList<QCheckBox*> addCheckBoxes(QGroupBox* group, std::span<const MaskEntry> entries)
 {
-    QFont boxFont = programFont();
-    boxFont.setPixelSize(maskCheckBoxFontPixels);
+    const QFont boxFont = checkBoxFont();
     const QFontMetrics metrics(boxFont);
     QList<QCheckBox*> boxes;
     boxes.reserve(qsizetype(entries.size()));
@@ -78,10 +91,12 @@ QList<QCheckBox*> addCheckBoxes(QGroupBox* group, std::span<const MaskEntry> ent
         auto* box = new QCheckBox(entry.captionAsWidgetText(), group);
         box->setObjectName(entry.checkBoxName());
         box->setFont(boxFont);
-        const int wanted = metrics.horizontalAdvance(entry.captionText()) + kCheckMarkRoom;
+        // As wide as the caption needs in this style (the design's 81 to 113
+        // pixels for every caption of the catalogue), never into the next column.
+        const int wanted =
+            std::max(box->sizeHint().width(), metrics.horizontalAdvance(entry.captionText()) + kCheckMarkRoom);
         const int room = roomToNextColumn(entries, entry.place.left, group->width());
-        const int width = std::min(std::clamp(wanted, kMinCheckBoxWidth, kMaxCheckBoxWidth),
-                                   std::max(kMinCheckBoxWidth, room));
+        const int width = std::clamp(wanted, kMinCheckBoxWidth, std::max(kMinCheckBoxWidth, room));
         box->setGeometry(entry.place.left, entry.place.top, width, maskCheckBoxHeight);
         QPalette palette = box->palette();
         for (QPalette::ColorGroup colorGroup : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {

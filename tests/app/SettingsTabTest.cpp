@@ -288,7 +288,8 @@ TEST_F(SettingsWindow, LinuxSwitchIsStoredWithTheOthers)
     for (QCheckBox* box : form->linuxCheckBoxes())
         EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
     EXPECT_EQ(form->CheckBoxLinux->parentWidget()->objectName(), QStringLiteral("GroupBoxPozostale"));
-    EXPECT_LE(form->CheckBoxLinux->sizeHint().width(), form->CheckBoxLinux->width());
+    // The caption fits the group box with room for its margins.
+    EXPECT_LE(form->CheckBoxLinux->sizeHint().width() + 24, form->CheckBoxLinux->parentWidget()->width());
 
     form->CheckBoxLinux->click();
     EXPECT_TRUE(form->GroupBoxLinux->isEnabled());

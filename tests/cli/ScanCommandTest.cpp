@@ -183,13 +183,12 @@ TEST_F(ScanCommand, LinuxLeftoversFollowTheSwitch)
 // archives at least "Wysokie" with the reason, lock files by the design.
 TEST_F(ScanCommand, DetailsProtectWhatCannotBeGotBack)
 {
-    writeFile(m_root + "/klucze/id_rsa.bak", "-----BEGIN OPENSSH PRIVATE KEY-----
-");
+    writeFile(m_root + "/klucze/id_rsa.bak", "-----BEGIN OPENSSH PRIVATE KEY-----\n");
     writeFile(m_root + "/budzet.kdbx.old", QByteArray(20000, 'k'));
     writeFile(m_root + "/umowa.odt~", QByteArray(900, 'u'));
     writeFile(m_root + "/~$budzet.xlsx", QByteArray(162, 'l'));
-    writeFile(m_root + "/dane.txt", "dane do kopii
-");
+    writeFile(m_root + "/dane.txt", "dane do kopii\n");
+    ASSERT_TRUE(QDir().mkpath(m_root + "/kopie"));
     const CliResult packed = runCli({"backup", m_root + "/kopie/FileBAK_x.backup", m_root + "/dane.txt"});
     ASSERT_EQ(packed.status, 0) << packed.errText().toStdString();
 

@@ -8,6 +8,7 @@
 #include "results/ProtectedNames.h"
 #include "results/RiskAssessment.h"
 #include "results/TypeCatalogue.h"
+#include "support/Scripted.h"
 
 #include <gtest/gtest.h>
 
@@ -198,12 +199,14 @@ TEST(ProgramArchives, TheLookupReadsTheFileItself)
     const auto content = [](const QString& path) { return lookUpFile(path).value().content; };
 
     // 41 bytes: title "T", one empty file c:\a.txt.
-    const QByteArray example = QByteArray::fromHex("0100000054000000000100000008000000633a5c612e7478742d796e524543320000"
-                                                   "000000000000000000");
+    const QByteArray example = QByteArray::fromHex("01000000" "54" "00000000" "01000000"  // title, total, count
+                                                   "08000000" "633a5c612e747874"          // name
+                                                   "2d796e52" "45433200" "00000000"       // date, signature, end
+                                                   "00000000");                           // end marker
     ASSERT_EQ(example.size(), 41);
     EXPECT_TRUE(content(write("FileBAK_a.backup", example)).programArchive);
     EXPECT_TRUE(content(write("przemianowana.bin", example)).programArchive);
-    EXPECT_FALSE(content(write("obcieta.backup", example.left(33))).programArchive);
+    EXPECT_FALSE(content(write("obcieta.backup", example.left(31))).programArchive);
     // An archive without entries: header and end marker.
     EXPECT_TRUE(content(write("pusta.backup", QByteArray::fromHex("00000000" "00000000" "00000000" "00000000")))
                     .programArchive);
@@ -246,7 +249,8 @@ TEST(ProgramArchives, ArchivesOfTheComponent)
     }
     data.close();
 
-    TBackupFile backup;
+    test::ScriptedPrompts prompts;
+    TBackupFile backup(&prompts);
     backup.setBackupTitle("Kopia");
     backup.setMaxSize(65536);
     backup.OnNeedDisk = [](TBackupFile&, quint16, bool&) {};

@@ -248,9 +248,12 @@ TEST_F(ScanWindow, LinuxGroupHasItsOwnGroupBoxWhereEveryCaptionFits)
             const QString name = box->objectName();
             EXPECT_LE(box->sizeHint().width(), box->width()) << name.toStdString();
             EXPECT_TRUE(group->rect().contains(box->geometry())) << name.toStdString();
+            // The design's rows lie 16 pixels apart and its boxes are 17 high:
+            // a box's bottom line may touch the next one's top line.
+            const QRect area = box->geometry().adjusted(0, 0, 0, -1);
             for (const QRect& other : taken)
-                EXPECT_FALSE(other.intersects(box->geometry())) << name.toStdString();
-            taken << box->geometry();
+                EXPECT_FALSE(other.intersects(area)) << name.toStdString();
+            taken << area;
         }
         for (QLabel* heading : group->findChildren<QLabel*>()) {
             EXPECT_LE(heading->sizeHint().width(), heading->width()) << heading->text().toStdString();
@@ -393,13 +396,20 @@ TEST_F(ScanWindow, TheRunEndsOnlyOnceAllFourComponentsHaveEnded)
         scan(ScanMode::Safe);
     EXPECT_FALSE(anyRunningAtEnd);
     EXPECT_EQ(sorted(rows()), sorted(safeRows));
-    // Every scan started its components as shared walks with the mode's pairs.
+    // Every scan started its components as shared walks with the mode's pairs,
+    // the Linux group's three safe entries among them while its switch is on.
     EXPECT_TRUE(form->hlcFileSearch0.SharedWalk);
+    EXPECT_EQ(form->hlcFileSearch0.Masks().size(), 15);
+    EXPECT_EQ(form->hlcFileSearch1.Masks().size(), 6);
+    EXPECT_EQ(form->hlcFileSearch2.Masks().size(), 5);
+    EXPECT_EQ(form->hlcFileSearch3.Masks().size(), 9);
+    EXPECT_EQ(form->hlcFileSearch0.Folders().front(), root);
+    form->CheckBoxLinux->setChecked(false);
+    scan(ScanMode::Safe);
     EXPECT_EQ(form->hlcFileSearch0.Masks().size(), 14);
     EXPECT_EQ(form->hlcFileSearch1.Masks().size(), 5);
     EXPECT_EQ(form->hlcFileSearch2.Masks().size(), 4);
     EXPECT_EQ(form->hlcFileSearch3.Masks().size(), 9);
-    EXPECT_EQ(form->hlcFileSearch0.Folders().front(), root);
 }
 
 TEST_F(ScanWindow, ASecondScanKeepsTheRowsAndAddsNoDuplicates)
