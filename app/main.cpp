@@ -50,6 +50,8 @@ int main(int argc, char** argv)
     qInstallMessageHandler(previous);
 
     QApplication::setApplicationName(QStringLiteral("Miotelnik 8.0 Pro"));
+    // Ties the windows to the desktop entry (the taskbar icon on Wayland).
+    QApplication::setDesktopFileName(QStringLiteral("io.github.miotelnik.Miotelnik"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
     // The standard dialogs (file dialogs above all) speak Polish too.
