@@ -16,7 +16,9 @@
 //                   written by the reset and at exit (Label26).
 //     LOGKatalog    folder of the deletion log, ending in one '/'.
 //     BAKKatalog    folder of the backup archives, ending in one '/'.
-//                   Both read by the load, written by Apply.
+//                   Both read by the load, written by Apply. A first start
+//                   stores home for the log and the program's own backup
+//                   folder (folders::defaultBackups()) for the archives.
 //     E-mail        contact of the program's authors; written at exit, never read.
 //     Autor         the program's author; written at exit, never read.
 //   Miotelnik\Usunieto     deleted-files counter
@@ -76,7 +78,17 @@ inline const QString kOff = QStringLiteral("0");
 
 // The switches of "Miotelnik\Ustawienia", in the order the load takes and
 // Apply writes them.
-enum class Switch { AutoLog, Podpowiedzi, Podfoldery, Bezpieczny, MniejBezp, Posredni, Zaawansowany, AutoAtrybut };
+enum class Switch {
+    AutoLog,
+    Podpowiedzi,
+    Podfoldery,
+    Bezpieczny,
+    MniejBezp,
+    Posredni,
+    Zaawansowany,
+    AutoAtrybut,
+    PozostalosciLinuksa,
+};
 
 struct SwitchInfo {
     Switch id;
@@ -86,7 +98,7 @@ struct SwitchInfo {
     QString value() const { return QString::fromLatin1(valueName); }
 };
 
-inline constexpr std::size_t kSwitchCount = 8;
+inline constexpr std::size_t kSwitchCount = 9;
 
 inline constexpr std::array<SwitchInfo, kSwitchCount> kSwitches{{
     {Switch::AutoLog, "AutoLog", "CheckBox100", true},           // "Zawsze zapisuj logi skanowania"
@@ -97,6 +109,10 @@ inline constexpr std::array<SwitchInfo, kSwitchCount> kSwitches{{
     {Switch::Posredni, "Posredni", "RadioButton2", false},       // intermediate scan mode
     {Switch::Zaawansowany, "Zaawansowany", "RadioButton3", false},  // advanced scan mode
     {Switch::AutoAtrybut, "AutoAtrybut", "CheckBox103", true},   // "Autom. ustaw normalny atrybut"
+    // "Szukaj także pozostałości Linuksa": the Linux group of the mask
+    // catalogue in every scan. Missing from hives written before it existed,
+    // so such a hive leaves it on.
+    {Switch::PozostalosciLinuksa, "PozostalosciLinuksa", "CheckBoxLinux", true},
 }};
 
 constexpr std::size_t switchIndex(Switch id)
@@ -104,7 +120,7 @@ constexpr std::size_t switchIndex(Switch id)
     return static_cast<std::size_t>(id);
 }
 
-// States of the eight switches, indexed by switchIndex().
+// States of the switches, indexed by switchIndex().
 using Switches = std::array<bool, kSwitchCount>;
 
 constexpr Switches designSwitches()

@@ -141,8 +141,8 @@ void writeDefaults(Writer& writer)
         .value(kDeletedBytes, values.statistics.deletedBytes)
         .value(kLastScan, values.statistics.lastScan)
         .value(kTotalSize, values.statistics.totalSize)
-        .value(kLogFolder, values.folder)
-        .value(kBackupFolder, values.folder);
+        .value(kLogFolder, values.logFolder)
+        .value(kBackupFolder, values.backupFolder);
     writer.key(kDeletedKey).value(kDeletedFilesWritten, values.statistics.deletedFiles);
     writer.key(kSwitchKey);
     for (const SwitchInfo& info : kSwitches)
@@ -197,7 +197,8 @@ std::optional<qint32> parseCount(const QString& text)
 Defaults defaults()
 {
     Defaults values;
-    values.folder = folders::home();
+    values.logFolder = folders::home();
+    values.backupFolder = folders::defaultBackups();
     return values;
 }
 

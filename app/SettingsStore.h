@@ -64,11 +64,13 @@ struct Loaded {
 // first given the keys with their defaults (defaults()), which is no failure.
 Loaded load(RegistryHive& hive);
 
-// The values a first start stores: every counter "0", both folders the
-// user's home folder, every switch its design state.
+// The values a first start stores: every counter "0", the log folder the
+// user's home folder, the backup folder the program's own folder for them
+// (folders::defaultBackups()), every switch its design state.
 struct Defaults {
     Statistics statistics;
-    QString folder;  // LOGKatalog and BAKKatalog
+    QString logFolder;     // LOGKatalog
+    QString backupFolder;  // BAKKatalog
     Switches switches = designSwitches();
 };
 Defaults defaults();

@@ -1,5 +1,9 @@
 #include "backup/BackupCommands.h"
 
+#include "platform/SpecialFolders.h"
+
+#include <QDir>
+
 namespace miotelnik {
 
 QString backupArchivePath(const QString& backupFolder, const QString& stamp)
@@ -10,6 +14,12 @@ QString backupArchivePath(const QString& backupFolder, const QString& stamp)
 bool backupFolderSet(const QString& backupFolder)
 {
     return !backupFolder.isEmpty() && backupFolder != QStringLiteral("/");
+}
+
+void prepareBackupFolder(const QString& backupFolder)
+{
+    if (QDir::cleanPath(backupFolder) == QDir::cleanPath(folders::defaultBackups()))
+        folders::makeDefaultBackups();
 }
 
 QString backupTitle(const QString& stamp)

@@ -15,6 +15,11 @@ QString backupArchivePath(const QString& backupFolder, const QString& stamp);
 // choice, means no backup folder was chosen.
 bool backupFolderSet(const QString& backupFolder);
 
+// Before a backup: the program's own default backup folder is made when it
+// is missing (it is created when first needed). Any other folder is the
+// user's and is left as it is.
+void prepareBackupFolder(const QString& backupFolder);
+
 // The title written into every archive the program makes.
 QString backupTitle(const QString& stamp);
 

@@ -1,8 +1,8 @@
 // Scan benchmark: a whole advanced-mode scan through the real main window,
 // offscreen, from the start button to the end of the run, on the generated
 // tree of about 250,000 files (see BenchSupport.h); against `find` with the
-// 118 masks as case-insensitive patterns and a bare `find -type f`, in one
-// run. While the scan runs, a 10 ms timer on the main thread records the
+// 135 masks (the catalogue and its Linux group) as case-insensitive patterns
+// and a bare `find -type f`, in one run. While the scan runs, a 10 ms timer on the main thread records the
 // longest gap between two of its ticks: how long the window was ever kept
 // from answering.
 //
@@ -118,7 +118,7 @@ int main(int argc, char** argv)
         if (args[i] == "--keep-attributes")
             keepAttributes = true;  // CheckBox103 off
         else if (args[i] == "--scan-only")
-            scanOnly = true;  // for profiling: no find with 118 patterns
+            scanOnly = true;  // for profiling: no find with 135 patterns
         else if (args[i] == "--runs" && i + 1 < args.size())
             runs = std::max(1, args[++i].toInt());
         else
@@ -150,8 +150,11 @@ int main(int argc, char** argv)
     const int files = countFiles(dir);
     std::printf("Tree %s: %d files\n", qPrintable(dir), files);
 
+    // The window searches the Linux group too (its switch is on by default),
+    // so find gets the same 135 masks.
+    form.CheckBoxLinux->setChecked(true);
     QStringList masks;
-    for (const MaskEntry& entry : maskCatalogue())
+    for (const MaskEntry& entry : catalogueInForce(true))
         masks << entry.maskText();
     const QStringList inameArgs = findInameArgs(dir, masks);
 
@@ -188,11 +191,11 @@ int main(int argc, char** argv)
         std::printf("%-52s %8.3f %7.2f %8.3f %7.2f\n", what, t.wall, t.wall / find.wall, t.cpu, t.cpu / find.cpu);
     };
     row("find DIR -type f > /dev/null", find);
-    row("find DIR -type f with 118 -iname tests", find118);
+    row("find DIR -type f with 135 -iname tests", find118);
     row("advanced scan through the main window (Button11)", scan.timing);
     std::printf("\nstarter %.3f s; longest main-thread gap ended %.3f s after the start", scan.startSeconds,
                 scan.longestGapEndsAt);
-    std::printf("\nscan: %d rows (find with 118 -iname: %d files); longest main-thread gap %lld ms "
+    std::printf("\nscan: %d rows (find with 135 -iname: %d files); longest main-thread gap %lld ms "
                 "(worst of %d runs %lld ms)\n",
                 scan.rows, findRows, (long long)scan.longestGapMs, runs, (long long)worstGap);
     std::printf("target: scan within 2.5x of find: %s (%.2f x wall); main thread gap under 100 ms: %s\n",

@@ -1,6 +1,7 @@
 // Helper of the benchmark scripts: makes sure the generated tree of about
 // 250,000 files exists (see BenchSupport.h) and, with --masks, prints the
-// advanced mode's 118 masks one a line, for `find -iname` in a script.
+// advanced mode's 135 masks (the catalogue and its Linux group, as a scan
+// takes them by default) one a line, for `find -iname` in a script.
 // Usage: bench_tree [--masks] [TREE_DIR]
 
 #include "BenchSupport.h"
@@ -18,7 +19,7 @@ int main(int argc, char** argv)
     const bool masks = args.removeAll(QStringLiteral("--masks")) > 0;
     const QString dir = args.isEmpty() ? bench::defaultTreeDir() : args.first();
     if (masks) {
-        for (const QString& mask : masksOf(ScanMode::Advanced))
+        for (const QString& mask : masksOf(ScanMode::Advanced, true))
             std::printf("%s\n", mask.toUtf8().constData());
         return 0;
     }

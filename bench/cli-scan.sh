@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Whole-program scan figure: `miotelnik-cli scan --mode zaawansowany` on the
-# generated tree of about 250,000 files against `find` with the same 118
-# masks as -iname tests, and a bare `find -type f`. Warm cache, the commands
+# generated tree of about 250,000 files against `find` with the same 135
+# masks (the catalogue and its Linux group, which a scan takes by default) as
+# -iname tests, and a bare `find -type f`. Warm cache, the commands
 # take turns, best of RUNS (default 5) kept for each.
 # Usage: bench/cli-scan.sh [BUILD_DIR] [TREE_DIR]
 set -eu
@@ -42,9 +43,9 @@ rows_cli=$("$cli" scan --mode zaawansowany "$tree" | wc -l)
 rows_find=$(find "$tree" -type f \( "${iname[@]}" \) | wc -l)
 echo "Tree $tree, best of $runs, warm cache"
 awk -v bare="$best_bare" -v cli="$best_cli" -v f="$best_find" -v rc="$rows_cli" -v rf="$rows_find" 'BEGIN {
-  printf "%-50s %8s %10s\n", "", "wall s", "x find 118"
+  printf "%-50s %8s %10s\n", "", "wall s", "x find 135"
   printf "%-50s %8.2f %10.2f\n", "find -type f", bare, bare / f
-  printf "%-50s %8.2f %10.2f   %d files\n", "find with 118 -iname tests", f, 1, rf
+  printf "%-50s %8.2f %10.2f   %d files\n", "find with 135 -iname tests", f, 1, rf
   printf "%-50s %8.2f %10.2f   %d files\n", "miotelnik-cli scan --mode zaawansowany", cli, cli / f, rc
-  printf "ratio miotelnik-cli / find with 118 -iname: %.2f\n", cli / f
+  printf "ratio miotelnik-cli / find with 135 -iname: %.2f\n", cli / f
 }'

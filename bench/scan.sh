@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Scan benchmark: a whole advanced-mode scan through the main window
-# (offscreen) against `find` with the 118 masks and a bare `find -type f`.
+# (offscreen) against `find` with the 135 masks and a bare `find -type f`.
 # Usage: bench/scan.sh [BUILD_DIR] [TREE_DIR]
 set -eu
 build=${1:-build}

@@ -54,6 +54,8 @@ std::vector<OptionDef> scanOptions()
                       QStringLiteral("bezpieczny, mniej-bezpieczny, posredni, zaawansowany"));
          }},
         {"no-recursive", false, [](Invocation& inv, const QString&) { inv.scan.recursive = false; return QString(); }},
+        {"no-linux", false, [](Invocation& inv, const QString&) { inv.scan.linuxLeftovers = false; return QString(); }},
+        {"linux", false, [](Invocation& inv, const QString&) { inv.scan.linuxLeftovers = true; return QString(); }},
         {"no-ignore", false, [](Invocation& inv, const QString&) { inv.scan.ignore = false; return QString(); }},
         {"details", false, [](Invocation& inv, const QString&) { inv.scan.details = true; return QString(); }},
         {"null", false, [](Invocation& inv, const QString&) { inv.scan.nullSeparated = true; return QString(); }},

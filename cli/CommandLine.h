@@ -19,6 +19,9 @@ enum class Command { None, Scan, Backup, Restore, Info };
 
 struct ScanOptions {
     std::optional<ScanMode> mode;  // nothing: the mode stored in the settings
+    // The Linux group of the catalogue; nothing: as stored in the settings
+    // (on when nothing is stored).
+    std::optional<bool> linuxLeftovers;
     bool recursive = true;
     bool ignore = true;
     bool details = false;

@@ -38,4 +38,8 @@ int runInfo(const InfoOptions& options, Console& console);
 // settle), the safe mode when none is stored.
 ScanMode storedScanMode();
 
+// Whether the window would search the Linux group too: the stored switch
+// "PozostalosciLinuksa", on when it is not stored as "1" or "0".
+bool storedLinuxLeftovers();
+
 }  // namespace miotelnik::cli

@@ -16,10 +16,17 @@ QString helpText(Command command)
             "  --mode TRYB       bezpieczny, mniej-bezpieczny, posredni albo zaawansowany\n"
             "                    (domyślnie tryb zapisany w ustawieniach programu,\n"
             "                    a bez ustawień bezpieczny)\n"
+            "  --no-linux        bez pozostałości Linuksa (kopii edytorów, nieukończonych\n"
+            "                    pobrań, zrzutów pamięci, logów awarii): tylko 118 masek\n"
+            "                    z bazy programu (domyślnie jak w ustawieniach programu:\n"
+            "                    \"Szukaj także pozostałości Linuksa\", a bez ustawień z nimi)\n"
+            "  --linux           z pozostałościami Linuksa, bez względu na ustawienia\n"
             "  --no-recursive    bez podfolderów\n"
             "  --no-ignore       bez pomijania plików z listy ignorowań\n"
             "  --details         ścieżka, TAB, rozmiar w bajtach, TAB, poziom ryzyka, TAB,\n"
-            "                    komentarz\n"
+            "                    komentarz (te same poziomy co w oknie programu: klucze,\n"
+            "                    bazy haseł, dokumenty i kopie zapasowe programu mają\n"
+            "                    co najmniej poziom \"Wysokie\")\n"
             "  -0, --null        każdy wiersz kończy znak NUL zamiast końca wiersza\n"
             "  -h, --help        ta pomoc\n");
     case Command::Backup:

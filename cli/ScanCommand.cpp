@@ -73,6 +73,20 @@ ScanMode storedScanMode()
     return mode;
 }
 
+bool storedLinuxLeftovers()
+{
+    using namespace settings;
+    bool on = kSwitches[switchIndex(Switch::PozostalosciLinuksa)].designState;
+    RegistryHive hive;
+    hive.read([&](const RegistryDocument& document) {
+        const RegistryText text =
+            document.readString(kSwitchKey, kSwitches[switchIndex(Switch::PozostalosciLinuksa)].value());
+        if (text.ok() && (text.value == kOn || text.value == kOff))
+            on = text.value == kOn;
+    });
+    return on;
+}
+
 int runScan(const ScanOptions& options, Console& console)
 {
     EntryFacts folderFacts;
@@ -108,8 +122,9 @@ int runScan(const ScanOptions& options, Console& console)
         console.message(QStringLiteral("Nie można odczytać folderu %1: %2")
                             .arg(quoted(unreadable.path), folderErrorText(unreadable.error)));
     };
+    const bool linuxLeftovers = options.linuxLeftovers ? *options.linuxLeftovers : storedLinuxLeftovers();
     const HeadlessScan::Outcome outcome =
-        scan.run(options.mode.value_or(storedScanMode()), folder, options.recursive);
+        scan.run(options.mode.value_or(storedScanMode()), folder, options.recursive, linuxLeftovers);
     if (console.progress)
         console.progress(QString());
     if (outcome.error) {

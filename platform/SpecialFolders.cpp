@@ -43,6 +43,21 @@ QString config()
     return ownFolderUnder(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
+QString defaultBackups()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return QDir::cleanPath(data + QStringLiteral("/miotelnik/Kopie zapasowe")) + u'/';
+}
+
+bool makeDefaultBackups()
+{
+    const QString path = QDir::cleanPath(defaultBackups());
+    if (QFileInfo(path).isDir())
+        return true;
+    programData();  // the parent, private
+    return QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) || QFileInfo(path).isDir();
+}
+
 QString temporary()
 {
     return QDir::tempPath();

@@ -18,6 +18,17 @@ QString programData();
 // ~/.config/miotelnik. No trailing '/'. Created when missing.
 QString config();
 
+// The default folder of the backup archives: a folder of the program's own
+// inside programData(), "Kopie zapasowe", with a trailing '/'. Hidden under
+// home, so a scan of home never walks into it and never offers the program's
+// own backups for deletion. Not created here: the backup that first needs it
+// makes it (makeDefaultBackups()).
+QString defaultBackups();
+
+// Makes the default backup folder when it is missing (private to the user,
+// as the program's data folder is). True when it exists afterwards.
+bool makeDefaultBackups();
+
 // $TMPDIR, or /tmp. No trailing '/'.
 QString temporary();
 

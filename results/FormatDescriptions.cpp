@@ -3,6 +3,10 @@
 
 #include "results/FormatDescriptions.h"
 
+#include "results/LinuxLeftovers.h"
+
+#include <QByteArray>
+#include <algorithm>
 #include <array>
 
 namespace miotelnik {
@@ -10,7 +14,7 @@ namespace miotelnik {
 namespace {
 
 // caption, icon category, not searched, description
-constexpr std::array<FormatRow, formatRowCount> rows{{
+constexpr std::array<FormatRow, designFormatRowCount> designRows{{
     {"*.tmp", 1, false,
      "Pliki tymczasowego tworzenia przez aplikacje"},
     {"*.bak", 3, false,
@@ -422,6 +426,23 @@ constexpr std::array<const char*, formatCategoryCount> legends{
 
 std::span<const FormatRow, formatRowCount> formatRows()
 {
+    static_assert(linuxFormatRowCount == linuxLeftoverCount);
+    static const std::array<QByteArray, linuxFormatRowCount> linuxDescriptions = [] {
+        std::array<QByteArray, linuxFormatRowCount> texts;
+        for (int i = 0; i < linuxFormatRowCount; ++i)
+            texts[size_t(i)] = QByteArray("Linux / ") + linuxLeftovers()[size_t(i)].description;
+        return texts;
+    }();
+    static const std::array<FormatRow, formatRowCount> rows = [] {
+        std::array<FormatRow, formatRowCount> all{};
+        std::copy(designRows.begin(), designRows.end(), all.begin());
+        for (int i = 0; i < linuxFormatRowCount; ++i) {
+            const LinuxLeftover& leftover = linuxLeftovers()[size_t(i)];
+            all[size_t(designFormatRowCount + i)] = {leftover.mask, leftover.formatIcon, false,
+                                                     linuxDescriptions[size_t(i)].constData()};
+        }
+        return all;
+    }();
     return rows;
 }
 
@@ -443,9 +464,13 @@ QString formatTypeColumnCaption()
     return QStringLiteral("Typ pliku");
 }
 
-QString formatDescriptionColumnCaption()
+QString formatDescriptionColumnCaption(bool linuxLeftovers)
 {
-    return QStringLiteral("Opis rozszerzenia używanego przez aplikację [DOSTĘPNE: 118  ZE  197  WSZYSTKICH]");
+    constexpr int designMasks = 118;  // the mask catalogue of the design
+    const int searched = designMasks + (linuxLeftovers ? linuxFormatRowCount : 0);
+    return QStringLiteral("Opis rozszerzenia używanego przez aplikację [DOSTĘPNE: %1  ZE  %2  WSZYSTKICH]")
+        .arg(searched)
+        .arg(formatRowCount);
 }
 
 QString formatLegendGroupCaption()

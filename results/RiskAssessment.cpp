@@ -4,7 +4,10 @@
 #include "results/RiskAssessment.h"
 
 #include "app/UserDateTime.h"
+#include "results/LinuxLeftovers.h"
+#include "results/ProtectedNames.h"
 
+#include <algorithm>
 #include <array>
 
 namespace miotelnik {
@@ -115,7 +118,9 @@ QString extensionOf(const QString& fileName)
     return dot < 0 ? QString() : fileName.mid(dot);
 }
 
-RiskRule riskRule(const QString& fileName, const QString& extension, qint64 size)
+namespace {
+
+RiskRule ruleByName(const QString& fileName, const QString& extension, qint64 size, const FileContent& content)
 {
     if (listed(installerLogs, fileName))
         return {QStringLiteral("Plik konfiguracji (instalatora/deinstalatora)"), blue,
@@ -126,11 +131,36 @@ RiskRule riskRule(const QString& fileName, const QString& extension, qint64 size
         return {QStringLiteral("Plik jest pusty (0 bajtów). Utworzony jako \"cache aplikacji\" po "
                                "zamknięciu programu nie jest usuwany"),
                 std::nullopt, RiskLevel::Niskie};
+    // Size says little about these: a core dump or a download is large by
+    // nature. A file named "core" that is no core dump is someone's file.
+    if (const LinuxLeftover* leftover = linuxLeftoverFor(fileName)) {
+        if (leftover->maskText() == u"core" && !content.coreDump)
+            return {notACoreDumpComment(), blue, RiskLevel::Wysokie};
+        return {leftover->commentText(), std::nullopt, leftover->level};
+    }
     for (const SizeRule& rule : sizeRules)
         if (size < rule.below)
             return {QString::fromUtf8(rule.comment),
                     rule.blueComment ? std::optional<Rgb>(blue) : std::nullopt, rule.level};
     return {QString::fromUtf8(oversizeComment), blue, RiskLevel::BardzoWysokie};
+}
+
+// At least "Wysokie", with the comment that says why.
+RiskRule atLeastHigh(const RiskRule& rule, const QString& comment)
+{
+    return {comment, blue, std::max(rule.level, RiskLevel::Wysokie)};
+}
+
+}  // namespace
+
+RiskRule riskRule(const QString& fileName, const QString& extension, qint64 size, const FileContent& content)
+{
+    const RiskRule rule = ruleByName(fileName, extension, size, content);
+    if (content.programArchive)
+        return atLeastHigh(rule, programArchiveComment());
+    if (const std::optional<ProtectedName> name = protectedName(fileName))
+        return atLeastHigh(rule, protectionComment(*name));
+    return rule;
 }
 
 std::optional<QString> attributeText(quint32 attributes)
@@ -166,7 +196,7 @@ Assessment assessRisk(const FileFacts& facts, const QLocale& locale)
     if (facts.attributes)
         a.attributeText = attributeText(*facts.attributes);
 
-    const RiskRule rule = riskRule(a.name, a.extension, facts.size);
+    const RiskRule rule = riskRule(a.name, a.extension, facts.size, facts.content);
     const RiskLevelLook& look = riskLevelLook(rule.level);
     a.comment = rule.comment;
     a.commentColour = rule.commentColour;

@@ -54,9 +54,22 @@ struct RiskRule {
     RiskLevel level;
 };
 
-// Sizes that fall between two ranges of the size rules (1 byte, 650,000 and
-// 650,001, ...) take the lower neighbouring level.
-RiskRule riskRule(const QString& fileName, const QString& extension, qint64 size);
+// What the file lookup read from the file itself, for the rules that look
+// past the name.
+struct FileContent {
+    bool programArchive = false;  // reads as a .backup archive of the program, or one of its volumes
+    bool coreDump = false;        // an ELF core file
+};
+
+// The rules, first that applies: the installer-log names and the dangerous
+// extensions ("Bardzo wysokie"), the empty file ("Niskie"), the rule of the
+// mask catalogue's Linux group that the name belongs to, the size ranges.
+// Then, whatever the size: the program's own archives and the protected
+// names (ProtectedNames.h) are rated at least "Wysokie", with their own
+// comment. Sizes that fall between two ranges of the size rules (1 byte,
+// 650,000 and 650,001, ...) take the lower neighbouring level.
+RiskRule riskRule(const QString& fileName, const QString& extension, qint64 size,
+                  const FileContent& content = {});
 
 // Attribute text for an attribute word: one text per known bit, in bit order,
 // joined by ", "; a word of 0 reads as normal. Nothing when the word holds no
@@ -70,6 +83,7 @@ struct FileFacts {
     qint64 size = 0;                     // bytes
     QDateTime modified;                  // local time, at DOS date-time resolution
     std::optional<quint32> attributes;   // nothing when they could not be read
+    FileContent content;                 // what its first bytes say
 };
 
 struct Assessment {

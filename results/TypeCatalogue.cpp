@@ -3,6 +3,7 @@
 
 #include "results/TypeCatalogue.h"
 
+#include "results/LinuxLeftovers.h"
 #include "results/RiskAssessment.h"
 
 #include <array>
@@ -165,8 +166,22 @@ const std::vector<TypeEntry>& typeCatalogue()
     return catalogue;
 }
 
+const std::vector<TypeEntry>& linuxTypeCatalogue()
+{
+    static const std::vector<TypeEntry> catalogue = [] {
+        std::vector<TypeEntry> entries;
+        int number = typeEntryCount;
+        for (const LinuxLeftover& leftover : linuxLeftovers())
+            entries.push_back({++number, KeyKind::Mask, {leftover.maskText()}, leftover.descriptionText()});
+        return entries;
+    }();
+    return catalogue;
+}
+
 const TypeEntry* findTypeEntry(const QString& fileName, const QString& extension)
 {
+    if (const LinuxLeftover* leftover = linuxLeftoverFor(fileName))
+        return &linuxTypeCatalogue()[size_t(leftover - linuxLeftovers().data())];
     for (const TypeEntry& entry : typeCatalogue()) {
         const QString& field = entry.kind == KeyKind::Name ? fileName : extension;
         if (entry.keys.contains(field, Qt::CaseSensitive))

@@ -7,7 +7,7 @@ namespace miotelnik {
 namespace {
 
 // number, mask, check box, caption (as displayed), lowest mode, component, place
-constexpr std::array<MaskEntry, maskCount> catalogue{{
+constexpr std::array<MaskEntry, fullMaskCount> catalogue{{
     {0, "*.tmp", 0, "*.tmp", ScanMode::Safe, 0, {8, 32}},
     {1, "*.~*", 1, "*.~*", ScanMode::Safe, 0, {8, 48}},
     {2, "~*.*", 2, "~*.*", ScanMode::LessSafe, 0, {8, 64}},
@@ -126,10 +126,31 @@ constexpr std::array<MaskEntry, maskCount> catalogue{{
     {115, "rptmngbak.i0???", 119, "rptmngbak.i0???", ScanMode::Safe, 1, {330, 144}},
     {116, "*.pf", 120, "*.pf", ScanMode::Intermediate, 2, {450, 192}},
     {117, "*[?].vb?", 121, "*[?].vb?", ScanMode::Safe, 3, {8, 328}},
+
+    // The Linux group. Places inside its own group box; the components in
+    // turn, so that each walk gets a share (hlcFileSearch1, whose end closes
+    // the run, included).
+    {118, "*~", 0, "*~", ScanMode::Safe, 0, {8, 32}},
+    {119, ".DS_Store", 1, ".DS_Store", ScanMode::Safe, 1, {224, 32}},
+    {120, "._*", 2, "._*", ScanMode::Safe, 2, {224, 48}},
+    {121, ".*.sw?", 3, ".*.sw?", ScanMode::LessSafe, 3, {8, 64}},
+    {122, "#*#", 4, "#*#", ScanMode::LessSafe, 0, {8, 48}},
+    {123, "*.pyc", 5, "*.pyc", ScanMode::LessSafe, 1, {562, 32}},
+    {124, "*.pyo", 6, "*.pyo", ScanMode::LessSafe, 2, {562, 48}},
+    {125, "*.part", 7, "*.part", ScanMode::LessSafe, 3, {330, 32}},
+    {126, "*.crdownload", 8, "*.crdownload", ScanMode::LessSafe, 0, {330, 48}},
+    {127, "*.partial", 9, "*.partial", ScanMode::LessSafe, 1, {330, 64}},
+    {128, "hs_err_pid*.log", 10, "hs_err_pid*.log", ScanMode::LessSafe, 2, {450, 32}},
+    {129, "npm-debug.log*", 11, "npm-debug.log*", ScanMode::LessSafe, 3, {450, 48}},
+    {130, "yarn-error.log", 12, "yarn-error.log", ScanMode::LessSafe, 0, {450, 64}},
+    {131, "core", 13, "core", ScanMode::Intermediate, 1, {450, 96}},
+    {132, "*.orig", 14, "*.orig", ScanMode::Intermediate, 2, {104, 32}},
+    {133, "*.rej", 15, "*.rej", ScanMode::Intermediate, 3, {104, 48}},
+    {134, "nohup.out", 16, "nohup.out", ScanMode::Intermediate, 0, {450, 80}},
 }};
 
 static_assert([] {
-    for (int i = 0; i < maskCount; ++i)
+    for (int i = 0; i < fullMaskCount; ++i)
         if (catalogue[i].number != i) return false;
     return true;
 }());
@@ -144,6 +165,15 @@ constexpr std::array<TabHeading, 9> headings{{
     {"ScanDisk Temp", {8, 208}, 0, false},
     {"Internetowe pliki tymczasowe i skrypty (Temporary Internet Files)", {88, 328}, 321, true},
     {"Backup Systemu  (kopie zapasowe)", {450, 328}, 215, true},
+}};
+
+constexpr std::array<TabHeading, linuxHeadingCount> linuxHeadings{{
+    {"Edytory", {8, 16}, 0, false},
+    {"Łatki (patch)", {104, 16}, 0, false},
+    {"macOS", {224, 16}, 0, false},
+    {"Pobieranie", {330, 16}, 0, false},
+    {"Logi i zrzuty", {450, 16}, 0, false},
+    {"Python", {562, 16}, 0, false},
 }};
 
 constexpr std::array<ScanModeInfo, 4> modes{{
@@ -170,6 +200,28 @@ constexpr std::array<ScanModeInfo, 4> modes{{
      "Button11", "Button11Click", 118, 4100},
 }};
 
+// Hints of the Linux group's check boxes: what each mask finds, where the
+// mask alone does not say it.
+constexpr std::array<const char*, linuxMaskCount> linuxHints{
+    "Kopie zapasowe edytorów (Emacs, gedit, Kate, nano): nazwa pliku z tyldą na końcu",
+    "Metadane folderu pozostawione przez macOS",
+    "Pliki zasobów AppleDouble pozostawione przez macOS na wspólnych dyskach",
+    "Pliki wymiany Vima (.nazwa.swp); plik otwartej sesji edytora nie jest usuwany",
+    "Pliki autozapisu Emacsa (#nazwa#)",
+    "Skompilowane moduły Pythona, odtwarzane przy następnym uruchomieniu",
+    "Zoptymalizowane skompilowane moduły Pythona (starsze wersje)",
+    "Nieukończone pobieranie (Firefox, KDE)",
+    "Nieukończone pobieranie (Chrome, Chromium)",
+    "Nieukończone pobieranie (inne przeglądarki)",
+    "Raporty awarii maszyny wirtualnej Javy",
+    "Logi błędów npm",
+    "Log błędów Yarn",
+    "Zrzuty pamięci (core dump); tylko plik o nazwie dokładnie \"core\"",
+    "Oryginały plików pozostawione przy nakładaniu łatek i scalaniu (patch, git)",
+    "Odrzucone fragmenty łatek (patch)",
+    "Wyjście zadań uruchomionych w tle poleceniem nohup",
+};
+
 constexpr Rgb green{0, 145, 0};
 constexpr Rgb blue{0, 0, 255};
 constexpr Rgb orangeBrown{174, 87, 0};
@@ -180,7 +232,19 @@ constexpr Rgb pink{255, 0, 128};
 
 std::span<const MaskEntry, maskCount> maskCatalogue()
 {
-    return catalogue;
+    return std::span<const MaskEntry>(catalogue).first<maskCount>();
+}
+
+std::span<const MaskEntry, linuxMaskCount> linuxCatalogue()
+{
+    return std::span<const MaskEntry>(catalogue).last<linuxMaskCount>();
+}
+
+std::span<const MaskEntry> catalogueInForce(bool linuxLeftovers)
+{
+    if (linuxLeftovers)
+        return catalogue;
+    return maskCatalogue();
 }
 
 int componentFor(const MaskEntry& entry, ScanMode mode)
@@ -190,19 +254,19 @@ int componentFor(const MaskEntry& entry, ScanMode mode)
     return entry.component;
 }
 
-QStringList masksOf(ScanMode mode)
+QStringList masksOf(ScanMode mode, bool linuxLeftovers)
 {
     QStringList masks;
-    for (const MaskEntry& entry : catalogue)
+    for (const MaskEntry& entry : catalogueInForce(linuxLeftovers))
         if (searches(mode, entry))
             masks.append(entry.maskText());
     return masks;
 }
 
-std::array<QStringList, searchComponentCount> masksPerComponent(ScanMode mode)
+std::array<QStringList, searchComponentCount> masksPerComponent(ScanMode mode, bool linuxLeftovers)
 {
     std::array<QStringList, searchComponentCount> perComponent;
-    for (const MaskEntry& entry : catalogue)
+    for (const MaskEntry& entry : catalogueInForce(linuxLeftovers))
         if (searches(mode, entry))
             perComponent[componentFor(entry, mode)].append(entry.maskText());
     return perComponent;
@@ -213,7 +277,7 @@ Rgb captionColour(const MaskEntry& entry)
     switch (entry.lowestMode) {
     case ScanMode::Safe:
         switch (entry.number) {
-        case 0: case 1: case 4: case 7: case 14:
+        case 0: case 1: case 4: case 7: case 14: case 118:
             return green;
         default:
             return blue;
@@ -230,6 +294,11 @@ Rgb captionColour(const MaskEntry& entry)
 
 std::optional<QString> checkBoxHint(const MaskEntry& entry)
 {
+    if (entry.isLinux()) {
+        if (const char* hint = linuxHints[size_t(entry.number - maskCount)])
+            return QString::fromUtf8(hint);
+        return std::nullopt;
+    }
     if (entry.checkBox == 92)
         return QStringLiteral("Pełna nazwa filtra: collection.nml.bak.???");
     return std::nullopt;
@@ -238,6 +307,30 @@ std::optional<QString> checkBoxHint(const MaskEntry& entry)
 std::span<const TabHeading, 9> tabHeadings()
 {
     return headings;
+}
+
+std::span<const TabHeading, linuxHeadingCount> linuxTabHeadings()
+{
+    return linuxHeadings;
+}
+
+QString linuxGroupBoxCaption()
+{
+    return QStringLiteral("Pozostałości Linuksa (szukane, gdy w \"Ustawieniach\" zaznaczono: \"%1\")")
+        .arg(linuxSwitchCaption());
+}
+
+QString linuxSwitchCaption()
+{
+    return QStringLiteral("Szukaj także pozostałości Linuksa");
+}
+
+QString linuxSwitchHint()
+{
+    return QStringLiteral("Jeśli pole jest zaznaczone, każdy tryb skanowania szuka także pozostałości "
+                          "z Linuksa (kopii edytorów, nieukończonych pobrań, zrzutów pamięci, logów "
+                          "awarii). Bez zaznaczenia program szuka tylko %1 typów plików ze swojej bazy.")
+        .arg(maskCount);
 }
 
 QString maskGroupBoxCaption()

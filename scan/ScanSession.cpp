@@ -27,9 +27,10 @@ void ScanSession::noteUnreadable(const QString& path, int error)
         OnUnreadable(m_unreadable.back());
 }
 
-std::optional<QString> ScanSession::startComponents(ScanMode mode, const QString& folder, bool recursive)
+std::optional<QString> ScanSession::startComponents(ScanMode mode, const QString& folder, bool recursive,
+                                                    bool linuxLeftovers)
 {
-    const auto masks = masksPerComponent(mode);
+    const auto masks = masksPerComponent(mode, linuxLeftovers);
     for (int c = 0; c < searchComponentCount; ++c) {
         ThlcFileSearch& search = *m_components[size_t(c)];
         search.Clear();
@@ -94,7 +95,7 @@ HeadlessScan::HeadlessScan() : m_parts(std::make_unique<Parts>()) {}
 
 HeadlessScan::~HeadlessScan() = default;
 
-HeadlessScan::Outcome HeadlessScan::run(ScanMode mode, const QString& folder, bool recursive)
+HeadlessScan::Outcome HeadlessScan::run(ScanMode mode, const QString& folder, bool recursive, bool linuxLeftovers)
 {
     Parts& p = *m_parts;
     p.found = FoundPaths();
@@ -121,7 +122,7 @@ HeadlessScan::Outcome HeadlessScan::run(ScanMode mode, const QString& folder, bo
     };
     p.session.begin();
     Outcome outcome;
-    outcome.error = p.session.startComponents(mode, folder, recursive);
+    outcome.error = p.session.startComponents(mode, folder, recursive, linuxLeftovers);
     if (outcome.error) {
         p.session.stopAll();  // those already started end; wait for their ends
         if (p.session.outstanding() > 0 && !over)

@@ -46,6 +46,7 @@ class QAbstractButton;
 class QAction;
 class QCheckBox;
 class QDialog;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidgetItem;
@@ -215,6 +216,7 @@ public:
     QCheckBox* CheckBox102;     // "Dołączaj szczegóły do logów"
     QCheckBox* cbRecursive;     // "Przeszukuj podfoldery"
     QCheckBox* CheckBox103;     // "Autom. ustaw normalny atrybut"
+    QCheckBox* CheckBoxLinux;   // "Szukaj także pozostałości Linuksa"
     QToolButton* SpeedButton2;  // "Zapisz listę" (connected by the list-file code)
     QToolButton* SpeedButton3;  // "Wczytaj listę" (connected by the list-file code)
     QToolButton* SpeedButton1;  // " Odśwież statystyki": the reset
@@ -307,8 +309,12 @@ public:
     void hlcFileSearch1PathChange(ThlcFileSearch* Sender, const QString& PathName, const SearchRec& SearchRec,
                                   bool& Continue);
     void hlcFileSearch1Stop(ThlcFileSearch* Sender);
-    // The 118 check boxes of "Typy plików", in catalogue order.
+    void CheckBoxLinuxClick();
+    // The 118 check boxes of "Typy plików", in catalogue order, and the 17 of
+    // its Linux group.
     const QList<QCheckBox*>& maskCheckBoxes() const { return m_maskCheckBoxes; }
+    const QList<QCheckBox*>& linuxCheckBoxes() const { return m_linuxCheckBoxes; }
+    QGroupBox* GroupBoxLinux;  // the Linux group on "Typy plików"
 
     // ---- results (results/ui/SearchFormResults.cpp)
     void ListBox1Click();
@@ -422,6 +428,7 @@ private:
     void connectSearchComponents();  // scan
     void connectOtherWindows();      // the details window's requests (results)
     void fillFormatList(bool alphabetical);
+    void showFormatCounts();  // the column caption, with or without the Linux group
     void showIgnoredCount();
     // Tab contents of the other subsystems, each in its subsystem's file.
     void buildMaskTab();      // "Typy plików" (scan)
@@ -498,10 +505,13 @@ private:
     void scanStartCommonSteps(ScanMode mode);
     bool scanStartMaskPart(ScanMode mode);
     void selectScanMode(ScanMode mode, QRadioButton* button);
+    ScanMode selectedScanMode() const;
+    void showMaskTabFor(ScanMode mode);
     void searchComponentEnded(ThlcFileSearch* component);
     void fileFound(const QString& path);
     void focusLastRowSoon();
     QList<QCheckBox*> m_maskCheckBoxes;
+    QList<QCheckBox*> m_linuxCheckBoxes;
     ResultsRowIndex* m_resultsIndex = nullptr;
     ScanSession m_scanSession{{&hlcFileSearch0, &hlcFileSearch1, &hlcFileSearch2, &hlcFileSearch3}};
     QStringList m_unreadableFolders;  // "path: reason" of every scan of this program run, for the log

@@ -29,8 +29,8 @@ void TSearchForm::buildAboutTab()
     auto* description = new QLabel(
         QStringLiteral("Miotelnik porządkuje dysk z plików pozostawionych przez inne programy: plików tymczasowych, "
                        "kopii zapasowych edytorów i instalatorów, dzienników, skryptów z pamięci podręcznej "
-                       "przeglądarek i innych zbędnych pozostałości. Wyszukuje je według katalogu 118 typów plików, "
-                       "w jednym z czterech trybów szukania, ocenia ryzyko usunięcia każdego z nich i usuwa tylko "
+                       "przeglądarek i innych zbędnych pozostałości. Wyszukuje je według katalogu 118 typów plików "
+                       "(i 17 typów pozostałości Linuksa), w jednym z czterech trybów szukania, ocenia ryzyko usunięcia każdego z nich i usuwa tylko "
                        "te, które wskażesz. Przed usunięciem może spakować pliki do kopii zapasowej i odzyskać je "
                        "później."),
         TabSheet5);

@@ -94,7 +94,9 @@ void TSearchForm::buildSettingsTab()
     CheckBox103 = check("CheckBox103", QStringLiteral("Autom. ustaw normalny atrybut"), true,
                         QStringLiteral("Ustawia normalny atrybut dla plików ukrytych i systemowych uwidaczniając je "
                                        "na dysku"));
+    CheckBoxLinux = check("CheckBoxLinux", linuxSwitchCaption(), true, linuxSwitchHint());
     connect(CheckBox99, &QCheckBox::toggled, this, &TSearchForm::CheckBox99Click);
+    connect(CheckBoxLinux, &QCheckBox::toggled, this, &TSearchForm::CheckBoxLinuxClick);
     othersLayout->addSpacing(8);
     auto button = [others, othersLayout](const char* name, const QString& caption, const QString& hint = {}) {
         auto* b = named(new QToolButton(others), name);
@@ -152,8 +154,9 @@ void TSearchForm::buildSettingsTab()
     connect(KatalogBAK, &ShellFolderTree::clickedInTree, this, &TSearchForm::KatalogBAKClick);
     connect(KatalogLOG, &ShellFolderTree::clickedInTree, this, &TSearchForm::KatalogLOGClick);
 
-    // The folders in force before anything is loaded: the home folder.
-    LabelBAK_Katalog = folders::home();
+    // The folders in force before anything is loaded: the program's own
+    // backup folder and the home folder.
+    LabelBAK_Katalog = folders::defaultBackups();
     LabelLOG_Katalog = folders::home();
 
     // Bottom right: Apply.

@@ -102,6 +102,7 @@ void TSearchForm::connectBackupWindows()
 bool TSearchForm::createBackup(const QStringList& files)
 {
     TForm9* restore = m_windows.form9;
+    prepareBackupFolder(LabelBAK_Katalog);
     restore->FileListBox->clear();
     restore->FileListBox->addItems(files);
     if (!restore->Button2Click()) {

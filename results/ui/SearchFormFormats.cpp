@@ -43,7 +43,8 @@ void TSearchForm::buildFormatTab()
     ListView = new QTreeWidget(TabSheet4);
     ListView->setObjectName(QStringLiteral("ListView"));
     ListView->setColumnCount(2);
-    ListView->setHeaderLabels({formatTypeColumnCaption(), formatDescriptionColumnCaption()});
+    // The Linux switch is on at design time; its handler keeps the counts.
+    ListView->setHeaderLabels({formatTypeColumnCaption(), formatDescriptionColumnCaption(true)});
     ListView->header()->setStretchLastSection(false);
     ListView->header()->setSectionsMovable(false);
     ListView->setColumnWidth(0, formatTypeColumnWidth);
@@ -102,6 +103,11 @@ void TSearchForm::fillFormatList(bool alphabetical)
         items << item;
     }
     ListView->addTopLevelItems(items);
+}
+
+void TSearchForm::showFormatCounts()
+{
+    ListView->headerItem()->setText(1, formatDescriptionColumnCaption(CheckBoxLinux->isChecked()));
 }
 
 void TSearchForm::SortedClick()

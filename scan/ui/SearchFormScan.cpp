@@ -86,9 +86,28 @@ void TSearchForm::selectScanMode(ScanMode mode, QRadioButton* button)
     QPushButton* const startButtons[] = {Bezpieczny, Button9, btnSearch, Button11};
     for (int m = 0; m < 4; ++m)
         startButtons[m]->setVisible(m == static_cast<int>(mode));
-    const auto catalogue = maskCatalogue();
-    for (int i = 0; i < m_maskCheckBoxes.size(); ++i)
-        m_maskCheckBoxes[i]->setChecked(searches(mode, catalogue[size_t(i)]));
+    showMaskTabFor(mode);
+}
+
+// The mode whose radio button is checked (the safe mode's at design time).
+ScanMode TSearchForm::selectedScanMode() const
+{
+    const std::pair<QRadioButton*, ScanMode> buttons[] = {{RadioButton1, ScanMode::LessSafe},
+                                                          {RadioButton2, ScanMode::Intermediate},
+                                                          {RadioButton3, ScanMode::Advanced}};
+    for (const auto& [button, mode] : buttons)
+        if (button->isChecked())
+            return mode;
+    return ScanMode::Safe;
+}
+
+// "Szukaj także pozostałości Linuksa" switched, by a click or by the settings
+// load: like the mode, it takes effect at the next scan start; "Typy plików"
+// and the counts of "Opisy formatów" follow it at once.
+void TSearchForm::CheckBoxLinuxClick()
+{
+    showMaskTabFor(selectedScanMode());
+    showFormatCounts();
 }
 
 // ---- Scan start -------------------------------------------------------------
@@ -167,8 +186,8 @@ void TSearchForm::scanStartCommonSteps(ScanMode mode)
 // the error is shown and the start ends there.
 bool TSearchForm::scanStartMaskPart(ScanMode mode)
 {
-    const std::optional<QString> error =
-        m_scanSession.startComponents(mode, DhCheckFolder1->currentFolder(), cbRecursive->isChecked());
+    const std::optional<QString> error = m_scanSession.startComponents(
+        mode, DhCheckFolder1->currentFolder(), cbRecursive->isChecked(), CheckBoxLinux->isChecked());
     if (error)
         reportFailure(*error);
     return !error;

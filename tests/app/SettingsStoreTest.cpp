@@ -74,9 +74,9 @@ protected:
 
 using State = std::optional<bool>;
 std::array<State, kSwitchCount> switches(State autoLog, State hints, State recursive, State safe, State lessSafe,
-                                         State intermediate, State advanced, State attribute)
+                                         State intermediate, State advanced, State attribute, State linuxGroup = {})
 {
-    return {autoLog, hints, recursive, safe, lessSafe, intermediate, advanced, attribute};
+    return {autoLog, hints, recursive, safe, lessSafe, intermediate, advanced, attribute, linuxGroup};
 }
 
 }  // namespace
@@ -93,9 +93,11 @@ TEST_F(SettingsStoreTest, FirstStartCreatesTheKeysWithTheirDefaultsAndIsNoFailur
     EXPECT_EQ(first.lastScan, QStringLiteral("0"));
     EXPECT_EQ(first.totalSize, QStringLiteral("0"));
     EXPECT_EQ(first.logFolder, folders::home());
-    EXPECT_EQ(first.backupFolder, folders::home());
+    EXPECT_EQ(first.backupFolder, folders::defaultBackups());
     EXPECT_TRUE(folders::home().endsWith(u'/'));
-    EXPECT_EQ(first.switches, switches(true, false, true, true, false, false, false, true));
+    EXPECT_TRUE(folders::defaultBackups().startsWith(folders::programData() + u'/'));
+    EXPECT_TRUE(folders::defaultBackups().endsWith(u'/'));
+    EXPECT_EQ(first.switches, switches(true, false, true, true, false, false, false, true, true));
 
     const Loaded second = load(h);
     EXPECT_TRUE(second.ok());
@@ -381,7 +383,7 @@ TEST_F(SettingsStoreTest, ApplyStoresSwitchesAndFoldersWithOneTrailingSeparator)
         EXPECT_EQ(stored(kScanKey, kBackupFolder), QStringLiteral("/home/ala/kopie/"));
         EXPECT_EQ(stored(kScanKey, kLogFolder), QStringLiteral("/home/ala/logi/"));
     }
-    const char* expected[] = {"1", "0", "1", "0", "0", "0", "1", "1"};
+    const char* expected[] = {"1", "0", "1", "0", "0", "0", "1", "1", "1"};
     for (const SwitchInfo& info : kSwitches)
         EXPECT_EQ(stored(kSwitchKey, info.value()), QString::fromLatin1(expected[switchIndex(info.id)]))
             << info.valueName;

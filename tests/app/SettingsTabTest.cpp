@@ -19,6 +19,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,9 +110,12 @@ TEST_F(SettingsWindow, FirstStartShowsDesignStatesAndNoError)
     EXPECT_TRUE(seams.prompts.messages.empty()) << seams.prompts.messageTexts().join(u'|').toStdString();
     for (QLabel* counter : {form->Label15, form->Label16, form->Label20, form->Label22, form->Label26})
         EXPECT_EQ(counter->text(), QStringLiteral("0")) << counter->objectName().toStdString();
-    EXPECT_EQ(form->LabelBAK_Katalog, folders::home());
+    // Backups go to a folder of the program's own, made when first needed.
+    EXPECT_EQ(form->LabelBAK_Katalog, folders::defaultBackups());
+    EXPECT_NE(folders::defaultBackups(), folders::home());
+    EXPECT_FALSE(QFileInfo::exists(folders::defaultBackups()));
     EXPECT_EQ(form->LabelLOG_Katalog, folders::home());
-    EXPECT_EQ(form->Edit4->text(), folders::home());
+    EXPECT_EQ(form->Edit4->text(), folders::defaultBackups());
     EXPECT_EQ(form->Edit5->text(), folders::home());
     EXPECT_EQ(form->ListBox2, QStringList{QStringLiteral("0")});
     EXPECT_EQ(form->Edit1, QStringLiteral("0"));
@@ -121,9 +125,13 @@ TEST_F(SettingsWindow, FirstStartShowsDesignStatesAndNoError)
     EXPECT_TRUE(form->cbRecursive->isChecked());
     EXPECT_TRUE(form->CheckBox103->isChecked());
     EXPECT_TRUE(form->CheckBox102->isChecked());
+    EXPECT_TRUE(form->CheckBoxLinux->isChecked());
+    EXPECT_EQ(form->CheckBoxLinux->text(), QStringLiteral("Szukaj także pozostałości Linuksa"));
     EXPECT_TRUE(steps.filter(QStringLiteral("RadioButton")).isEmpty()) << steps.join(u' ').toStdString();
     // The keys are there now, with their defaults.
     EXPECT_EQ(stored(kSwitchKey, QStringLiteral("Bezpieczny")), QStringLiteral("1"));
+    EXPECT_EQ(stored(kSwitchKey, QStringLiteral("PozostalosciLinuksa")), QStringLiteral("1"));
+    EXPECT_EQ(stored(kScanKey, kBackupFolder), folders::defaultBackups());
     EXPECT_EQ(stored(kDeletedKey, QStringLiteral("Listbox")), QStringLiteral("0"));
 }
 
@@ -198,7 +206,7 @@ TEST_F(SettingsWindow, LoadFailureStopsThereAndTellsTheUser)
     EXPECT_TRUE(form->CheckBox100->isChecked());
     EXPECT_TRUE(steps.filter(QStringLiteral("RadioButton")).isEmpty());
     // Step 6 still runs, with the folders at their design value.
-    EXPECT_EQ(form->LabelBAK_Katalog, folders::home());
+    EXPECT_EQ(form->LabelBAK_Katalog, folders::defaultBackups());
     EXPECT_EQ(form->Edit5->text(), folders::home());
     EXPECT_EQ(form->ListBox2, QStringList{QStringLiteral("0")});
     EXPECT_EQ(form->Edit1, QStringLiteral("0"));
@@ -265,6 +273,37 @@ TEST_F(SettingsWindow, ApplyStoresTheControlsButKeepsTheFoldersInForce)
     form->Button8->click();
     EXPECT_EQ(seams.prompts.messageTexts(), QStringList{QStringLiteral("Error nr 0.x25523!")});
     QFile::remove(hive.fileName());
+}
+
+// "Szukaj także pozostałości Linuksa" is stored with the other switches; a
+// hive from before it existed leaves it on.
+TEST_F(SettingsWindow, LinuxSwitchIsStoredWithTheOthers)
+{
+    storeHive(QByteArray(kStoredHive) + "[HKEY_CURRENT_USER\\Miotelnik\\Ustawienia]\n\"Posredni\"=\"1\"\n"
+              "\"Bezpieczny\"=\"0\"\n\"PozostalosciLinuksa\"=\"0\"\n");
+    start();
+    EXPECT_FALSE(loadFailureShown());
+    EXPECT_FALSE(form->CheckBoxLinux->isChecked());
+    EXPECT_FALSE(form->GroupBoxLinux->isEnabled());
+    for (QCheckBox* box : form->linuxCheckBoxes())
+        EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
+    EXPECT_EQ(form->CheckBoxLinux->parentWidget()->objectName(), QStringLiteral("GroupBoxPozostale"));
+    // The caption fits the group box with room for its margins.
+    EXPECT_LE(form->CheckBoxLinux->sizeHint().width() + 24, form->CheckBoxLinux->parentWidget()->width());
+
+    form->CheckBoxLinux->click();
+    EXPECT_TRUE(form->GroupBoxLinux->isEnabled());
+    EXPECT_EQ(stored(kSwitchKey, QStringLiteral("PozostalosciLinuksa")), QStringLiteral("0"));
+    form->Button8->click();
+    EXPECT_EQ(stored(kSwitchKey, QStringLiteral("PozostalosciLinuksa")), QStringLiteral("1"));
+    form->CheckBoxLinux->click();
+    form->Button8->click();
+    EXPECT_EQ(stored(kSwitchKey, QStringLiteral("PozostalosciLinuksa")), QStringLiteral("0"));
+    form.reset();
+
+    storeHive(QByteArray(kStoredHive) + "[HKEY_CURRENT_USER\\Miotelnik\\Ustawienia]\n\"Bezpieczny\"=\"1\"\n");
+    start();
+    EXPECT_TRUE(form->CheckBoxLinux->isChecked());
 }
 
 TEST_F(SettingsWindow, ResetAnsweredNoChangesNothing)

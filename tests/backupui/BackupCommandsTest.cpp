@@ -5,8 +5,10 @@
 
 #include "backup/BackupCommands.h"
 #include "platform/FileAttributes.h"
+#include "platform/SpecialFolders.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -122,6 +124,31 @@ TEST_F(BackupCommands, FocusedRowAloneVersusEveryRowCheckedOrNot)
     EXPECT_EQ(info.fileCount, 3);
     EXPECT_EQ(idPaths(info.idList), files);
     EXPECT_EQ(seams.sound.played.size(), 2u);
+}
+
+// The default backup folder is the program's own, made by the first backup
+// that needs it, and the archive lands there, shown at once on the tab.
+TEST_F(BackupCommands, TheProgramsOwnFolderIsMadeWhenFirstNeeded)
+{
+    const QString own = folders::defaultBackups();
+    QDir(own).removeRecursively();
+    form->LabelBAK_Katalog = own;
+    form->FileListBox1->setDirectory(own);
+    ASSERT_FALSE(QFileInfo::exists(own));
+    list(makeFiles(1));
+    form->ListBox1->setCurrentRow(0);
+    form->Utwrzkopizapasowpliku1Click();
+    EXPECT_TRUE(QFileInfo(own).isDir());
+    EXPECT_TRUE(form->Kopiuj_Do.startsWith(own));
+    EXPECT_TRUE(QFileInfo(form->Kopiuj_Do).isFile());
+    EXPECT_EQ(QFile::permissions(own) & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+    EXPECT_EQ(form->FileListBox1->count(), 1);
+    QDir(own).removeRecursively();
+
+    // A folder of the user's own that is missing is not made.
+    const QString missing = root.filePath(QStringLiteral("nie ma")) + u'/';
+    prepareBackupFolder(missing);
+    EXPECT_FALSE(QFileInfo::exists(missing));
 }
 
 TEST_F(BackupCommands, NoFocusedRowWritesNothing)

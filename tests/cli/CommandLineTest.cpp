@@ -40,7 +40,19 @@ TEST(CommandLine, ScanOptionsInBothGnuForms)
     inv = parse({"scan", "--", "--odd-name"});
     ASSERT_TRUE(inv.ok());
     EXPECT_FALSE(inv.scan.mode.has_value());
+    EXPECT_FALSE(inv.scan.linuxLeftovers.has_value());  // as the settings say
     EXPECT_EQ(inv.scan.folder, "--odd-name");
+}
+
+TEST(CommandLine, LinuxGroupOnAndOff)
+{
+    EXPECT_EQ(parse({"scan", "--no-linux", "/x"}).scan.linuxLeftovers, false);
+    EXPECT_EQ(parse({"scan", "--linux", "/x"}).scan.linuxLeftovers, true);
+    EXPECT_EQ(parse({"scan", "--linux", "--no-linux", "/x"}).scan.linuxLeftovers, false);
+    EXPECT_FALSE(parse({"scan", "--no-linux=1", "/x"}).ok());
+    EXPECT_FALSE(parse({"backup", "--no-linux", "a.backup", "x"}).ok());
+    EXPECT_TRUE(helpText(Command::Scan).contains("--no-linux"));
+    EXPECT_TRUE(helpText(Command::Scan).contains("--linux"));
 }
 
 TEST(CommandLine, BackupPatternsTakeTheirSubfolderMarks)

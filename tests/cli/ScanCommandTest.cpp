@@ -8,6 +8,8 @@
 #include "platform/RegistryHive.h"
 #include "support/Unreadable.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -152,6 +154,66 @@ TEST_F(ScanCommand, WithoutModeTheStoredModeIsUsedAndSafeWhenNone)
                                       {"Zaawansowany", "0"}})
         ASSERT_EQ(hive.writeString(settings::kSwitchKey, name, value), RegistryStatus::Ok);
     EXPECT_EQ(sortedOnce(runCli({"scan", m_root})), expected(2));
+}
+
+// The Linux group: searched as the window's switch says (on when nothing is
+// stored), --no-linux and --linux decide for one run.
+TEST_F(ScanCommand, LinuxLeftoversFollowTheSwitch)
+{
+    const QStringList leftovers = {m_root + "/notatki.txt~", m_root + "/stare/main.c.orig",
+                                   m_root + "/Pobrane/obraz.iso.part"};
+    for (const QString& path : leftovers)
+        writeFile(path, "x");
+    writeFile(m_root + "/src/core.c", "x");
+    writeFile(m_root + "/corefile.txt", "x");
+    QStringList withGroup = expected(2) + leftovers;
+    withGroup.sort();
+    const QStringList args = {"scan", "--mode", "posredni"};
+    EXPECT_EQ(sortedOnce(runCli(args + QStringList{m_root})), withGroup);
+    EXPECT_EQ(sortedOnce(runCli(args + QStringList{"--no-linux", m_root})), expected(2));
+
+    RegistryHive hive;
+    ASSERT_EQ(hive.openKey(settings::kSwitchKey, true), RegistryStatus::Ok);
+    ASSERT_EQ(hive.writeString(settings::kSwitchKey, "PozostalosciLinuksa", "0"), RegistryStatus::Ok);
+    EXPECT_EQ(sortedOnce(runCli(args + QStringList{m_root})), expected(2));
+    EXPECT_EQ(sortedOnce(runCli(args + QStringList{"--linux", m_root})), withGroup);
+    ASSERT_EQ(hive.writeString(settings::kSwitchKey, "PozostalosciLinuksa", "1"), RegistryStatus::Ok);
+}
+
+// --details rates as the window does: protected names and the program's own
+// archives at least "Wysokie" with the reason, lock files by the design.
+TEST_F(ScanCommand, DetailsProtectWhatCannotBeGotBack)
+{
+    writeFile(m_root + "/klucze/id_rsa.bak", "-----BEGIN OPENSSH PRIVATE KEY-----\n");
+    writeFile(m_root + "/budzet.kdbx.old", QByteArray(20000, 'k'));
+    writeFile(m_root + "/umowa.odt~", QByteArray(900, 'u'));
+    writeFile(m_root + "/~$budzet.xlsx", QByteArray(162, 'l'));
+    writeFile(m_root + "/dane.txt", "dane do kopii\n");
+    ASSERT_TRUE(QDir().mkpath(m_root + "/kopie"));
+    const CliResult packed = runCli({"backup", m_root + "/kopie/FileBAK_x.backup", m_root + "/dane.txt"});
+    ASSERT_EQ(packed.status, 0) << packed.errText().toStdString();
+
+    const CliResult result = runCli({"scan", "--mode", "mniej-bezpieczny", "--details", m_root});
+    ASSERT_EQ(result.status, 0);
+    std::map<QString, QList<QByteArray>> byName;
+    for (const QByteArray& line : result.lines()) {
+        const QList<QByteArray> fields = line.split('\t');
+        ASSERT_EQ(fields.size(), 4) << line.toStdString();
+        byName[QFileInfo(QString::fromUtf8(fields[0])).fileName()] = fields;
+    }
+    const std::pair<const char*, const char*> high[] = {
+        {"id_rsa.bak", "Kopia pliku „id_rsa”: klucz prywatny"},
+        {"budzet.kdbx.old", "Kopia pliku „budzet.kdbx”: baza haseł"},
+        {"umowa.odt~", "Kopia pliku „umowa.odt”: dokument"},
+        {"FileBAK_x.backup", "Kopia zapasowa utworzona przez program Miotelnik"},
+    };
+    for (const auto& [name, comment] : high) {
+        ASSERT_EQ(byName.count(name), 1u) << name;
+        EXPECT_EQ(QString::fromUtf8(byName[name][2]), "Wysokie") << name;
+        EXPECT_TRUE(QString::fromUtf8(byName[name][3]).startsWith(QString::fromUtf8(comment))) << name;
+    }
+    ASSERT_EQ(byName.count("~$budzet.xlsx"), 1u);
+    EXPECT_EQ(QString::fromUtf8(byName["~$budzet.xlsx"][2]), "Niskie");
 }
 
 TEST_F(ScanCommand, AFolderThatIsNotThereFails)

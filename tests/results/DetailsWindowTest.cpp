@@ -233,7 +233,12 @@ TEST_F(Windows, FormatDescriptionsTab)
     ASSERT_EQ(list->topLevelItemCount(), formatRowCount);
     EXPECT_EQ(list->headerItem()->text(0), "Typ pliku");
     EXPECT_EQ(list->headerItem()->text(1),
-              "Opis rozszerzenia używanego przez aplikację [DOSTĘPNE: 118  ZE  197  WSZYSTKICH]");
+              "Opis rozszerzenia używanego przez aplikację [DOSTĘPNE: 135  ZE  214  WSZYSTKICH]");
+    // Without the Linux group a scan searches the design's masks only.
+    main.CheckBoxLinux->setChecked(false);
+    EXPECT_EQ(list->headerItem()->text(1),
+              "Opis rozszerzenia używanego przez aplikację [DOSTĘPNE: 118  ZE  214  WSZYSTKICH]");
+    main.CheckBoxLinux->setChecked(true);
     EXPECT_EQ(list->columnWidth(0), 125);
     EXPECT_EQ(list->columnWidth(1), 1400);
     const auto rows = formatRows();
@@ -259,7 +264,8 @@ TEST_F(Windows, FormatDescriptionsTab)
         EXPECT_EQ(list->topLevelItem(i)->text(0), rows[alphabetical[i]].captionText()) << i;
     sorted->click();
     EXPECT_EQ(list->topLevelItem(1)->text(0), "*.bak");
-    EXPECT_EQ(list->topLevelItem(formatRowCount - 1)->text(0), "1[*].gif");
+    EXPECT_EQ(list->topLevelItem(designFormatRowCount - 1)->text(0), "1[*].gif");
+    EXPECT_EQ(list->topLevelItem(formatRowCount - 1)->text(0), "nohup.out");
 }
 
 TEST_F(Windows, FormatDescriptionsFromTheDetailsWindow)

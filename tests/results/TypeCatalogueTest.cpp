@@ -1,6 +1,7 @@
 // The type catalogue of the details window and the "Opisy formatów" rows.
 
 #include "results/FormatDescriptions.h"
+#include "results/LinuxLeftovers.h"
 #include "results/RiskAssessment.h"
 #include "results/TypeCatalogue.h"
 
@@ -95,9 +96,9 @@ TEST(TypeCatalogue, TableShape)
 TEST(FormatDescriptions, RowsInDesignOrder)
 {
     const auto rows = formatRows();
-    ASSERT_EQ(rows.size(), 197u);
+    ASSERT_EQ(rows.size(), 214u);
     int notSearched = 0;
-    for (const FormatRow& row : rows) {
+    for (const FormatRow& row : rows.first<designFormatRowCount>()) {
         EXPECT_GE(row.icon, 0);
         EXPECT_LT(row.icon, 8);
         EXPECT_FALSE(row.descriptionText().isEmpty()) << row.caption;
@@ -108,8 +109,18 @@ TEST(FormatDescriptions, RowsInDesignOrder)
 
     EXPECT_EQ(rows.front().captionText(), "*.tmp");
     EXPECT_EQ(rows.front().descriptionText(), "Pliki tymczasowego tworzenia przez aplikacje");
-    EXPECT_EQ(rows.back().captionText(), "1[*].gif");
-    EXPECT_TRUE(rows.back().notSearched);
+    EXPECT_EQ(rows[196].captionText(), "1[*].gif");
+    EXPECT_TRUE(rows[196].notSearched);
+    // The Linux group follows, one row per mask, searched by every mode.
+    for (int i = 0; i < linuxFormatRowCount; ++i) {
+        const FormatRow& row = rows[size_t(designFormatRowCount + i)];
+        EXPECT_EQ(row.captionText(), linuxLeftovers()[size_t(i)].maskText());
+        EXPECT_EQ(row.descriptionText(), "Linux / " + linuxLeftovers()[size_t(i)].descriptionText());
+        EXPECT_FALSE(row.notSearched);
+        EXPECT_GE(row.icon, 0);
+        EXPECT_LT(row.icon, 8);
+    }
+    EXPECT_EQ(rows.back().captionText(), "nohup.out");
 
     auto find = [&](const char* caption) -> const FormatRow& {
         for (const FormatRow& row : rows)
@@ -152,8 +163,10 @@ TEST(FormatDescriptions, LegendAndColumns)
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(formatCategoryLegend(i), QString::fromUtf8(legends[i]));
     EXPECT_TRUE(formatCategoryLegend(8).isEmpty());
-    EXPECT_EQ(formatDescriptionColumnCaption(),
-              "Opis rozszerzenia używanego przez aplikację [DOSTĘPNE: 118  ZE  197  WSZYSTKICH]");
+    EXPECT_EQ(formatDescriptionColumnCaption(false),
+              "Opis rozszerzenia używanego przez aplikację [DOSTĘPNE: 118  ZE  214  WSZYSTKICH]");
+    EXPECT_EQ(formatDescriptionColumnCaption(true),
+              "Opis rozszerzenia używanego przez aplikację [DOSTĘPNE: 135  ZE  214  WSZYSTKICH]");
     EXPECT_TRUE(describesNotSearched("Nie obsługiwane typy"));
     EXPECT_FALSE(describesNotSearched("Pliki -> Nie obsługiwane"));
 }

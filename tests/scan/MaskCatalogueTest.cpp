@@ -1,6 +1,7 @@
 // The mask catalogue and the four scan modes: subsets, nesting, the hand-out
 // to the search components and the data of the "Typy plików" tab.
 
+#include "platform/Wildcard.h"
 #include "scan/MaskCatalogue.h"
 
 #include <gtest/gtest.h>
@@ -217,4 +218,137 @@ TEST(MaskCatalogue, ModeRadioButtonsAndWarning)
     EXPECT_TRUE(lines[1].isEmpty());
     EXPECT_TRUE(lines[4].endsWith("wybierając: \"Dodaj pliki do listy ignorowań\" !"));
     EXPECT_EQ(advancedWarningTitle(), "Uwaga !!");
+}
+
+// ---- The Linux group ---------------------------------------------------------
+
+TEST(LinuxGroup, ModesAddItsEntriesOnlyWhenAsked)
+{
+    const std::pair<ScanMode, int> expected[] = {{ScanMode::Safe, 35},
+                                                 {ScanMode::LessSafe, 99},
+                                                 {ScanMode::Intermediate, 130},
+                                                 {ScanMode::Advanced, 135}};
+    for (const auto& [mode, count] : expected) {
+        const QStringList design = masksOf(mode);
+        const QStringList withLinux = masksOf(mode, true);
+        EXPECT_EQ(withLinux.size(), count);
+        // The design's masks first, unchanged; off is exactly the design.
+        EXPECT_EQ(withLinux.mid(0, design.size()), design);
+        EXPECT_EQ(masksOf(mode, false), design);
+        EXPECT_EQ(design.size(), scanModeInfo(mode).maskCount);
+    }
+    EXPECT_EQ(masksOf(ScanMode::Safe, true).mid(32), (QStringList{"*~", ".DS_Store", "._*"}));
+    EXPECT_EQ(masksOf(ScanMode::Intermediate, true).mid(126),
+              (QStringList{"core", "*.orig", "*.rej", "nohup.out"}));
+    EXPECT_EQ(catalogueInForce(false).size(), 118u);
+    EXPECT_EQ(catalogueInForce(true).size(), 135u);
+    for (int n = 0; n < 135; ++n)
+        EXPECT_EQ(catalogueInForce(true)[size_t(n)].number, n);
+}
+
+TEST(LinuxGroup, EachComponentGetsAShareAfterItsDesignMasks)
+{
+    const std::pair<ScanMode, std::array<int, 4>> expected[] = {
+        {ScanMode::Safe, {15, 6, 5, 9}},
+        {ScanMode::LessSafe, {28, 23, 23, 25}},
+        {ScanMode::Intermediate, {30, 34, 31, 35}},
+        {ScanMode::Advanced, {32, 34, 34, 35}},
+    };
+    for (const auto& [mode, counts] : expected) {
+        const auto design = masksPerComponent(mode);
+        const auto withLinux = masksPerComponent(mode, true);
+        for (int c = 0; c < 4; ++c) {
+            EXPECT_EQ(withLinux[c].size(), counts[c]) << "mode " << int(mode) << " component " << c;
+            EXPECT_EQ(withLinux[c].mid(0, design[c].size()), design[c]);
+        }
+    }
+    // "*[?].vb?" keeps its less-safe exception.
+    EXPECT_TRUE(masksPerComponent(ScanMode::LessSafe, true)[2].contains("*[?].vb?"));
+    EXPECT_EQ(masksPerComponent(ScanMode::Advanced, true)[1].mid(30),
+              (QStringList{".DS_Store", "*.pyc", "*.partial", "core"}));
+}
+
+TEST(LinuxGroup, CheckBoxesHeadingsAndHints)
+{
+    std::set<QString> names;
+    QSet<std::pair<int, int>> places;
+    for (const MaskEntry& entry : linuxCatalogue()) {
+        EXPECT_TRUE(entry.isLinux());
+        EXPECT_TRUE(names.insert(entry.checkBoxName()).second) << entry.number;
+        EXPECT_TRUE(entry.checkBoxName().startsWith("CheckBoxLinux"));
+        EXPECT_FALSE(places.contains({entry.place.left, entry.place.top})) << entry.number;
+        places.insert({entry.place.left, entry.place.top});
+        EXPECT_EQ(entry.captionText(), entry.maskText());
+        EXPECT_TRUE(checkBoxHint(entry).has_value()) << entry.number;
+        EXPECT_NE(entry.lowestMode, ScanMode::Advanced);
+    }
+    for (const MaskEntry& entry : maskCatalogue())
+        EXPECT_FALSE(entry.isLinux());
+    EXPECT_EQ(linuxCatalogue()[0].checkBoxName(), "CheckBoxLinux0");
+    EXPECT_EQ(captionColour(linuxCatalogue()[0]), (Rgb{0, 145, 0}));
+    EXPECT_EQ(captionColour(linuxCatalogue()[1]), (Rgb{0, 0, 255}));
+    EXPECT_EQ(captionColour(linuxCatalogue()[13]), (Rgb{138, 4, 189}));
+    EXPECT_EQ(linuxTabHeadings().size(), 6u);
+    EXPECT_EQ(linuxSwitchCaption(), "Szukaj także pozostałości Linuksa");
+    EXPECT_TRUE(linuxGroupBoxCaption().contains(linuxSwitchCaption()));
+}
+
+// Which mask of the whole catalogue (with the Linux group) a name meets
+// first, matched by the scan's own wildcard rules. The look-alikes users
+// keep meet none.
+TEST(LinuxGroup, MasksFindTheLeftoversAndNoLookAlike)
+{
+    const auto firstMatch = [](const QString& name) -> QString {
+        for (const MaskEntry& entry : catalogueInForce(true))
+            if (matchesMask(name, entry.maskText()))
+                return entry.maskText();
+        return {};
+    };
+    const auto linuxMatch = [](const QString& name) -> QString {
+        for (const MaskEntry& entry : linuxCatalogue())
+            if (matchesMask(name, entry.maskText()))
+                return entry.maskText();
+        return {};
+    };
+    const std::pair<const char*, const char*> leftovers[] = {
+        {"notatki.txt~", "*~"},
+        {".bashrc~", "*~"},
+        {"Makefile~", "*~"},
+        {".DS_Store", ".DS_Store"},
+        {".ds_store", ".DS_Store"},
+        {"._IMG_0001.JPG", "._*"},
+        {"._.DS_Store", "._*"},
+        {".notatki.txt.swp", ".*.sw?"},
+        {".notatki.txt.swo", ".*.sw?"},
+        {".bashrc.swp", ".*.sw?"},
+        {".Makefile.swn", ".*.sw?"},
+        {"#notatki.txt#", "#*#"},
+        {"#*scratch*#", "#*#"},
+        {"modul.cpython-311.pyc", "*.pyc"},
+        {"modul.pyo", "*.pyo"},
+        {"debian-12.iso.part", "*.part"},
+        {"Unconfirmed 480127.crdownload", "*.crdownload"},
+        {"film.mp4.partial", "*.partial"},
+        {"hs_err_pid4711.log", "hs_err_pid*.log"},
+        {"npm-debug.log", "npm-debug.log*"},
+        {"npm-debug.log.3102835934", "npm-debug.log*"},
+        {"yarn-error.log", "yarn-error.log"},
+        {"core", "core"},
+        {"CORE", "core"},
+        {"main.c.orig", "*.orig"},
+        {"main.c.rej", "*.rej"},
+        {"nohup.out", "nohup.out"},
+    };
+    for (const auto& [name, mask] : leftovers)
+        EXPECT_EQ(linuxMatch(QString::fromUtf8(name)), QString::fromUtf8(mask)) << name;
+
+    const char* lookAlikes[] = {
+        "core.c",     "corefile.txt", "fix.patch",   "swap.c",        "notes.txt",     "core.py",
+        "coredump.h", "notes.swp",    "swp",         ".vimrc",        "vim.swp.txt",   "part.txt",
+        "partial.pdf", "a.parts",     "orig.txt",    "a.original",    "reject.txt",    "nohup.sh",
+        "nohup.out.txt", "npm-debug.txt", "yarn-error.txt", "hs_err.log", "#include.h", "readme#",
+        "a.py",       "a.pyw",        "DS_Store",    "x._y",          "id_rsa",        "budzet.kdbx",
+    };
+    for (const char* name : lookAlikes)
+        EXPECT_EQ(firstMatch(QString::fromUtf8(name)), QString()) << name;
 }

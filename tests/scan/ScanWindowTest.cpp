@@ -11,6 +11,7 @@
 #include "platform/SpecialFolders.h"
 #include "results/ui/FullListForm.h"
 #include "results/ResultsOrder.h"
+#include "scan/MaskCatalogue.h"
 #include "scan/ui/AnimatePlayer.h"
 #include "platform/NativeName.h"
 #include "reports/RunRecord.h"
@@ -175,7 +176,7 @@ protected:
 
 TEST_F(ScanWindow, MaskTabShowsTheCatalogueInItsGroupBox)
 {
-    auto* group = form->TabSheet3->findChild<QGroupBox*>();
+    auto* group = form->TabSheet3->findChild<QGroupBox*>("GroupBoxTypy");
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->title(), QString::fromUtf8("Typy plików rozpoznawane przez program  (więcej informacji o "
                                                 "formacie pliku w: \"Opisy formatów\")"));
@@ -223,6 +224,82 @@ TEST_F(ScanWindow, MaskTabShowsTheCatalogueInItsGroupBox)
     EXPECT_EQ(box(121)->palette().color(QPalette::WindowText).red(), 0);
     EXPECT_EQ(box(92)->toolTip(), "Pełna nazwa filtra: collection.nml.bak.???");
     EXPECT_EQ(checkedBoxes(), 32);
+}
+
+// The Linux group sits in a group box of its own below the design's, on the
+// same scrolled page; every caption fits its box and no box overlaps another.
+TEST_F(ScanWindow, LinuxGroupHasItsOwnGroupBoxWhereEveryCaptionFits)
+{
+    QGroupBox* linuxGroup = form->GroupBoxLinux;
+    ASSERT_NE(linuxGroup, nullptr);
+    auto* design = form->TabSheet3->findChild<QGroupBox*>("GroupBoxTypy");
+    ASSERT_NE(design, nullptr);
+    EXPECT_TRUE(form->TabSheet3->isAncestorOf(linuxGroup));
+    EXPECT_GE(linuxGroup->y(), design->geometry().bottom());
+    EXPECT_EQ(linuxGroup->title(), linuxGroupBoxCaption());
+    EXPECT_EQ(linuxGroup->findChildren<QCheckBox*>().size(), 17);
+    EXPECT_EQ(linuxGroup->findChildren<QLabel*>().size(), 6);
+    ASSERT_EQ(form->linuxCheckBoxes().size(), 17);
+    EXPECT_EQ(form->linuxCheckBoxes()[0]->objectName(), "CheckBoxLinux0");
+    EXPECT_EQ(form->linuxCheckBoxes()[0]->text(), "*~");
+    EXPECT_EQ(form->linuxCheckBoxes()[13]->text(), "core");
+
+    for (QGroupBox* group : {design, linuxGroup}) {
+        const QFontMetrics titleMetrics(group->font());
+        EXPECT_LE(titleMetrics.horizontalAdvance(group->title()) + 16, group->width()) << group->title().toStdString();
+        QList<QRect> taken;
+        for (QCheckBox* box : group->findChildren<QCheckBox*>()) {
+            const QString name = box->objectName();
+            EXPECT_LE(box->sizeHint().width(), box->width()) << name.toStdString();
+            EXPECT_TRUE(group->rect().contains(box->geometry())) << name.toStdString();
+            // The design's rows lie 16 pixels apart and its boxes are 17 high:
+            // a box's bottom line may touch the next one's top line.
+            const QRect area = box->geometry().adjusted(0, 0, 0, -1);
+            for (const QRect& other : taken)
+                EXPECT_FALSE(other.intersects(area)) << name.toStdString();
+            taken << area;
+        }
+        for (QLabel* heading : group->findChildren<QLabel*>()) {
+            EXPECT_LE(heading->sizeHint().width(), heading->width()) << heading->text().toStdString();
+            EXPECT_TRUE(group->rect().contains(heading->geometry())) << heading->text().toStdString();
+        }
+    }
+}
+
+// The modes check the Linux boxes as they check the others, while the
+// switch on "Ustawienia" is on; off, the group is greyed out and unchecked,
+// and a scan finds only what the design's catalogue finds.
+TEST_F(ScanWindow, LinuxSwitchDecidesWhetherScansSearchTheGroup)
+{
+    const auto checkedLinux = [this] {
+        return int(std::count_if(form->linuxCheckBoxes().begin(), form->linuxCheckBoxes().end(),
+                                 [](QCheckBox* b) { return b->isChecked(); }));
+    };
+    ASSERT_TRUE(form->CheckBoxLinux->isChecked());
+    EXPECT_EQ(checkedLinux(), 3);  // the safe mode's at design time
+    const std::pair<ScanMode, int> modes[] = {
+        {ScanMode::LessSafe, 13}, {ScanMode::Intermediate, 17}, {ScanMode::Advanced, 17}, {ScanMode::Safe, 3}};
+    for (const auto& [mode, count] : modes) {
+        selectMode(mode);
+        EXPECT_EQ(checkedLinux(), count) << int(mode);
+    }
+    selectMode(ScanMode::Intermediate);
+    form->CheckBoxLinux->setChecked(false);
+    EXPECT_EQ(checkedLinux(), 0);
+    EXPECT_FALSE(form->GroupBoxLinux->isEnabled());
+    EXPECT_EQ(checkedBoxes(), 113);  // the design's boxes keep showing the mode
+
+    makeFile(root + "/notatki.txt~", "x");
+    makeFile(root + "/sub/.DS_Store", "x");
+    makeFile(root + "/core.c", "x");
+    scan(ScanMode::Safe);
+    EXPECT_EQ(sorted(rows()), sorted(expectedRows(ScanMode::Safe)));
+
+    form->CheckBoxLinux->setChecked(true);
+    EXPECT_TRUE(form->GroupBoxLinux->isEnabled());
+    EXPECT_EQ(checkedLinux(), 3);
+    scan(ScanMode::Safe);
+    EXPECT_EQ(sorted(rows()), sorted(expectedRows(ScanMode::Safe) << "notatki.txt~" << "sub/.DS_Store"));
 }
 
 TEST_F(ScanWindow, EachModeChecksItsEntriesAndShowsOnlyItsStartButton)
@@ -323,13 +400,20 @@ TEST_F(ScanWindow, TheRunEndsOnlyOnceAllFourComponentsHaveEnded)
         scan(ScanMode::Safe);
     EXPECT_FALSE(anyRunningAtEnd);
     EXPECT_EQ(sorted(rows()), sorted(safeRows));
-    // Every scan started its components as shared walks with the mode's pairs.
+    // Every scan started its components as shared walks with the mode's pairs,
+    // the Linux group's three safe entries among them while its switch is on.
     EXPECT_TRUE(form->hlcFileSearch0.SharedWalk);
+    EXPECT_EQ(form->hlcFileSearch0.Masks().size(), 15);
+    EXPECT_EQ(form->hlcFileSearch1.Masks().size(), 6);
+    EXPECT_EQ(form->hlcFileSearch2.Masks().size(), 5);
+    EXPECT_EQ(form->hlcFileSearch3.Masks().size(), 9);
+    EXPECT_EQ(form->hlcFileSearch0.Folders().front(), root);
+    form->CheckBoxLinux->setChecked(false);
+    scan(ScanMode::Safe);
     EXPECT_EQ(form->hlcFileSearch0.Masks().size(), 14);
     EXPECT_EQ(form->hlcFileSearch1.Masks().size(), 5);
     EXPECT_EQ(form->hlcFileSearch2.Masks().size(), 4);
     EXPECT_EQ(form->hlcFileSearch3.Masks().size(), 9);
-    EXPECT_EQ(form->hlcFileSearch0.Folders().front(), root);
 }
 
 // A folder the walk cannot read is counted in the end text and listed for
