@@ -22,8 +22,8 @@ source /usr/share/bash-completion/bash_completion || exit 3
 source "$1" || exit 4
 COMP_LINE=$2
 shift 2
-spec=$(complete -p miotelnik-cli) || exit 5
-fn=${spec#*-F }
+registration=$(complete -p miotelnik-cli) || exit 5
+fn=${registration#*-F }
 fn=${fn%% *}
 COMP_WORDS=("$@")
 COMP_CWORD=$(($# - 1))
