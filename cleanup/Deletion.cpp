@@ -6,33 +6,113 @@
 #include "platform/OpenFiles.h"
 #include "results/RiskAssessment.h"
 
+#include <QLocale>
+
+#include <algorithm>
+#include <cerrno>
+#include <sys/stat.h>
+
 namespace miotelnik {
 
 namespace {
 
-// A regular file, or anything else at the path (a link, a folder): links are
-// not followed, so a link itself counts as there.
-bool somethingAt(const QString& path)
-{
-    EntryFacts facts;
-    return factsAt(path, facts);
-}
+// Folders opened for a command, kept for its next rows; a command that runs
+// through rows of many loaded folders does not keep them all open.
+constexpr std::size_t kKeptAnchors = 16;
 
 }  // namespace
 
+AnchoredFolder& FoundFiles::anchorFor(const QByteArray& path)
+{
+    auto it = m_anchors.find(path);
+    if (it == m_anchors.end()) {
+        if (m_anchors.size() >= kKeptAnchors)
+            m_anchors.clear();
+        it = m_anchors.emplace(path, std::make_unique<AnchoredFolder>(path)).first;
+    }
+    return *it->second;
+}
+
+FoundFiles::Located FoundFiles::locate(const QString& path, const FoundFileOrigin* origin)
+{
+    const QByteArray bytes = nativeBytes(path);
+    QByteArray anchor;
+    std::optional<QByteArray> below;
+    if (origin && !origin->anchor.isEmpty()) {
+        anchor = nativeBytes(origin->anchor);
+        below = AnchoredFolder::below(anchor, bytes);
+    }
+    if (!below) {
+        const qsizetype slash = bytes.lastIndexOf('/');
+        anchor = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : bytes.left(slash);
+        below = bytes.mid(slash + 1);
+    }
+
+    Located found;
+    AnchoredFolder& folder = anchorFor(anchor);
+    if (!folder.isOpen()) {
+        found.problem = folder.errorNumber() == ENOENT || folder.errorNumber() == ENOTDIR
+                            ? DeleteOutcome::AlreadyGone
+                            : DeleteOutcome::Refused;
+        return found;
+    }
+    found.entry = folder.entry(*below);
+    switch (found.entry.error()) {
+    case PathError::None: break;
+    case PathError::NotFound: found.problem = DeleteOutcome::AlreadyGone; return found;
+    case PathError::LinkInPath:
+    case PathError::NotFolder: found.problem = DeleteOutcome::Redirected; return found;
+    default: found.problem = DeleteOutcome::Refused; return found;
+    }
+    found.info = found.entry.info();
+    if (!found.info) {
+        found.problem = errno == ENOENT ? DeleteOutcome::AlreadyGone : DeleteOutcome::Refused;
+        return found;
+    }
+    if (origin && origin->identity.known() && found.info->identity != origin->identity)
+        found.problem = DeleteOutcome::Replaced;
+    return found;
+}
+
+FoundFiles::Removal FoundFiles::remove(const QString& path, const FoundFileOrigin* origin,
+                                       const OpenFiles& openFiles)
+{
+    const Located found = locate(path, origin);
+    if (found.problem != DeleteOutcome::Deleted)
+        return {found.problem};
+    if (openFiles.isOpen(path))
+        return {DeleteOutcome::InUse};
+    const bool regular = found.info->kind == EntryInfo::Kind::Regular;
+    if (regular && !(found.info->permissions & S_IWUSR))
+        return {DeleteOutcome::ReadOnly};
+    if (found.entry.unlink())
+        return {DeleteOutcome::Deleted, regular ? found.info->size : -1};
+    // Removed meanwhile by someone else: as good as gone.
+    return {errno == ENOENT ? DeleteOutcome::AlreadyGone : DeleteOutcome::Refused};
+}
+
+DeleteOutcome FoundFiles::clearAttributes(const QString& path, const FoundFileOrigin* origin)
+{
+    const Located found = locate(path, origin);
+    if (found.problem == DeleteOutcome::Replaced || found.problem == DeleteOutcome::Redirected)
+        return found.problem;
+    if (found.problem != DeleteOutcome::Deleted || found.info->kind == EntryInfo::Kind::Link
+        || found.info->kind == EntryInfo::Kind::Other)
+        return DeleteOutcome::Refused;
+    const FileIdentity expected = found.info->identity;
+    const UniqueFd file = found.entry.openForReading(expected);
+    if (file.valid())
+        return clearAllAttributesOpen(file.get()) ? DeleteOutcome::Deleted : DeleteOutcome::Refused;
+    // A file its owner may not read: the write permission at least, on the
+    // file itself; its archive flag stays as it is.
+    if (errno == EACCES && found.entry.setPermissions(found.info->permissions | S_IWUSR, expected))
+        return DeleteOutcome::Deleted;
+    return errno == ESTALE ? DeleteOutcome::Replaced : DeleteOutcome::Refused;
+}
+
 DeleteOutcome deleteFoundFile(const QString& path, const OpenFiles& openFiles)
 {
-    if (!somethingAt(path))
-        return DeleteOutcome::AlreadyGone;
-    if (openFiles.isOpen(path))
-        return DeleteOutcome::InUse;
-    const std::optional<quint32> attributes = readAttributes(path);
-    if (attributes && (*attributes & fa::ReadOnly))
-        return DeleteOutcome::ReadOnly;
-    if (removeNative(path) == 0)
-        return DeleteOutcome::Deleted;
-    // Removed meanwhile by someone else: as good as gone.
-    return somethingAt(path) ? DeleteOutcome::Refused : DeleteOutcome::AlreadyGone;
+    return FoundFiles().remove(path, nullptr, openFiles).outcome;
 }
 
 QString keptFileText(DeleteOutcome outcome)
@@ -41,10 +121,26 @@ QString keptFileText(DeleteOutcome outcome)
     case DeleteOutcome::InUse: return QStringLiteral("Plik jest w użyciu - nie usunięto !");
     case DeleteOutcome::ReadOnly: return QStringLiteral("Plik tylko do odczytu - nie usunięto !");
     case DeleteOutcome::Refused: return QStringLiteral("Nie można usunąć pliku !");
+    case DeleteOutcome::Replaced:
+        return QStringLiteral("Pod tą nazwą jest już inny plik niż znaleziony - nie usunięto !");
+    case DeleteOutcome::Redirected:
+        return QStringLiteral("Folder na ścieżce pliku zamieniono na dowiązanie - nie usunięto !");
     case DeleteOutcome::Deleted:
     case DeleteOutcome::AlreadyGone: break;
     }
     return {};
+}
+
+QString clearedAttributesText(DeleteOutcome outcome)
+{
+    switch (outcome) {
+    case DeleteOutcome::Deleted: return QStringLiteral("Ustawiono normalny atrybut...");
+    case DeleteOutcome::Replaced:
+        return QStringLiteral("Pod tą nazwą jest już inny plik niż znaleziony - nie zmieniono atrybutów !");
+    case DeleteOutcome::Redirected:
+        return QStringLiteral("Folder na ścieżce pliku zamieniono na dowiązanie - nie zmieniono atrybutów !");
+    default: return QStringLiteral("Nie można ustawić normalnego atrybutu !");
+    }
 }
 
 QString deletedSelectionText(qsizetype kept)
@@ -68,6 +164,25 @@ DeletedFile recordedFile(const Assessment* lastAssessment, const QString& rowPat
     file.levelText = unknown;
     file.modifiedText = unknown;
     return file;
+}
+
+QString selectionSummary(const QStringList& paths)
+{
+    constexpr qsizetype kNamed = 5;
+    qint64 bytes = 0;
+    for (const QString& path : paths) {
+        EntryFacts facts;
+        if (factsAt(path, facts) && facts.kind == EntryKind::File)
+            bytes += facts.size;
+    }
+    QString text = QStringLiteral("\n\nZaznaczone do usunięcia: %1, razem %2 bajtów")
+                       .arg(fileCountText(paths.size()), QLocale(QLocale::Polish).toString(bytes));
+    const qsizetype named = std::min(paths.size(), kNamed);
+    for (qsizetype i = 0; i < named; ++i)
+        text += u'\n' + displayName(paths[i]);
+    if (paths.size() > named)
+        text += QStringLiteral("\n... i %1 innych").arg(paths.size() - named);
+    return text;
 }
 
 QString fileCountText(qsizetype count)

@@ -3,12 +3,17 @@
 // file may go and what became of it, what is recorded for it, and the sums
 // of the byte lists behind the deleted totals.
 
+#include "platform/AnchoredPath.h"
+#include "platform/FileIdentity.h"
 #include "reports/DeletionEntries.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
+#include <map>
+#include <memory>
 #include <optional>
 
 namespace miotelnik {
@@ -16,12 +21,23 @@ namespace miotelnik {
 class OpenFiles;
 struct Assessment;
 
+// Where the walk found a listed file: the folder the user scanned and the
+// file's identity as the walk read it. A file is reached again below that
+// folder without following a symbolic link on the way, and only the same
+// file is acted on.
+struct FoundFileOrigin {
+    QString anchor;
+    FileIdentity identity;
+};
+
 enum class DeleteOutcome {
     Deleted,      // the file was removed from the disk
     AlreadyGone,  // there was no file any more: nothing to remove
     InUse,        // another process holds the file open: left alone
     ReadOnly,     // the file has the read-only attribute: left alone
     Refused,      // the file system refused to remove it
+    Replaced,     // another file now has the found file's name: left alone
+    Redirected,   // a folder on the way is now a symbolic link: left alone
 };
 
 // True for the outcomes after which the row leaves the results list and the
@@ -31,15 +47,50 @@ inline bool removesRow(DeleteOutcome outcome)
     return outcome == DeleteOutcome::Deleted || outcome == DeleteOutcome::AlreadyGone;
 }
 
-// Removes the regular file of a results row, permanently. A file that another
-// process holds open, or that is read-only, is kept (as the program promises:
-// a read-only file goes only once its attributes were cleared); attributes
-// are never changed on the way.
+// The files of results rows, reached as the walk found them: below the
+// scanned folder with no symbolic link followed in any folder on the way
+// (a row the walk did not list, from a loaded list, below its own folder),
+// and acted on only while they are the file the walk saw. One object serves
+// a whole command: the folders it opened are kept for the next row.
+class FoundFiles {
+public:
+    struct Removal {
+        DeleteOutcome outcome = DeleteOutcome::Refused;
+        qint64 size = -1;  // the removed regular file's size; -1 when none was measured
+    };
+
+    // Removes the file of a row, permanently. A file that another process
+    // holds open, or that is read-only, is kept (as the program promises: a
+    // read-only file goes only once its attributes were cleared); attributes
+    // are never changed on the way. `origin` may be null (no walk listed it).
+    Removal remove(const QString& path, const FoundFileOrigin* origin, const OpenFiles& openFiles);
+
+    // "Ustaw normalny atrybut" on the file of a row: owner write permission
+    // and the archive flag cleared on the file itself. Deleted means done;
+    // Replaced and Redirected as for a removal; Refused when it failed.
+    DeleteOutcome clearAttributes(const QString& path, const FoundFileOrigin* origin);
+
+private:
+    struct Located {
+        AnchoredEntry entry;
+        std::optional<EntryInfo> info;
+        DeleteOutcome problem = DeleteOutcome::Deleted;  // Deleted: none, the file is there
+    };
+    Located locate(const QString& path, const FoundFileOrigin* origin);
+    AnchoredFolder& anchorFor(const QByteArray& path);
+
+    std::map<QByteArray, std::unique_ptr<AnchoredFolder>> m_anchors;
+};
+
+// Removes the file of a results row the walk did not list (see FoundFiles).
 DeleteOutcome deleteFoundFile(const QString& path, const OpenFiles& openFiles);
 
 // The status label's text for a file that was kept; empty for the outcomes
 // that remove the row.
 QString keptFileText(DeleteOutcome outcome);
+
+// The status label's text after "Ustaw normalny atrybut".
+QString clearedAttributesText(DeleteOutcome outcome);
 
 // The status label's text after a loop of deletions in which `kept` files
 // could not be deleted (0: the usual "Usunięto zaznaczone pliki").
@@ -49,6 +100,10 @@ QString deletedSelectionText(qsizetype kept);
 // describes that row; for a file that was gone before it could be assessed,
 // its own name and extension and "-" for what only the file could tell.
 DeletedFile recordedFile(const Assessment* lastAssessment, const QString& rowPath);
+
+// What the delete-selected question adds after its own text: how many files
+// are selected, their size together, and the first few of them by path.
+QString selectionSummary(const QStringList& paths);
 
 // "N plików", the program's file count (also for one file).
 QString fileCountText(qsizetype count);

@@ -164,17 +164,21 @@ bool clearAllAttributes(const QString& path)
     if (name.isEmpty() || ::lstat(name.constData(), &info) != 0 || !hasOwnAttributes(info))
         return false;
     FileDescriptor fd(openEntry(name));
-    if (fd.valid()) {
-        struct stat current {};
-        if (::fstat(fd.get(), &current) != 0)
-            return false;
-        if (!(current.st_mode & S_IWUSR) && ::fchmod(fd.get(), (current.st_mode & 07777) | S_IWUSR) != 0)
-            return false;
-        return markClearedOpen(fd.get());
-    }
+    if (fd.valid())
+        return clearAllAttributesOpen(fd.get());
     if (!(info.st_mode & S_IWUSR) && ::chmod(name.constData(), (info.st_mode & 07777) | S_IWUSR) != 0)
         return false;
     return clearArchive(path);
+}
+
+bool clearAllAttributesOpen(int fd)
+{
+    struct stat current {};
+    if (::fstat(fd, &current) != 0 || !hasOwnAttributes(current))
+        return false;
+    if (!(current.st_mode & S_IWUSR) && ::fchmod(fd, (current.st_mode & 07777) | S_IWUSR) != 0)
+        return false;
+    return markClearedOpen(fd);
 }
 
 }  // namespace miotelnik

@@ -38,6 +38,10 @@ std::optional<quint32> readAttributes(const QString& path);
 // and for anything but a regular file or folder (a link is left alone).
 bool clearAllAttributes(const QString& path);
 
+// The same on a regular file or folder already opened (for reading): acts on
+// that very file, whatever its name leads to meanwhile.
+bool clearAllAttributesOpen(int fd);
+
 // Clears only the archive flag; the permissions stay as they were. True also
 // where the file system keeps no user extended attributes (archive then
 // simply stays set). False for anything but a regular file or folder.

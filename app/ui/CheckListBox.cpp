@@ -2,6 +2,7 @@
 
 #include "platform/NativeName.h"
 
+#include <QPainter>
 #include <QStyledItemDelegate>
 
 namespace miotelnik {
@@ -10,7 +11,27 @@ namespace {
 
 class FixedRowDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit FixedRowDelegate(QListWidget* list) : QStyledItemDelegate(list), m_list(list) {}
+
+    // The focused row (the one Enter and the delete commands act on) always
+    // wears a dotted frame in the text colour, whether or not it is
+    // selected and however the focus got there; styles draw their own focus
+    // frame only after keyboard use, so theirs is left out.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem plain(option);
+        plain.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, plain, index);
+        if (index != m_list->currentIndex())
+            return;
+        painter->save();
+        QPen pen(option.palette.color(QPalette::Text), 1, Qt::DotLine);
+        painter->setPen(pen);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
@@ -23,6 +44,9 @@ public:
     {
         return displayName(QStyledItemDelegate::displayText(value, locale));
     }
+
+private:
+    QListWidget* m_list;
 };
 
 QListWidgetItem* makeRow(const QString& text)

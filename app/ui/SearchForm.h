@@ -33,6 +33,7 @@
 #include "scan/MaskCatalogue.h"
 #include "scan/ScanSession.h"
 
+#include <QHash>
 #include <QIcon>
 #include <QList>
 #include <QStringList>
@@ -136,7 +137,7 @@ public:
     QPushButton* btnSearch;
     QPushButton* Button11;
     QToolButton* SpeedButton4; // quick delete
-    QPushButton* btnUsun;      // the default button: Enter presses it
+    QPushButton* btnUsun;      // Enter on it or on ListBox1 presses it
     FolderTree* DhCheckFolder1;
     QLabel* Label12;           // status label
     QLabel* Label11;
@@ -317,6 +318,8 @@ public:
     QGroupBox* GroupBoxLinux;  // the Linux group on "Typy plików"
 
     // ---- results (results/ui/SearchFormResults.cpp)
+    // Assesses the focused row unless it is the last assessed file.
+    void assessFocusedRowIfStale();
     void ListBox1Click();
     void ListBox1DblClick();
     void Zaznaczwszystko1Click();
@@ -414,7 +417,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Layout (SearchFormLayout.cpp, SearchFormMenu.cpp, SearchFormAbout.cpp)
@@ -466,8 +468,12 @@ private:
     // Deletion (SearchFormCleanup.cpp).
     // The single delete; false when nothing was deleted (no row, or the
     // file was kept).
-    bool deleteFocusedRow(const OpenFiles& openFiles);
+    bool deleteFocusedRow(const OpenFiles& openFiles, FoundFiles& files);
     qsizetype deleteSelectedRows(const OpenFiles& openFiles);  // the number of files kept
+    // Where the walk found a row's file; null for a row no walk listed.
+    const FoundFileOrigin* originOf(const QString& path) const;
+    // Drops the origins of paths no longer listed.
+    void forgetOriginsOfGoneRows();
     ByteListSum m_grandTotalSum;  // of ListBox2
     ByteListSum m_runTotalSum;    // of ListBox3
 
@@ -508,10 +514,14 @@ private:
     ScanMode selectedScanMode() const;
     void showMaskTabFor(ScanMode mode);
     void searchComponentEnded(ThlcFileSearch* component);
-    void fileFound(const QString& path);
+    void fileFound(const QString& path, const EntryFacts& facts);
     void focusLastRowSoon();
     QList<QCheckBox*> m_maskCheckBoxes;
     QList<QCheckBox*> m_linuxCheckBoxes;
+    // The folder of the running or last scan, and where the walk found each
+    // listed file; kept for the rows of the list only.
+    QString m_scanAnchor;
+    QHash<QString, FoundFileOrigin> m_foundOrigins;
     ResultsRowIndex* m_resultsIndex = nullptr;
     ScanSession m_scanSession{{&hlcFileSearch0, &hlcFileSearch1, &hlcFileSearch2, &hlcFileSearch3}};
     QStringList m_unreadableFolders;  // "path: reason" of every scan of this program run, for the log

@@ -130,11 +130,13 @@ void TSearchForm::buildLeftColumn()
                                             "pliki z listy\n(UWAGA: Kopia plików\nnie jest tworzona !)."));
     connect(SpeedButton4, &QToolButton::clicked, this, &TSearchForm::SpeedButton4Click);
 
-    // A tiny button: what matters is that Enter presses it.
+    // A tiny button: what matters is that Enter presses it, on the button
+    // and on the results list. It is not the window's default button: Enter
+    // in any other control does what that control does and deletes nothing.
     btnUsun = named(new TinyButton(QStringLiteral("Usuń plik !"), QIcon(QStringLiteral(":/icons/delete.png")), this),
                     "btnUsun");
     btnUsun->setGeometry(182, y + 6, 13, 14);
-    btnUsun->setDefault(true);
+    btnUsun->setAutoDefault(true);
     btnUsun->setToolTip(QStringLiteral("Naciśnij, aby usunąć zaznaczony plik z dysku. Nie musisz klikać na przycisk "
                                        "każdego razu. Wystarczy po zaznaczeniu pliku nacisnąć  ENTER."));
     connect(btnUsun, &QPushButton::clicked, this, &TSearchForm::btnUsunClick);

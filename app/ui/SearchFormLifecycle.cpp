@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <cstring>
 
@@ -132,17 +131,6 @@ void TSearchForm::closeEvent(QCloseEvent* event)
         return;
     }
     FormClose(event);
-}
-
-void TSearchForm::keyPressEvent(QKeyEvent* event)
-{
-    // btnUsun is the window's default button: Enter anywhere that does not
-    // take Enter itself presses it.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && btnUsun->isEnabled()) {
-        btnUsun->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void TSearchForm::FormDestroy()

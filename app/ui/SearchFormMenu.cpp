@@ -56,8 +56,12 @@ void TSearchForm::buildPopupMenu()
     Wyczylist1 = item("Wyczylist1", QStringLiteral("Czyść listę znalez. plików"), &TSearchForm::Wyczylist1Click);
 
     ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ListBox1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu->popup(ListBox1->viewport()->mapToGlobal(at)); });
+    // The right-click has moved the focus to the row under the pointer: that
+    // row is assessed before the menu shows, so every command acts on it.
+    connect(ListBox1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        assessFocusedRowIfStale();
+        PopupMenu->popup(ListBox1->viewport()->mapToGlobal(at));
+    });
 }
 
 }  // namespace miotelnik

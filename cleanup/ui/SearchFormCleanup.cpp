@@ -7,11 +7,9 @@
 
 #include "app/ui/CheckListBox.h"
 #include "app/ui/SearchForm.h"
-#include "platform/FileAttributes.h"
 #include "platform/OpenFiles.h"
 #include "platform/Prompts.h"
 
-#include <QFileInfo>
 #include <QLabel>
 #include <QThread>
 
@@ -25,10 +23,17 @@ constexpr int kAfterLoopPause = 80;  // ms, after the delete loops
 
 void TSearchForm::btnUsunClick()
 {
-    deleteFocusedRow(OpenFiles::ofOtherProcesses());
+    FoundFiles files;
+    deleteFocusedRow(OpenFiles::ofOtherProcesses(), files);
 }
 
-bool TSearchForm::deleteFocusedRow(const OpenFiles& openFiles)
+const FoundFileOrigin* TSearchForm::originOf(const QString& path) const
+{
+    const auto it = m_foundOrigins.constFind(path);
+    return it == m_foundOrigins.constEnd() ? nullptr : &*it;
+}
+
+bool TSearchForm::deleteFocusedRow(const OpenFiles& openFiles, FoundFiles& files)
 {
     const int row = ListBox1->currentRow();
     if (ListBox1->count() == 0 || row < 0) {
@@ -48,9 +53,7 @@ bool TSearchForm::deleteFocusedRow(const OpenFiles& openFiles)
     if (Edit3 != path)
         ListBox1Click();
 
-    const QFileInfo before(path);
-    const qint64 size = before.isFile() ? before.size() : -1;  // -1: no file to measure
-    const DeleteOutcome outcome = deleteFoundFile(path, openFiles);
+    const auto [outcome, size] = files.remove(path, originOf(path), openFiles);
     if (!removesRow(outcome)) {
         // Kept: the row stays, nothing is recorded or counted.
         Label12->setText(keptFileText(outcome));
@@ -88,12 +91,13 @@ bool TSearchForm::deleteFocusedRow(const OpenFiles& openFiles)
 qsizetype TSearchForm::deleteSelectedRows(const OpenFiles& openFiles)
 {
     qsizetype kept = 0;
+    FoundFiles files;
     for (int row = ListBox1->count() - 1; row >= 0; --row) {
         if (row >= ListBox1->count() || !ListBox1->item(row)->isSelected())
             continue;
         ListBox1->selectionModel()->setCurrentIndex(ListBox1->model()->index(row, 0), QItemSelectionModel::NoUpdate);
         ListBox1Click();
-        if (!deleteFocusedRow(openFiles))
+        if (!deleteFocusedRow(openFiles, files))
             ++kept;
     }
     QThread::msleep(kAfterLoopPause);
@@ -113,13 +117,20 @@ void TSearchForm::SpeedButton4Click()
     deleteSelectedRows(OpenFiles::ofOtherProcesses());
 }
 
+// The question names what "Tak" deletes: the selected rows (the check marks
+// only feed the ignore list).
 void TSearchForm::Usuwszystko1Click()
 {
+    QStringList selected;
+    for (int row = 0; row < ListBox1->count(); ++row)
+        if (const QListWidgetItem* item = ListBox1->item(row); item->isSelected())
+            selected << item->text();
     const PromptButton answer = m_services.prompts.message(
         {QStringLiteral("Ostrzeżenie"),
          QStringLiteral("Czy napewno chcesz usunąć wszystkie zaznaczone obiekty ?\n\n\nTAK = Usuń te pliki teraz,\n\n"
                         "NIE  = Wykonaj kopię zapasową wszystkich plików przez usunięciem,\n\n"
-                        "Anuluj = Nie wykonuj żadnych czynności"),
+                        "Anuluj = Nie wykonuj żadnych czynności")
+             + selectionSummary(selected),
          PromptIcon::Warning, PromptButton::Yes | PromptButton::No | PromptButton::Cancel, PromptButton::Yes});
     if (answer == PromptButton::Yes)
         deleteSelectedRows(OpenFiles::ofOtherProcesses());
@@ -133,11 +144,14 @@ void TSearchForm::Usuplik1Click()
     hideAlertIndicator();
 }
 
-// Clears every attribute of the last assessed file.
+// Clears every attribute of the focused row's file, assessed first; with no
+// row focused, of the last assessed file.
 void TSearchForm::Zmie1Click()
 {
-    Label12->setText(clearAllAttributes(Edit3) ? QStringLiteral("Ustawiono normalny atrybut...")
-                                               : QStringLiteral("Nie można ustawić normalnego atrybutu !"));
+    assessFocusedRowIfStale();
+    const QListWidgetItem* focused = ListBox1->currentItem();
+    const QString path = focused ? focused->text() : Edit3;
+    Label12->setText(clearedAttributesText(FoundFiles().clearAttributes(path, originOf(path))));
 }
 
 // "sumowanie": the whole deleted total from ListBox2.

@@ -77,6 +77,7 @@ void TSearchForm::buildIgnoreTab()
     ListaIgnorowania->setGeometry(8, 128, 670, 280);
 
     connect(Button5, &QPushButton::clicked, this, &TSearchForm::Button5Click);
+    connect(Edit6, &QLineEdit::returnPressed, this, &TSearchForm::Button5Click);  // Enter adds the entry
     connect(Button10, &QPushButton::clicked, this, &TSearchForm::Button10Click);
     connect(Button14, &QPushButton::clicked, this, &TSearchForm::Button14Click);
 }
@@ -192,6 +193,7 @@ void TSearchForm::Button15Click()
             ListBox1->addRow(row);  // every row unchecked
     }
     ListBox1->setUpdatesEnabled(true);
+    forgetOriginsOfGoneRows();
 
     Label48->setText(pass.ignoredCountText());
     ListaPorownana.clear();

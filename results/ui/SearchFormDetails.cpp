@@ -33,6 +33,7 @@ void TSearchForm::connectOtherWindows()
 // "Szczegóły obiektu": the details window, modally, over this window.
 void TSearchForm::Szczegyobiektu1Click()
 {
+    assessFocusedRowIfStale();
     if (m_windows.form8)
         runModal(*m_windows.form8);
 }

@@ -9,11 +9,15 @@
 #include "results/ResultsOrder.h"
 #include "results/ui/AssessmentLook.h"
 #include "results/ui/DetailsForm.h"
+#include "scan/ResultsRowIndex.h"
 #include "platform/Sound.h"
 
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
+
+#include <functional>
 
 namespace miotelnik {
 
@@ -22,24 +26,34 @@ namespace {
 // Lets the results list handle a key press while the window knows it, so a
 // focus moved by the keyboard is assessed as a click is, and a focus moved
 // by the program (a row removed, a row put in focus by a delete loop) is not.
+// Enter on the list deletes its focused file (`onEnter`); Enter never reaches
+// the window from here.
 class KeyFocusWatch : public QObject {
 public:
-    KeyFocusWatch(QObject* list, bool& moving) : QObject(list), m_moving(moving) {}
+    KeyFocusWatch(QObject* list, bool& moving, std::function<void()> onEnter)
+        : QObject(list), m_moving(moving), m_onEnter(std::move(onEnter))
+    {
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() != QEvent::KeyPress || m_moving)
             return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier) {
+            event->accept();
+            m_onEnter();
+            return true;
+        }
         m_moving = true;
         watched->event(event);
         m_moving = false;
-        // Handled here; a key the list ignored (Enter) still goes on to the
-        // window, as the event stays ignored.
         return true;
     }
 
 private:
     bool& m_moving;
+    std::function<void()> m_onEnter;
 };
 
 // The order of the sorted list, made once: the user's language is fixed for
@@ -63,7 +77,10 @@ void TSearchForm::connectResultsList()
         }
         return window.exec();
     };
-    ListBox1->installEventFilter(new KeyFocusWatch(ListBox1, m_keyMovingFocus));
+    ListBox1->installEventFilter(new KeyFocusWatch(ListBox1, m_keyMovingFocus, [this] {
+        if (btnUsun->isEnabled())
+            btnUsun->click();
+    }));
     connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int row) {
         if (m_keyMovingFocus && row >= 0)
             ListBox1Click();
@@ -82,6 +99,13 @@ void TSearchForm::ListBox1Click()
     if (!facts)
         return;  // the file went meanwhile: everything keeps what it showed
     showAssessment(assessRisk(*facts));
+}
+
+void TSearchForm::assessFocusedRowIfStale()
+{
+    const QListWidgetItem* item = ListBox1->currentItem();
+    if (item && item->text() != Edit3)
+        ListBox1Click();
 }
 
 void TSearchForm::showAssessment(const Assessment& assessment)
@@ -166,12 +190,20 @@ void TSearchForm::replaceResultRows(const QStringList& rows)
     }
     ListBox1->setCurrentRow(-1);
     ListBox1->setUpdatesEnabled(true);
+    forgetOriginsOfGoneRows();
+}
+
+void TSearchForm::forgetOriginsOfGoneRows()
+{
+    for (auto it = m_foundOrigins.begin(); it != m_foundOrigins.end();)
+        it = m_resultsIndex->contains(it.key()) ? std::next(it) : m_foundOrigins.erase(it);
 }
 
 // Clearing leaves the details fields and the status line as they are.
 void TSearchForm::Wyczylist1Click()
 {
     ListBox1->clear();
+    m_foundOrigins.clear();
     Label12->setText(QStringLiteral("Odświeżono listę"));
     hideAlertIndicator();
     Label48->setText(fileCountText(0));

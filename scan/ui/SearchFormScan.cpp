@@ -186,8 +186,9 @@ void TSearchForm::scanStartCommonSteps(ScanMode mode)
 // the error is shown and the start ends there.
 bool TSearchForm::scanStartMaskPart(ScanMode mode)
 {
+    m_scanAnchor = DhCheckFolder1->currentFolder();
     const std::optional<QString> error = m_scanSession.startComponents(
-        mode, DhCheckFolder1->currentFolder(), cbRecursive->isChecked(), CheckBoxLinux->isChecked());
+        mode, m_scanAnchor, cbRecursive->isChecked(), CheckBoxLinux->isChecked());
     if (error)
         reportFailure(*error);
     return !error;
@@ -195,32 +196,33 @@ bool TSearchForm::scanStartMaskPart(ScanMode mode)
 
 // ---- The scan run -----------------------------------------------------------
 
-void TSearchForm::hlcFileSearch0FileFound(ThlcFileSearch*, const QString& FileName, const SearchRec&, bool&)
+void TSearchForm::hlcFileSearch0FileFound(ThlcFileSearch*, const QString& FileName, const SearchRec& rec, bool&)
 {
-    fileFound(FileName);
+    fileFound(FileName, rec.Facts);
 }
 
-void TSearchForm::hlcFileSearch1FileFound(ThlcFileSearch*, const QString& FileName, const SearchRec&, bool&)
+void TSearchForm::hlcFileSearch1FileFound(ThlcFileSearch*, const QString& FileName, const SearchRec& rec, bool&)
 {
-    fileFound(FileName);
+    fileFound(FileName, rec.Facts);
 }
 
-void TSearchForm::hlcFileSearch2FileFound(ThlcFileSearch*, const QString& FileName, const SearchRec&, bool&)
+void TSearchForm::hlcFileSearch2FileFound(ThlcFileSearch*, const QString& FileName, const SearchRec& rec, bool&)
 {
-    fileFound(FileName);
+    fileFound(FileName, rec.Facts);
 }
 
-void TSearchForm::hlcFileSearch3FileFound(ThlcFileSearch*, const QString& FileName, const SearchRec&, bool&)
+void TSearchForm::hlcFileSearch3FileFound(ThlcFileSearch*, const QString& FileName, const SearchRec& rec, bool&)
 {
-    fileFound(FileName);
+    fileFound(FileName, rec.Facts);
 }
 
 // A find: the path becomes a row unless it is listed already (exact
 // comparison, one hash lookup), the full-list copy follows, the last row
 // gets the focus, and the file may be made a normal file. Continue stays
 // true: a find never ends a walk.
-void TSearchForm::fileFound(const QString& path)
+void TSearchForm::fileFound(const QString& path, const EntryFacts& facts)
 {
+    m_foundOrigins.insert(path, {m_scanAnchor, {facts.device, facts.inode}});
     QListWidgetItem* added = nullptr;
     if (!m_resultsIndex->contains(path)) {
         const ResultsRowIndex::OwnInsertion own(*m_resultsIndex);

@@ -319,20 +319,6 @@ TEST_F(MainWindow, DestructionStepsRunInOrderAfterClose)
     EXPECT_EQ(steps, (QStringList{"readWindowsDirectory", "saveStatistics", "saveIgnoreList", "emptyLists"}));
 }
 
-TEST_F(MainWindow, EnterPressesTheDefaultButton)
-{
-    int presses = 0;
-    QObject::connect(form->btnUsun, &QPushButton::clicked, [&] { ++presses; });
-    form->ListBox1->addRow(QStringLiteral("/home/ala/x.tmp"));
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(form->ListBox1, &enter);
-    EXPECT_EQ(presses, 1);
-    form->btnUsun->setEnabled(false);  // during a scan
-    QKeyEvent again(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(form->ListBox1, &again);
-    EXPECT_EQ(presses, 1);
-}
-
 TEST_F(MainWindow, ShownWindowKeepsHintsUpForFortySeconds)
 {
     form->show();

@@ -6,10 +6,17 @@
 #include "tests/cleanup/WindowFixture.h"
 
 #include "platform/FileAttributes.h"
+#include "app/ui/FolderTree.h"
+#include "platform/FolderReader.h"
+#include "scan/SearchRec.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QTest>
 
 using namespace miotelnik;
@@ -51,7 +58,9 @@ TEST_F(DeletionCommands, DeleteSelectedGoesFromTheLastRowUpAndLeavesTheOthers)
     EXPECT_EQ(question.title, QStringLiteral("Ostrzeżenie"));
     EXPECT_EQ(question.text, QStringLiteral("Czy napewno chcesz usunąć wszystkie zaznaczone obiekty ?\n\n\nTAK = Usuń te "
                                             "pliki teraz,\n\nNIE  = Wykonaj kopię zapasową wszystkich plików przez "
-                                            "usunięciem,\n\nAnuluj = Nie wykonuj żadnych czynności"));
+                                            "usunięciem,\n\nAnuluj = Nie wykonuj żadnych czynności\n\n"
+                                            "Zaznaczone do usunięcia: 2 plików, razem 20 bajtów\n")
+                                 + files[1] + u'\n' + files[3]);
     EXPECT_EQ(question.icon, PromptIcon::Warning);
     EXPECT_EQ(question.buttons, PromptButton::Yes | PromptButton::No | PromptButton::Cancel);
     EXPECT_EQ(question.defaultButton, PromptButton::Yes);
@@ -225,6 +234,135 @@ TEST_F(DeletionCommands, EnterDeletesTheFocusedFileAndEscDoesNot)
     EXPECT_TRUE(QFile::exists(files[0]));
     EXPECT_EQ(rows(), QStringList{files[0]});
     EXPECT_EQ(form->Label12->text(), kDeleted);
+
+    form->btnUsun->setEnabled(false);  // during a scan
+    QTest::keyClick(form->ListBox1, Qt::Key_Return);
+    EXPECT_TRUE(QFile::exists(files[0]));
+}
+
+// Enter deletes only on the results list and on the delete button; in any
+// other control it does that control's own work.
+TEST_F(DeletionCommands, EnterElsewhereDeletesNothing)
+{
+    struct Case {
+        const char* owner;
+        QWidget* (*widget)(TSearchForm&);
+        bool deletes;
+    };
+    const Case cases[] = {
+        {"ListBox1", [](TSearchForm& f) -> QWidget* { return f.ListBox1; }, true},
+        {"btnUsun", [](TSearchForm& f) -> QWidget* { return f.btnUsun; }, true},
+        {"Edit6", [](TSearchForm& f) -> QWidget* { return f.Edit6; }, false},
+        {"DhCheckFolder1", [](TSearchForm& f) -> QWidget* { return f.DhCheckFolder1; }, false},
+        {"ListaIgnorowania", [](TSearchForm& f) -> QWidget* { return f.ListaIgnorowania; }, false},
+        {"Button5", [](TSearchForm& f) -> QWidget* { return f.Button5; }, false},
+        {"Button9", [](TSearchForm& f) -> QWidget* { return f.Button9; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.owner);
+        const QString file = makeFile(QStringLiteral("cel.tmp"), 1);
+        form->ListBox1->clear();
+        list({file});
+        form->ListBox1->setCurrentRow(0);
+        form->ListaIgnorowania->clear();
+        form->ListaIgnorowania->addRow(QStringLiteral("/wpis"));
+        form->ListaIgnorowania->setCurrentRow(0);
+        form->Edit6->setText(QStringLiteral("*.nowy"));
+
+        QTest::keyClick(c.widget(*form), Qt::Key_Return);
+        QTest::keyClick(c.widget(*form), Qt::Key_Enter);  // the keypad's
+        EXPECT_EQ(QFile::exists(file), !c.deletes);
+        EXPECT_EQ(form->ListaIgnorowania->rows().contains(QStringLiteral("*.nowy")), std::string(c.owner) == "Edit6");
+    }
+}
+
+// The row Enter and "Usuń plik !" act on wears a frame of its own, whether
+// or not it is selected and without the window having the keyboard focus.
+TEST_F(DeletionCommands, TheFocusedRowIsAlwaysDrawnAsSuch)
+{
+    list(makeFiles(3));
+    form->show();
+    form->ListBox1->item(0)->setSelected(true);
+    focus(2);
+    const QImage image = form->ListBox1->viewport()->grab().toImage();
+    auto framePixels = [&](int row) {
+        const QRect rect = form->ListBox1->visualItemRect(form->ListBox1->item(row));
+        int lit = 0;
+        for (int x = rect.left() + 30; x < rect.right() - 30; ++x)  // the top edge, clear of the check box
+            lit += qGray(image.pixel(x, rect.top())) > 128;
+        return lit;
+    };
+    EXPECT_GT(framePixels(2), 20);
+    EXPECT_EQ(framePixels(1), 0);
+
+    focus(0);  // the selected row, focused too
+    const QImage again = form->ListBox1->viewport()->grab().toImage();
+    const QRect selected = form->ListBox1->visualItemRect(form->ListBox1->item(0));
+    const QRgb inside = again.pixel(selected.center().x() + 100, selected.center().y());
+    int frame = 0;
+    for (int x = selected.left() + 30; x < selected.right() - 30; ++x)
+        frame += again.pixel(x, selected.top()) != inside;
+    EXPECT_GT(frame, 20);
+}
+
+// A right-click moves the focus; the pop-up's commands then act on that row,
+// assessed, not on the file assessed before.
+TEST_F(DeletionCommands, PopUpCommandsActOnTheRightClickedRow)
+{
+    const QStringList files = makeFiles(2);
+    for (const QString& file : files)
+        QFile::setPermissions(file, QFile::ReadOwner);
+    list(files);
+    form->show();
+    form->ListBox1->setCurrentRow(0);
+    form->ListBox1Click();
+    ASSERT_EQ(form->Edit3, files[0]);
+
+    const QPoint second = form->ListBox1->visualItemRect(form->ListBox1->item(1)).center();
+    QTest::mouseClick(form->ListBox1->viewport(), Qt::RightButton, {}, second);
+    emit form->ListBox1->customContextMenuRequested(second);
+    form->PopupMenu->hide();
+    EXPECT_EQ(form->ListBox1->currentRow(), 1);
+    EXPECT_EQ(form->Edit3, files[1]);
+
+    form->Zmie1->trigger();
+    EXPECT_TRUE(QFileInfo(files[1]).permissions() & QFile::WriteOwner);
+    EXPECT_FALSE(QFileInfo(files[0]).permissions() & QFile::WriteOwner);
+
+    // Moved by the program without an assessment: the command assesses first.
+    focus(0);
+    form->Szczegyobiektu1->trigger();
+    EXPECT_EQ(form->Edit3, files[0]);
+}
+
+// After a scan, the found file's folder is swapped for a link to another
+// folder holding a file of the same name: nothing is deleted.
+TEST_F(DeletionCommands, ASwappedFolderDoesNotRedirectTheDeletion)
+{
+    QDir top(folder.path());
+    ASSERT_TRUE(top.mkpath(QStringLiteral("skan/stare")));
+    ASSERT_TRUE(top.mkpath(QStringLiteral("inne")));
+    const QString found = makeFile(QStringLiteral("skan/stare/a.tmp"), 10);
+    const QString twin = makeFile(QStringLiteral("inne/a.tmp"), 4096);
+    SearchRec rec;
+    ASSERT_TRUE(factsAt(found, rec.Facts));
+    bool goOn = true;
+    form->hlcFileSearch0FileFound(nullptr, found, rec, goOn);
+    storeDeletedCount(QStringLiteral("10"));
+
+    ASSERT_TRUE(QDir(top.filePath(QStringLiteral("skan/stare"))).removeRecursively());
+    ASSERT_TRUE(QFile::link(top.filePath(QStringLiteral("inne")), top.filePath(QStringLiteral("skan/stare"))));
+    form->ListBox1->setCurrentRow(0);
+    form->btnUsunClick();
+
+    EXPECT_TRUE(QFile::exists(twin));
+    EXPECT_EQ(rows(), QStringList{found});
+    // No scan ran here, so the row is reached below its own folder (now the
+    // link): the file there is not the one the walk saw.
+    EXPECT_EQ(form->Label12->text(),
+              QStringLiteral("Pod tą nazwą jest już inny plik niż znaleziony - nie usunięto !"));
+    EXPECT_EQ(storedDeletedCount(), QStringLiteral("10"));
+    EXPECT_TRUE(form->ListBoxUsuniete.isEmpty());
 }
 
 TEST_F(DeletionCommands, SingleDeleteWithNothingToDelete)

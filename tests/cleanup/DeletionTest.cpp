@@ -4,6 +4,7 @@
 #include "tests/cleanup/WindowFixture.h"
 
 #include "cleanup/Deletion.h"
+#include "platform/FolderReader.h"
 #include "platform/NativeName.h"
 #include "platform/OpenFiles.h"
 #include "results/RiskAssessment.h"
@@ -14,6 +15,8 @@
 #include <QTemporaryDir>
 
 #include <climits>
+#include <cstdio>
+#include <functional>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -95,6 +98,83 @@ TEST(DeleteFoundFile, APathLongerThanPathMaxIsDeleted)
     test::removeChain(top, folder, {});
 }
 
+// A found file is reached as the walk found it: a folder on the way swapped
+// for a link, or another file under the found name, keeps everything.
+TEST(FoundFiles, OnlyTheFileTheWalkSawBelowTheScannedFolder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString scanned = dir.filePath(QStringLiteral("skan"));
+    const QString elsewhere = dir.filePath(QStringLiteral("gdzie indziej"));
+    auto write = [](const QString& path) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("12345");
+    };
+    // A new file put in the found one's place (made before the old one goes,
+    // so it cannot get the same inode back).
+    auto replace = [&write](const QString& path) {
+        write(path + QStringLiteral(".nowy"));
+        EXPECT_EQ(::rename(QFile::encodeName(path + QStringLiteral(".nowy")).constData(),
+                           QFile::encodeName(path).constData()),
+                  0);
+    };
+    auto identityOf = [](const QString& path) {
+        EntryFacts facts;
+        EXPECT_TRUE(factsAt(path, facts));
+        return FileIdentity{facts.device, facts.inode};
+    };
+    const QString found = scanned + QStringLiteral("/temp/a.tmp");
+    const QString twin = elsewhere + QStringLiteral("/a.tmp");
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;  // after the walk saw `found`
+        DeleteOutcome outcome;
+        bool foundRemains, twinRemains;
+    };
+    const Case cases[] = {
+        {"unchanged", [] {}, DeleteOutcome::Deleted, false, true},
+        {"folder swapped for a link",
+         [&] {
+             QDir(scanned + QStringLiteral("/temp")).removeRecursively();
+             QFile::link(elsewhere, scanned + QStringLiteral("/temp"));
+         },
+         DeleteOutcome::Redirected, true, true},  // the found name now leads to the twin
+        {"another file under the name", [&] { replace(found); },
+         DeleteOutcome::Replaced, true, true},
+        {"gone", [&] { QFile::remove(found); }, DeleteOutcome::AlreadyGone, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(scanned).removeRecursively();
+        write(found);
+        write(twin);
+        const FoundFileOrigin origin{scanned, identityOf(found)};
+        c.change();
+        FoundFiles files;
+        const FoundFiles::Removal removal = files.remove(found, &origin, OpenFiles());
+        EXPECT_EQ(removal.outcome, c.outcome);
+        EXPECT_EQ(removal.size, c.outcome == DeleteOutcome::Deleted ? 5 : -1);
+        EXPECT_EQ(QFileInfo::exists(found), c.foundRemains);
+        EXPECT_EQ(QFileInfo::exists(twin), c.twinRemains);
+        EXPECT_EQ(removesRow(c.outcome), c.outcome == DeleteOutcome::Deleted || c.outcome == DeleteOutcome::AlreadyGone);
+    }
+
+    // The normal attribute is held to the same file.
+    write(found);
+    QFile::setPermissions(found, QFile::ReadOwner);
+    const FoundFileOrigin origin{scanned, identityOf(found)};
+    replace(found);
+    QFile::setPermissions(found, QFile::ReadOwner);
+    EXPECT_EQ(FoundFiles().clearAttributes(found, &origin), DeleteOutcome::Replaced);
+    EXPECT_FALSE(QFileInfo(found).permissions() & QFile::WriteOwner);
+    const FoundFileOrigin now{scanned, identityOf(found)};
+    EXPECT_EQ(FoundFiles().clearAttributes(found, &now), DeleteOutcome::Deleted);
+    EXPECT_TRUE(QFileInfo(found).permissions() & QFile::WriteOwner);
+}
+
 TEST(RecordedFile, TheAssessmentOfTheRowOrWhatThePathTells)
 {
     FileFacts facts;
@@ -133,6 +213,12 @@ TEST(ByteListSum, FollowsAGrowingListAndStartsAgainWhenItShrinks)
 
 TEST(DeletionTexts, CountsAndLoopOutcome)
 {
+    QStringList many;
+    for (int i = 1; i <= 7; ++i)
+        many << QStringLiteral("/brak/%1.tmp").arg(i);
+    EXPECT_EQ(selectionSummary(many), QStringLiteral("\n\nZaznaczone do usunięcia: 7 plików, razem 0 bajtów\n/brak/1.tmp\n"
+                                                     "/brak/2.tmp\n/brak/3.tmp\n/brak/4.tmp\n/brak/5.tmp\n... i 2 innych"));
+    EXPECT_EQ(selectionSummary({}), QStringLiteral("\n\nZaznaczone do usunięcia: 0 plików, razem 0 bajtów"));
     EXPECT_EQ(fileCountText(1), QStringLiteral("1 plików"));
     EXPECT_EQ(deletedSelectionText(0), QStringLiteral("Usunięto zaznaczone pliki"));
     EXPECT_EQ(deletedSelectionText(3), QStringLiteral("Nie usunięto: 3 plików"));

@@ -10,6 +10,30 @@
 #include <filesystem>
 #include <string>
 
+namespace {
+
+// Every test starts with no stored settings or data, as it does when ctest
+// runs it alone: a test never sees what an earlier one in the same binary
+// stored.
+class FreshSettings : public ::testing::EmptyTestEventListener {
+public:
+    explicit FreshSettings(std::filesystem::path home) : m_home(std::move(home)) {}
+
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        for (const char* sub : {".config", ".local/share"}) {
+            std::error_code ignored;
+            std::filesystem::remove_all(m_home / sub, ignored);
+            std::filesystem::create_directories(m_home / sub, ignored);
+        }
+    }
+
+private:
+    std::filesystem::path m_home;
+};
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     const char* base = std::getenv("TMPDIR");
@@ -34,6 +58,7 @@ int main(int argc, char** argv)
     {
         QApplication app(argc, argv);
         ::testing::InitGoogleTest(&argc, argv);
+        ::testing::UnitTest::GetInstance()->listeners().Append(new FreshSettings(root / "home"));
         result = RUN_ALL_TESTS();
     }
     std::error_code ignored;
