@@ -27,6 +27,10 @@ QString nativeName(QByteArrayView bytes);
 // user: ordinary text becomes UTF-8).
 QByteArray nativeBytes(const QString& name);
 
+// The same bytes appended to `out`, without a buffer of their own (for long
+// lists of paths).
+void appendNativeBytes(QByteArray& out, QStringView name);
+
 // True when the text holds a byte that was not valid UTF-8.
 bool hasRawBytes(const QString& name);
 

@@ -61,6 +61,7 @@ void ThlcFileSearch::Start()
     run->folders = m_folders;
     run->masks = m_masks;
     run->recursive = Recursive;
+    run->readFileFacts = ReadFileFacts;
     run->probe = WorkerProbe;
     const QString current = QDir::currentPath();
     QHash<QString, int> groupOf;
@@ -220,9 +221,11 @@ void ThlcFileSearch::deliver(const std::shared_ptr<detail::SearchRun>& run)
             bool Continue = true;
             if (fromFile ? bool(OnFileFound || OnPathChange) : bool(OnPathChange)) {
                 QString fullName = report.path;
-                if (!fullName.endsWith(u'/'))
-                    fullName += u'/';
-                fullName += report.rec.Name;
+                if (!fromFile) {
+                    if (!fullName.endsWith(u'/'))
+                        fullName += u'/';
+                    fullName += report.rec.Name;
+                }
                 const EntryKind kind = fromFile                   ? EntryKind::File
                                        : report.rec.Name.isEmpty() ? entryKindAt(fullName)
                                                                    : EntryKind::Folder;

@@ -18,6 +18,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <algorithm>
 #include <exception>
 
 namespace miotelnik {
@@ -117,16 +118,25 @@ struct THlcFileSearchThread::Walk {
     void reportFile(const FolderHandle& folder, const char* cname, std::string_view name,
                     const QString& path)
     {
-        EntryFacts facts;
-        if (!folder.stat(cname, facts) || facts.kind != EntryKind::File)
-            return;  // gone, or no longer a plain file
         SearchRec rec;
-        rec.Time = dosDateTimeFromUnix(facts.modified);
-        rec.FullSize = facts.size;
-        rec.Size = qint32(quint32(quint64(facts.size)));
-        rec.Attr = dosAttributesOf(name, facts);
+        if (run.readFileFacts) {
+            EntryFacts facts;
+            if (!folder.stat(cname, facts) || facts.kind != EntryKind::File)
+                return;  // gone, or no longer a plain file
+            rec.Time = localDosTime(facts.modified);
+            rec.FullSize = facts.size;
+            rec.Size = qint32(quint32(quint64(facts.size)));
+            rec.Facts = facts;
+        } else {
+            rec.Facts.kind = EntryKind::File;  // as the listing says
+        }
+        rec.Attr = dosAttributesOf(name, rec.Facts);
         rec.Name = nativeName(QByteArrayView(name));
-        rec.Facts = facts;
+        // Built here, on the walk's thread, so that the main thread only
+        // hands it on.
+        QString whole(path.size() + rec.Name.size(), Qt::Uninitialized);
+        std::copy_n(path.constData(), path.size(), whole.data());
+        std::copy_n(rec.Name.constData(), rec.Name.size(), whole.data() + path.size());
         for (int hit : hits) {
             const int pair = (*group)[size_t(hit)];
             if (pairEnded(pair))
@@ -134,10 +144,23 @@ struct THlcFileSearchThread::Walk {
             SearchReport r;
             r.kind = SearchReport::Kind::File;
             r.target = pair;
-            r.path = path;
+            r.path = whole;
             r.rec = rec;
             push(std::move(r));
         }
+    }
+
+    // Files of a folder mostly share their modification second: the local
+    // time conversion is done once per second met.
+    qint64 lastModified = -1;
+    DosDateTime lastTime = 0;
+    DosDateTime localDosTime(qint64 modified)
+    {
+        if (modified != lastModified || lastModified < 0) {
+            lastTime = dosDateTimeFromUnix(modified);
+            lastModified = modified;
+        }
+        return lastTime;
     }
 
     void reportUnreadable(const QString& folderPath, int error)
@@ -285,7 +308,7 @@ struct THlcFileSearchThread::Walk {
         else if (!parent.stat(cname, facts) || facts.kind != EntryKind::Folder)
             return true;  // gone, or replaced by something else
         SearchRec rec;
-        rec.Time = dosDateTimeFromUnix(facts.modified);
+        rec.Time = localDosTime(facts.modified);
         rec.Attr = dosAttributesOf(name, facts);
         rec.Name = nativeName(QByteArrayView(name));
         rec.Facts = facts;

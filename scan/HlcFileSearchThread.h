@@ -26,7 +26,9 @@ struct SearchReport {
     enum class Kind : quint8 { File, Folder, Unreadable };
     Kind kind = Kind::File;
     int target = 0;  // the pair (File) or the walk group (Folder, Unreadable)
-    QString path;    // the folder part, as the walk holds it; Unreadable: the folder
+    // File: the whole path (the folder as the walk holds it and the name);
+    // Folder: the folder part; Unreadable: the folder.
+    QString path;
     SearchRec rec;
     int error = 0;   // Unreadable: the errno value
 };
@@ -44,6 +46,7 @@ struct SearchRun {
     // pair is a group of its own, in pair order.
     std::vector<std::vector<int>> groups;
     bool recursive = true;
+    bool readFileFacts = true;
     std::function<void(const QString& folder)> probe;
 
     std::atomic<bool> terminated{false};
