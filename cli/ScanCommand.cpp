@@ -106,7 +106,7 @@ int runScan(const ScanOptions& options, Console& console)
     }
 
     HeadlessScan scan;
-    scan.ReadFileFacts = false;  // --details looks at each listed file itself
+    scan.PathsOnly = true;  // --details looks at each listed file itself
     QElapsedTimer shown;
     if (console.progress) {
         shown.start();

@@ -84,14 +84,15 @@ bool hasRawBytes(QStringView name)
 
 }  // namespace
 
-QString nativeName(QByteArrayView bytes)
+void appendNativeName(QString& out, QByteArrayView bytes)
 {
-    if (isAscii(bytes))
-        return QString::fromLatin1(bytes);
+    if (isAscii(bytes)) {
+        out += QLatin1StringView(bytes);
+        return;
+    }
     const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype n = bytes.size();
-    QString out;
-    out.reserve(n);
+    out.reserve(out.size() + n);  // never more characters than bytes
     qsizetype runStart = 0;  // start of the pending valid run
     qsizetype i = 0;
     while (i < n) {
@@ -107,6 +108,14 @@ QString nativeName(QByteArrayView bytes)
     }
     if (n > runStart)
         out += QString::fromUtf8(bytes.sliced(runStart, n - runStart));
+}
+
+QString nativeName(QByteArrayView bytes)
+{
+    if (isAscii(bytes))
+        return QString::fromLatin1(bytes);
+    QString out;
+    appendNativeName(out, bytes);
     return out;
 }
 

@@ -22,6 +22,9 @@ namespace miotelnik {
 
 // The bytes of a name or path as text, losslessly.
 QString nativeName(QByteArrayView bytes);
+// The same text appended to `out` (one allocation at most, none when `out`
+// has room for as many characters as there are bytes).
+void appendNativeName(QString& out, QByteArrayView bytes);
 
 // The exact bytes of a name or path made by nativeName (or typed by the
 // user: ordinary text becomes UTF-8).

@@ -24,7 +24,7 @@
 namespace miotelnik {
 
 namespace {
-constexpr size_t batchSize = 256;
+constexpr size_t batchSize = detail::SearchRun::batchSize;
 constexpr auto flushInterval = std::chrono::milliseconds(10);
 }  // namespace
 
@@ -78,8 +78,15 @@ struct THlcFileSearchThread::Walk {
         }
         run.queued += batch.size();
         run.batches.push_back(std::move(batch));
-        batch = {};
-        batch.reserve(batchSize);
+        // An emptied batch the main thread gave back, so that the walk does
+        // not keep taking fresh memory for its reports.
+        if (!run.spare.empty()) {
+            batch = std::move(run.spare.back());
+            run.spare.pop_back();
+        } else {
+            batch = {};
+            batch.reserve(batchSize);
+        }
         const bool post = !run.notifyPending;
         run.notifyPending = true;
         lock.unlock();
@@ -119,33 +126,35 @@ struct THlcFileSearchThread::Walk {
                     const QString& path)
     {
         SearchRec rec;
-        if (run.readFileFacts) {
+        if (run.pathsOnly) {
+            rec.Facts.kind = EntryKind::File;  // as the listing says
+        } else {
             EntryFacts facts;
             if (!folder.stat(cname, facts) || facts.kind != EntryKind::File)
                 return;  // gone, or no longer a plain file
             rec.Time = localDosTime(facts.modified);
             rec.FullSize = facts.size;
             rec.Size = qint32(quint32(quint64(facts.size)));
+            rec.Attr = dosAttributesOf(name, facts);
+            rec.Name = nativeName(QByteArrayView(name));
             rec.Facts = facts;
-        } else {
-            rec.Facts.kind = EntryKind::File;  // as the listing says
         }
-        rec.Attr = dosAttributesOf(name, rec.Facts);
-        rec.Name = nativeName(QByteArrayView(name));
-        // Built here, on the walk's thread, so that the main thread only
-        // hands it on.
-        QString whole(path.size() + rec.Name.size(), Qt::Uninitialized);
-        std::copy_n(path.constData(), path.size(), whole.data());
-        std::copy_n(rec.Name.constData(), rec.Name.size(), whole.data() + path.size());
-        for (int hit : hits) {
-            const int pair = (*group)[size_t(hit)];
+        // The whole path is made here, on the walk's thread, in one piece,
+        // so that the main thread only hands it on.
+        QString whole;
+        whole.reserve(path.size() + qsizetype(name.size()));
+        whole += path;
+        appendNativeName(whole, QByteArrayView(name));
+        for (size_t h = 0; h < hits.size(); ++h) {
+            const int pair = (*group)[size_t(hits[h])];
             if (pairEnded(pair))
                 continue;
+            const bool last = h + 1 == hits.size();
             SearchReport r;
             r.kind = SearchReport::Kind::File;
             r.target = pair;
-            r.path = whole;
-            r.rec = rec;
+            r.path = last ? std::move(whole) : whole;
+            r.rec = last ? std::move(rec) : rec;
             push(std::move(r));
         }
     }

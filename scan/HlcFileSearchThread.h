@@ -46,7 +46,7 @@ struct SearchRun {
     // pair is a group of its own, in pair order.
     std::vector<std::vector<int>> groups;
     bool recursive = true;
-    bool readFileFacts = true;
+    bool pathsOnly = false;
     std::function<void(const QString& folder)> probe;
 
     std::atomic<bool> terminated{false};
@@ -57,6 +57,7 @@ struct SearchRun {
     std::mutex mutex;
     std::condition_variable spaceFreed;
     std::deque<std::vector<SearchReport>> batches;
+    std::vector<std::vector<SearchReport>> spare;  // delivered batches, emptied, for reuse
     size_t queued = 0;      // reports in `batches`
     bool finished = false;  // the worker has returned from Execute
     QString failure;        // why the worker ended early; empty when it completed
@@ -70,6 +71,7 @@ struct SearchRun {
     bool ended = false;  // the end handling has run
 
     static constexpr size_t capacity = 4096;  // reports waiting at most
+    static constexpr size_t batchSize = 256;  // reports handed over at a time
 };
 
 }  // namespace detail

@@ -122,7 +122,7 @@ HeadlessScan::Outcome HeadlessScan::run(ScanMode mode, const QString& folder, bo
     p.found = FoundPaths();
     bool over = false;
     for (ThlcFileSearch* search : p.session.components()) {
-        search->ReadFileFacts = ReadFileFacts;
+        search->PathsOnly = PathsOnly;
         search->OnFileFound = [&p](ThlcFileSearch*, const QString& name, const SearchRec&, bool&) {
             p.found.add(name);
         };

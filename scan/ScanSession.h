@@ -115,9 +115,9 @@ public:
     // Called once for every folder that could not be read, as it is met.
     std::function<void(const ScanSession::UnreadableFolder&)> OnUnreadable;
 
-    // False when only the paths are wanted: the walk then does not look at
-    // each found file (ThlcFileSearch::ReadFileFacts).
-    bool ReadFileFacts = true;
+    // True when only the paths are wanted: the walk then does not look at
+    // each found file (ThlcFileSearch::PathsOnly).
+    bool PathsOnly = false;
 
     // The unique paths found, in order of arrival. An error text when the
     // scan could not be started; the folders that could not be read; why
