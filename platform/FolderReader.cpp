@@ -183,10 +183,7 @@ FolderHandle FolderHandle::open(const QString& path)
         ::close(fd);
         return h;
     }
-    h.m_fd = fd;
-    h.m_device = quint64(st.st_dev);
-    h.m_facts = factsOf(st);
-    h.m_identity = identityOf(st);
+    h.adopt(fd, st);
     return h;
 }
 
@@ -216,11 +213,16 @@ FolderHandle FolderHandle::openChild(const char* name, bool* pseudo) const
             *pseudo = true;
         return h;
     }
-    h.m_fd = fd;
-    h.m_device = quint64(st.st_dev);
-    h.m_facts = factsOf(st);
-    h.m_identity = identityOf(st);
+    h.adopt(fd, st);
     return h;
+}
+
+void FolderHandle::adopt(int fd, const struct stat& st)
+{
+    m_fd = fd;
+    m_device = quint64(st.st_dev);
+    m_facts = factsOf(st);
+    m_identity = identityOf(st);
 }
 
 FolderHandle FolderHandle::openParent() const
@@ -238,10 +240,7 @@ FolderHandle FolderHandle::openParent() const
             ::close(fd);
         return h;
     }
-    h.m_fd = fd;
-    h.m_device = quint64(st.st_dev);
-    h.m_facts = factsOf(st);
-    h.m_identity = identityOf(st);
+    h.adopt(fd, st);
     return h;
 }
 

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+struct stat;
+
 namespace miotelnik {
 
 // Only regular files are files and folders are folders; a link, socket,
@@ -112,6 +114,8 @@ public:
     const FolderIdentity& identity() const { return m_identity; }
 
 private:
+    // Makes the handle own `fd`, an open folder whose fstat gave `st`.
+    void adopt(int fd, const struct stat& st);
     void close();
     int m_fd = -1;
     int m_error = 0;
