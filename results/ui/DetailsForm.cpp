@@ -4,6 +4,7 @@
 
 #include "results/ui/DetailsForm.h"
 
+#include "app/ui/FittingLabel.h"
 #include "app/ui/ProgramFont.h"
 #include "results/DetailsWindow.h"
 #include "results/RiskAssessment.h"
@@ -71,7 +72,9 @@ void TForm8::buildFields()
 
         // The first rows end before the alert images in the corner.
         const int right = y < 14 + kAlertSize + 8 ? kWidth - kAlertSize - 16 : kWidth - 14;
-        auto* value = new QLabel(QString::fromUtf8(detailsFieldPlaceholder), this);
+        // One-line values draw a long text smaller rather than cut it.
+        QLabel* value = i == 4 ? new QLabel(QString::fromUtf8(detailsFieldPlaceholder), this)
+                               : new FittingLabel(QString::fromUtf8(detailsFieldPlaceholder), this);
         value->setObjectName(QStringLiteral("Label%1").arg(i + 9));
         value->setGeometry(kValueX, y, right - kValueX, height);
         value->setAlignment(Qt::AlignLeft | (i == 4 ? Qt::AlignTop : Qt::AlignVCenter));

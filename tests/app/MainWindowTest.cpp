@@ -8,6 +8,7 @@
 #include "app/ui/ProgramWindows.h"
 #include "app/ui/SearchForm.h"
 #include "platform/SpecialFolders.h"
+#include "support/CaptionFit.h"
 #include "support/Scripted.h"
 
 #include <gtest/gtest.h>
@@ -198,9 +199,13 @@ TEST_F(MainWindow, LongStatusTextsFitTheLeftColumn)
             << text.toStdString();
     }
     form->Label26->setText(QStringLiteral("38675 Kb,  38 MB"));
-    const auto* total = qobject_cast<FittingLabel*>(form->Label26);
-    ASSERT_NE(total, nullptr);
-    EXPECT_LE(QFontMetrics(total->fittedFont()).horizontalAdvance(total->text()), total->contentsRect().width());
+    form->LabelAlerty->setText(QStringLiteral("Podwyższony"));  // beside the alert image, not under it
+    for (QLabel* value : {form->Label26, form->LabelAlerty}) {
+        const auto* fitting = qobject_cast<FittingLabel*>(value);
+        ASSERT_NE(fitting, nullptr);
+        EXPECT_LE(QFontMetrics(fitting->fittedFont()).horizontalAdvance(value->text()), value->contentsRect().width());
+    }
+    EXPECT_LT(form->LabelAlerty->geometry().right(), form->Alert_Niski->geometry().left());
 }
 
 TEST_F(MainWindow, ResultsListIsACheckListOnBlack)
@@ -421,3 +426,14 @@ TEST(ProgramWindows, SixWindowsWithTheirCaptions)
 }
 
 }  // namespace
+
+// Every caption of every tab fits its control.
+TEST_F(MainWindow, NoCaptionIsCutOnAnyTab)
+{
+    form->show();
+    for (int tab = 0; tab < form->PageControl->count(); ++tab) {
+        form->PageControl->setCurrentIndex(tab);
+        QApplication::processEvents();
+        EXPECT_EQ(test::cutCaptions(form.get()), QStringList()) << form->PageControl->tabText(tab).toStdString();
+    }
+}

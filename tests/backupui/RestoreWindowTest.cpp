@@ -4,6 +4,10 @@
 
 #include "tests/backupui/BackupWindowFixture.h"
 
+#include "support/CaptionFit.h"
+
+#include <QApplication>
+
 #include "app/UserDateTime.h"
 #include "backup/MountedVolumes.h"
 #include "backup/RestoreTexts.h"
@@ -329,4 +333,15 @@ TEST_F(RestoreWindow, BrowsingOffersRealVolumesAndListsOnlyArchives)
     EXPECT_EQ(restore->DirectoryListBox1->directory(), root.filePath(QStringLiteral("kopie")));
     ASSERT_EQ(restore->FileListBox1->count(), 1);
     EXPECT_EQ(restore->FileListBox1->item(0)->text(), QStringLiteral("FileBAK_test.backup"));
+}
+
+// Every caption of the restore and progress windows fits its control.
+TEST_F(RestoreWindow, NoCaptionIsCut)
+{
+    for (QWidget* window : std::initializer_list<QWidget*>{restore.get(), progress.get()}) {
+        window->show();
+        QApplication::processEvents();
+        EXPECT_EQ(test::cutCaptions(window), QStringList()) << window->objectName().toStdString();
+        window->hide();
+    }
 }

@@ -8,10 +8,12 @@
 #include "results/FormatDescriptions.h"
 #include "results/FormatOrder.h"
 #include "results/RiskAssessment.h"
+#include "support/CaptionFit.h"
 #include "support/Scripted.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -304,4 +306,25 @@ TEST_F(Windows, LocationHintShowsTheWholePath)
     EXPECT_EQ(details.Button5->toolTip(), "Następny znaleziony plik.");
     EXPECT_EQ(details.windowTitle(), "Szczegóły obiektu");
     EXPECT_EQ(details.size(), QSize(405, 358));
+}
+
+// Every caption of the details, full-list and go-to-location windows fits,
+// with the longest texts an assessment puts there (an empty file's comment,
+// the raised level).
+TEST_F(Windows, NoCaptionIsCutInTheResultsWindows)
+{
+    setRows(3, 1);
+    for (qint64 size : {qint64(0), qint64(1536)}) {
+        for (const char* name : {"pusty.tmp", "~$dokument zapisany wczoraj.docx", "setup.log", "kopia.bak"}) {
+            details.showAssessment(assessed(QString::fromUtf8(name), size));
+            details.show();
+            QApplication::processEvents();
+            EXPECT_EQ(test::cutCaptions(&details), QStringList()) << name << " " << size;
+        }
+    }
+    for (QWidget* window : std::initializer_list<QWidget*>{&windows->Form5, &windows->Form1}) {
+        window->show();
+        QApplication::processEvents();
+        EXPECT_EQ(test::cutCaptions(window), QStringList()) << window->objectName().toStdString();
+    }
 }

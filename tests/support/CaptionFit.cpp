@@ -1,0 +1,78 @@
+#include "support/CaptionFit.h"
+
+#include "app/ui/FittingLabel.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+namespace miotelnik::test {
+
+namespace {
+
+// Shown with its window as it stands (on the current page of each tab
+// widget).
+bool shownWithWindow(const QWidget* widget, const QWidget* window)
+{
+    return widget->isVisibleTo(window);
+}
+
+int textWidth(const QFont& font, const QString& text)
+{
+    QString plain = text;
+    plain.remove(u'&');
+    int widest = 0;
+    for (const QString& line : plain.split(u'\n'))
+        widest = std::max(widest, QFontMetrics(font).horizontalAdvance(line));
+    return widest;
+}
+
+QString entry(const QWidget* widget, const QString& text)
+{
+    return widget->objectName() + QStringLiteral(": ") + text;
+}
+
+}  // namespace
+
+QStringList cutCaptions(QWidget* window)
+{
+    QStringList cut;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || label->wordWrap() || !label->pixmap().isNull() || label->textFormat() == Qt::RichText
+            || !shownWithWindow(label, window))
+            continue;
+        const auto* fitting = qobject_cast<FittingLabel*>(label);
+        const QFont font = fitting ? fitting->fittedFont() : label->font();
+        if (textWidth(font, label->text()) > label->contentsRect().width())
+            cut << entry(label, label->text());
+    }
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->text().isEmpty() || !shownWithWindow(button, window) || button->objectName() == u"btnUsun")
+            continue;
+        int needed = 0;
+        if (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button))
+            needed = button->sizeHint().width();
+        else if (qobject_cast<QPushButton*>(button))
+            needed = textWidth(button->font(), button->text()) + 6
+                     + (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
+        else
+            continue;
+        if (needed > button->width())
+            cut << entry(button, button->text());
+    }
+    for (QGroupBox* group : window->findChildren<QGroupBox*>()) {
+        if (group->title().isEmpty() || !shownWithWindow(group, window))
+            continue;
+        if (textWidth(group->font(), group->title()) + 16 > group->width())
+            cut << entry(group, group->title());
+    }
+    return cut;
+}
+
+}  // namespace miotelnik::test
