@@ -95,6 +95,8 @@ void TSearchForm::buildSettingsTab()
                         QStringLiteral("Ustawia normalny atrybut dla plików ukrytych i systemowych uwidaczniając je "
                                        "na dysku"));
     CheckBoxLinux = check("CheckBoxLinux", linuxSwitchCaption(), true, linuxSwitchHint());
+    CheckBoxKosz = check("CheckBoxKosz", QStringLiteral("Przenoś usuwane pliki do Kosza"), false,
+                         QStringLiteral("Usuwane pliki trafiają do Kosza pulpitu, skąd można je przywrócić"));
     connect(CheckBox99, &QCheckBox::toggled, this, &TSearchForm::CheckBox99Click);
     connect(CheckBoxLinux, &QCheckBox::toggled, this, &TSearchForm::CheckBoxLinuxClick);
     othersLayout->addSpacing(8);

@@ -74,8 +74,13 @@ private:
 
 void TSearchForm::btnUsunClick()
 {
-    FoundFiles files;
+    FoundFiles files(deletionMode());
     deleteFocusedRow(OpenFiles::ofOtherProcesses(), files);
+}
+
+FoundFiles::Mode TSearchForm::deletionMode() const
+{
+    return CheckBoxKosz->isChecked() ? FoundFiles::Mode::Trash : FoundFiles::Mode::Delete;
 }
 
 const FoundFileOrigin* TSearchForm::originOf(const QString& path) const
@@ -104,7 +109,7 @@ bool TSearchForm::deleteFocusedRow(const OpenFiles& openFiles, FoundFiles& files
     if (Edit3 != path)
         ListBox1Click();
 
-    const auto [outcome, size] = files.remove(path, originOf(path), openFiles);
+    const auto [outcome, size, trashed, error] = files.remove(path, originOf(path), openFiles);
     if (!removesRow(outcome)) {
         // Kept: the row stays, nothing is recorded or counted.
         Label12->setText(keptFileText(outcome));
@@ -118,7 +123,9 @@ bool TSearchForm::deleteFocusedRow(const OpenFiles& openFiles, FoundFiles& files
     Button6Click();
     Button7Click();
 
-    recordDeletion(recordedFile(m_lastAssessment ? &*m_lastAssessment : nullptr, path));
+    DeletedFile recorded = recordedFile(m_lastAssessment ? &*m_lastAssessment : nullptr, path);
+    recorded.trashed = trashed;
+    recordDeletion(recorded);
     Label24->setText(fileCountText(runLists.deletedCount()));
 
     delete ListBox1->takeItem(row);
@@ -128,7 +135,7 @@ bool TSearchForm::deleteFocusedRow(const OpenFiles& openFiles, FoundFiles& files
                                                     QItemSelectionModel::NoUpdate);
 
     if (countDeletion()) {
-        Label12->setText(QStringLiteral("Plik został usunięty !"));
+        Label12->setText(deletedFileText(trashed));
         Label11->setText(QStringLiteral("Zostało: "));
         Label50->setText(fileCountText(ListBox1->count()));
     }
@@ -159,7 +166,7 @@ qsizetype TSearchForm::deleteSelectedRows(const OpenFiles& openFiles)
     qsizetype visited = 0;
     {
         const DeletionInputGate gate(this, btnStop, [this] { m_deletionStopped = true; });
-        FoundFiles files;
+        FoundFiles files(deletionMode());
         QElapsedTimer slice;
         slice.start();
         for (int row : selected) {
@@ -185,7 +192,7 @@ qsizetype TSearchForm::deleteSelectedRows(const OpenFiles& openFiles)
 
     QThread::msleep(kAfterLoopPause);
     Label12->setText(m_deletionStopped ? stoppedDeletionText(visited - kept, qsizetype(selected.size()) - visited)
-                                       : deletedSelectionText(kept));
+                                       : deletedSelectionText(kept, deletionMode() == FoundFiles::Mode::Trash));
     return kept;
 }
 
