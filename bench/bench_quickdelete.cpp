@@ -143,13 +143,17 @@ int main(int argc, char** argv)
 
             // The event loop's turns, seen by a timer that wants one every 5 ms.
             QElapsedTimer sinceTurn;
+            QElapsedTimer timer;
             qint64 longestGap = 0;
             QTimer turns;
             QObject::connect(&turns, &QTimer::timeout, [&] {
-                longestGap = std::max(longestGap, sinceTurn.restart());
+                const qint64 gap = sinceTurn.restart();
+                if (std::getenv("MIOTELNIK_BENCH_GAPS") && gap > 50)  // where the long waits fall
+                    std::fprintf(stderr, "gap %lld ms at %lld ms\n", static_cast<long long>(gap),
+                                 static_cast<long long>(timer.elapsed()));
+                longestGap = std::max(longestGap, gap);
             });
             turns.start(5);
-            QElapsedTimer timer;
             timer.start();
             sinceTurn.start();
             form.SpeedButton4Click();

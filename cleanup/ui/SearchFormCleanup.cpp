@@ -28,7 +28,7 @@ namespace {
 
 constexpr int kAfterLoopPause = 80;  // ms, after the delete loops
 // A delete loop lets the window draw and take btnStop or Esc this often.
-constexpr qint64 kSliceMs = 40;
+constexpr qint64 kSliceMs = 20;
 
 // While a delete loop runs the window keeps drawing, but its controls take
 // no command: clicks, keys and menus go nowhere, except a click on btnStop

@@ -437,18 +437,22 @@ TEST_F(DeletionCommands, ALongDeleteLoopCanBeStoppedAndNotClosed)
     const QStringList files = makeFiles(count, 0);
     list(files);
     form->show();
-    bool gaugeMoved = false;
-    QTimer::singleShot(0, form.get(), [&] {
-        gaugeMoved = form->EncartaGauge->value() > 0;
+    // At the loop's turns, once the gauge has moved: close, two clicks, Esc.
+    QTimer turns;
+    QObject::connect(&turns, &QTimer::timeout, form.get(), [&] {
+        if (form->EncartaGauge->value() == 0)
+            return;
+        turns.stop();
         EXPECT_FALSE(form->close());
         QTest::mouseClick(form->Button1, Qt::LeftButton);  // "Zamknij program": swallowed
         QTest::mouseClick(form->Bezpieczny, Qt::LeftButton);  // a scan start: swallowed
         QTest::keyClick(form->ListBox1, Qt::Key_Escape);
     });
+    turns.start(0);
 
     form->SpeedButton4Click();
 
-    EXPECT_TRUE(gaugeMoved);
+    EXPECT_FALSE(turns.isActive());
     EXPECT_TRUE(form->isVisible());
     ASSERT_EQ(seams.prompts.messages.size(), 1u);
     EXPECT_EQ(seams.prompts.messages[0].text, TSearchForm::kDeletionRunningText);
