@@ -1,5 +1,5 @@
 // Command-line delete benchmark: `miotelnik-cli delete --files-from LIST` of
-// 20,000 files (spread over folders of 500, as a scan finds them), the whole
+// 20,000 files (bench::makeFixture: folders of 500, as a scan finds them), the whole
 // program run with its refusals (the files other processes hold open, read
 // once; each file looked at before it goes). Peer: `rm -f` of as many files
 // made the same way, fed through xargs as a shell user would, measured in
@@ -10,6 +10,8 @@
 //
 // Runs in a home of its own under the temporary folder and removes it at the
 // end.
+
+#include "bench/BenchSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,28 +25,9 @@
 #include <cstdlib>
 #include <vector>
 
-namespace {
+using miotelnik::bench::makeFixture;
 
-QStringList makeFixture(const QString& root, int count)
-{
-    QStringList paths;
-    paths.reserve(count);
-    const char* const names[] = {"%1.tmp", "~$dokument%1.docx", "kopia %1.bak", "error%1.log", "plik%1._dd"};
-    const qint64 sizes[] = {0, 120, 4'000, 70'000, 250'000};
-    for (int i = 0; i < count; ++i) {
-        const QString folder = root + QStringLiteral("/folder %1").arg(i / 500);
-        if (i % 500 == 0)
-            QDir().mkpath(folder);
-        const QString path = folder + u'/' + QString::fromLatin1(names[i % 5]).arg(i);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || !file.resize(sizes[(i / 5) % 5])) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            std::exit(1);
-        }
-        paths << path;
-    }
-    return paths;
-}
+namespace {
 
 QByteArray listOf(const QStringList& paths, char end)
 {
