@@ -14,8 +14,8 @@ namespace miotelnik {
 namespace {
 
 constexpr int FolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-// Longest name a file system takes, less room for ".trashinfo" and ".NNNNN".
-constexpr qsizetype kLongestBase = NAME_MAX - 16;
+// Longest name a file system takes, less room for ".trashinfo" and ".NNNNNN".
+constexpr qsizetype kLongestBase = NAME_MAX - 20;
 constexpr int kTries = 100000;
 
 // The absolute path of an open folder, as the kernel knows it now.
