@@ -54,7 +54,9 @@ struct FoundRows {
 };
 
 // The scan of runScan. Nothing when it could not run (the message is given).
-std::optional<FoundRows> scanFolder(const ScanOptions& options, Console& console);
+// With `identities` the walk reads each found file's identity (clean needs
+// it; a plain listing does not, and is faster without).
+std::optional<FoundRows> scanFolder(const ScanOptions& options, Console& console, bool identities);
 // Deletes what a scan found (clean after its scan) and lists it on the
 // output; ExitFailure when a file was kept.
 int deleteFound(const FoundRows& found, const DeleteOptions& options, Console& console);

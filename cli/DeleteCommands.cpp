@@ -162,7 +162,7 @@ int deleteFound(const FoundRows& found, const DeleteOptions& options, Console& c
 
 int runClean(const ScanOptions& scan, const DeleteOptions& options, Console& console)
 {
-    const std::optional<FoundRows> found = scanFolder(scan, console);
+    const std::optional<FoundRows> found = scanFolder(scan, console, true);
     if (!found)
         return ExitFailure;
     const int status = deleteFound(*found, options, console);

@@ -87,7 +87,7 @@ bool storedLinuxLeftovers()
     return on;
 }
 
-std::optional<FoundRows> scanFolder(const ScanOptions& options, Console& console)
+std::optional<FoundRows> scanFolder(const ScanOptions& options, Console& console, bool identities)
 {
     EntryFacts folderFacts;
     if (!factsAt(options.folder, folderFacts, true) || folderFacts.kind != EntryKind::Folder) {
@@ -107,6 +107,9 @@ std::optional<FoundRows> scanFolder(const ScanOptions& options, Console& console
     }
 
     HeadlessScan scan;
+    // --details looks at each listed file itself; the walk looks at each
+    // found file only when its identity is wanted.
+    scan.PathsOnly = !identities;
     QElapsedTimer shown;
     if (console.progress) {
         shown.start();
@@ -133,7 +136,8 @@ std::optional<FoundRows> scanFolder(const ScanOptions& options, Console& console
         return std::nullopt;
     }
 
-    found.paths = ignored ? ignorePass(outcome.paths, ignored->lines, &*ignored).kept : outcome.paths;
+    found.paths = ignored && !ignored->lines.isEmpty() ? ignorePass(outcome.paths, ignored->lines, &*ignored).kept
+                                                       : std::move(outcome.paths);
     found.identities = std::move(outcome.identities);
     found.failures = outcome.failures;
     found.complete = outcome.unreadable.empty() && outcome.failures.isEmpty();
@@ -148,14 +152,15 @@ void reportIncomplete(const FoundRows& found, Console& console)
 
 int runScan(const ScanOptions& options, Console& console)
 {
-    const std::optional<FoundRows> found = scanFolder(options, console);
+    const std::optional<FoundRows> found = scanFolder(options, console, false);
     if (!found)
         return ExitFailure;
     const char end = options.nullSeparated ? '\0' : '\n';
     QByteArray text;
     for (const QString& path : found->paths) {
         if (!options.details) {
-            text += nativeBytes(path) + end;
+            appendNativeBytes(text, path);
+            text += end;
         } else if (const std::optional<QByteArray> line = detailsLine(path)) {
             text += *line + end;
         }

@@ -114,6 +114,8 @@ bool TSearchForm::deleteFocusedRow(const OpenFiles& openFiles, FoundFiles& files
     if (!removesRow(outcome)) {
         // Kept: the row stays, nothing is recorded or counted.
         Label12->setText(keptFileText(outcome));
+        if (const QString why = keptFileExplanation(outcome, path); !why.isEmpty())
+            setStatusLine(why);
         return false;
     }
 
@@ -192,7 +194,7 @@ qsizetype TSearchForm::deleteSelectedRows(const OpenFiles& openFiles)
     EncartaGauge->setValue(selected.empty() ? 0 : int(visited * 100 / qsizetype(selected.size())));
 
     QThread::msleep(kAfterLoopPause);
-    Label12->setText(m_deletionStopped ? stoppedDeletionText(visited - kept, qsizetype(selected.size()) - visited)
+    Label12->setText(m_deletionStopped ? stoppedDeletionText(visited - kept)
                                        : deletedSelectionText(kept, deletionMode() == FoundFiles::Mode::Trash));
     return kept;
 }

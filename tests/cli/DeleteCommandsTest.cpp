@@ -244,7 +244,7 @@ TEST_F(DeleteCommands, CleanDeletesOnlyTheFilesTheWalkSaw)
     scan.mode = ScanMode::Safe;
     scan.ignore = false;
     scan.folder = path("drzewo");
-    const std::optional<cli::FoundRows> found = cli::scanFolder(scan, console);
+    const std::optional<cli::FoundRows> found = cli::scanFolder(scan, console, true);
     ASSERT_TRUE(found);
     ASSERT_EQ(found->paths.size(), 2);
 
