@@ -88,6 +88,7 @@ enum class Switch {
     Zaawansowany,
     AutoAtrybut,
     PozostalosciLinuksa,
+    DoKosza,
 };
 
 struct SwitchInfo {
@@ -98,7 +99,7 @@ struct SwitchInfo {
     QString value() const { return QString::fromLatin1(valueName); }
 };
 
-inline constexpr std::size_t kSwitchCount = 9;
+inline constexpr std::size_t kSwitchCount = 10;
 
 inline constexpr std::array<SwitchInfo, kSwitchCount> kSwitches{{
     {Switch::AutoLog, "AutoLog", "CheckBox100", true},           // "Zawsze zapisuj logi skanowania"
@@ -113,6 +114,9 @@ inline constexpr std::array<SwitchInfo, kSwitchCount> kSwitches{{
     // catalogue in every scan. Missing from hives written before it existed,
     // so such a hive leaves it on.
     {Switch::PozostalosciLinuksa, "PozostalosciLinuksa", "CheckBoxLinux", true},
+    // "Przenoś usuwane pliki do Kosza": the delete commands move files into
+    // the Trash instead of deleting them for good.
+    {Switch::DoKosza, "PrzenosDoKosza", "CheckBoxKosz", false},
 }};
 
 constexpr std::size_t switchIndex(Switch id)

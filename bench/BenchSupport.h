@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -190,6 +191,30 @@ inline QStringList findInameArgs(const QString& dir, const QStringList& masks)
     }
     args << ")";
     return args;
+}
+
+// Files of a few sizes (sparse: big sizes cost nothing), spread over folders
+// of 500 files below `root`, as a scan finds them; the deletion benchmarks'
+// fixture. Ends the program when a file cannot be made.
+inline QStringList makeFixture(const QString& root, int count)
+{
+    QStringList paths;
+    paths.reserve(count);
+    const char* const names[] = {"%1.tmp", "~$dokument%1.docx", "kopia %1.bak", "error%1.log", "plik%1._dd"};
+    const qint64 sizes[] = {0, 120, 4'000, 700'000, 2'500'000};
+    for (int i = 0; i < count; ++i) {
+        const QString folder = root + QStringLiteral("/folder %1").arg(i / 500);
+        if (i % 500 == 0)
+            QDir().mkpath(folder);
+        const QString path = folder + u'/' + QString::fromLatin1(names[i % 5]).arg(i);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || !file.resize(sizes[(i / 5) % 5])) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            std::exit(1);
+        }
+        paths << path;
+    }
+    return paths;
 }
 
 }  // namespace miotelnik::bench

@@ -15,6 +15,7 @@
 
 #include "app/ui/CheckListBox.h"
 #include "app/ui/SearchForm.h"
+#include "bench/BenchSupport.h"
 #include "bench/SilentPrompts.h"
 #include "platform/Prompts.h"
 #include "platform/RegistryHive.h"
@@ -51,27 +52,7 @@ public:
 
 constexpr double kPauseSeconds = 0.080;
 
-// Files of a few sizes, spread over folders of 500 files, as a scan finds them.
-QStringList makeFixture(const QString& root, int count)
-{
-    QStringList paths;
-    paths.reserve(count);
-    const char* const names[] = {"%1.tmp", "~$dokument%1.docx", "kopia %1.bak", "error%1.log", "plik%1._dd"};
-    const qint64 sizes[] = {0, 120, 4'000, 700'000, 2'500'000};
-    for (int i = 0; i < count; ++i) {
-        const QString folder = root + QStringLiteral("/folder %1").arg(i / 500);
-        if (i % 500 == 0)
-            QDir().mkpath(folder);
-        const QString path = folder + u'/' + QString::fromLatin1(names[i % 5]).arg(i);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || !file.resize(sizes[(i / 5) % 5])) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            std::exit(1);
-        }
-        paths << path;
-    }
-    return paths;
-}
+using miotelnik::bench::makeFixture;
 
 // rm of the files, fed through xargs as a shell user would; seconds.
 double removeWithRm(const QStringList& paths)

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace miotelnik {
@@ -80,15 +81,27 @@ FoundFiles::Removal FoundFiles::remove(const QString& path, const FoundFileOrigi
     const Located found = locate(path, origin);
     if (found.problem != DeleteOutcome::Deleted)
         return {found.problem};
+    const bool regular = found.info->kind == EntryInfo::Kind::Regular;
+    if (m_keepLinks && !regular)
+        return {found.info->kind == EntryInfo::Kind::Link ? DeleteOutcome::Link : DeleteOutcome::NotRegular};
     if (openFiles.isOpen(path))
         return {DeleteOutcome::InUse};
-    const bool regular = found.info->kind == EntryInfo::Kind::Regular;
     if (regular && !(found.info->permissions & S_IWUSR))
         return {DeleteOutcome::ReadOnly};
+    const qint64 size = regular ? found.info->size : -1;
+    if (m_mode == Mode::Trash) {
+        if (!m_trash)
+            m_trash = std::make_unique<Trash>();
+        const int error = m_trash->moveIn(found.entry.folder(), found.entry.name(), found.info->identity.device);
+        if (error == 0)
+            return {DeleteOutcome::Deleted, size, true};
+        return {error == ENOENT ? DeleteOutcome::AlreadyGone : DeleteOutcome::NoTrash, -1, false, error};
+    }
     if (found.entry.unlink())
-        return {DeleteOutcome::Deleted, regular ? found.info->size : -1};
+        return {DeleteOutcome::Deleted, size};
     // Removed meanwhile by someone else: as good as gone.
-    return {errno == ENOENT ? DeleteOutcome::AlreadyGone : DeleteOutcome::Refused};
+    const int error = errno;
+    return {error == ENOENT ? DeleteOutcome::AlreadyGone : DeleteOutcome::Refused, -1, false, error};
 }
 
 DeleteOutcome FoundFiles::clearAttributes(const QString& path, const FoundFileOrigin* origin)
@@ -123,10 +136,36 @@ QString keptFileText(DeleteOutcome outcome)
     case DeleteOutcome::Refused: return QStringLiteral("Nie można usunąć pliku !");
     case DeleteOutcome::Replaced: return QStringLiteral("Plik podmieniony - nie usunięto !");
     case DeleteOutcome::Redirected: return QStringLiteral("Folder zamieniony - nie usunięto !");
+    case DeleteOutcome::Link: return QStringLiteral("Dowiązanie - nie usunięto !");
+    case DeleteOutcome::NotRegular: return QStringLiteral("To nie jest plik - nie usunięto !");
+    case DeleteOutcome::NoTrash: return QStringLiteral("Nie przeniesiono do Kosza !");
     case DeleteOutcome::Deleted:
     case DeleteOutcome::AlreadyGone: break;
     }
     return {};
+}
+
+QString keptFileReason(DeleteOutcome outcome, int error)
+{
+    const QString cause = error ? QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(error))) : QString();
+    switch (outcome) {
+    case DeleteOutcome::AlreadyGone: return QStringLiteral("nie ma takiego pliku");
+    case DeleteOutcome::InUse: return QStringLiteral("plik jest otwarty w innym procesie");
+    case DeleteOutcome::ReadOnly: return QStringLiteral("plik jest tylko do odczytu");
+    case DeleteOutcome::Refused: return QStringLiteral("system plików nie pozwolił go usunąć") + cause;
+    case DeleteOutcome::Replaced: return QStringLiteral("pod tą nazwą jest już inny plik niż znaleziony");
+    case DeleteOutcome::Redirected: return QStringLiteral("folder na ścieżce pliku jest dowiązaniem symbolicznym");
+    case DeleteOutcome::Link: return QStringLiteral("to jest dowiązanie symboliczne");
+    case DeleteOutcome::NotRegular: return QStringLiteral("to nie jest zwykły plik");
+    case DeleteOutcome::NoTrash: return QStringLiteral("nie można przenieść go do Kosza") + cause;
+    case DeleteOutcome::Deleted: break;
+    }
+    return {};
+}
+
+QString deletedFileText(bool trashed)
+{
+    return trashed ? QStringLiteral("Plik został przeniesiony do Kosza !") : QStringLiteral("Plik został usunięty !");
 }
 
 QString keptFileExplanation(DeleteOutcome outcome, const QString& path)
@@ -153,10 +192,11 @@ QString clearedAttributesText(DeleteOutcome outcome)
     }
 }
 
-QString deletedSelectionText(qsizetype kept)
+QString deletedSelectionText(qsizetype kept, bool trashed)
 {
     if (kept == 0)
-        return QStringLiteral("Usunięto zaznaczone pliki");
+        return trashed ? QStringLiteral("Przeniesiono zaznaczone pliki do Kosza")
+                       : QStringLiteral("Usunięto zaznaczone pliki");
     return QStringLiteral("Nie usunięto: ") + fileCountText(kept);
 }
 

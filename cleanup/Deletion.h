@@ -5,6 +5,7 @@
 
 #include "platform/AnchoredPath.h"
 #include "platform/FileIdentity.h"
+#include "platform/Trash.h"
 #include "reports/DeletionEntries.h"
 
 #include <QByteArray>
@@ -38,6 +39,9 @@ enum class DeleteOutcome {
     Refused,      // the file system refused to remove it
     Replaced,     // another file now has the found file's name: left alone
     Redirected,   // a folder on the way is now a symbolic link: left alone
+    Link,         // the file is a symbolic link and links are kept (keepLinks)
+    NotRegular,   // a folder, device or pipe and only regular files go (keepLinks)
+    NoTrash,      // the file could not be moved to the Trash: left where it is
 };
 
 // True for the outcomes after which the row leaves the results list and the
@@ -57,7 +61,20 @@ public:
     struct Removal {
         DeleteOutcome outcome = DeleteOutcome::Refused;
         qint64 size = -1;  // the removed regular file's size; -1 when none was measured
+        bool trashed = false;  // Deleted by a move into the Trash
+        int error = 0;         // errno of Refused and NoTrash, when known
     };
+
+    // What a removal does with the file: deletes it for good, or moves it
+    // into the Trash of its own file system.
+    enum class Mode { Delete, Trash };
+    explicit FoundFiles(Mode mode = Mode::Delete) : m_mode(mode) {}
+    Mode mode() const { return m_mode; }
+
+    // Only regular files go: a symbolic link (Link) or anything else
+    // (NotRegular) is kept. A results row may name a link the walk found;
+    // a name the user typed is acted on only when it is a plain file.
+    void setKeepLinks(bool keep) { m_keepLinks = keep; }
 
     // Removes the file of a row, permanently. A file that another process
     // holds open, or that is read-only, is kept (as the program promises: a
@@ -80,6 +97,9 @@ private:
     AnchoredFolder& anchorFor(const QByteArray& path);
 
     std::map<QByteArray, std::unique_ptr<AnchoredFolder>> m_anchors;
+    Mode m_mode = Mode::Delete;
+    std::unique_ptr<Trash> m_trash;
+    bool m_keepLinks = false;
 };
 
 // Removes the file of a results row the walk did not list (see FoundFiles).
@@ -88,6 +108,13 @@ DeleteOutcome deleteFoundFile(const QString& path, const OpenFiles& openFiles);
 // The status label's text for a file that was kept; empty for the outcomes
 // that remove the row.
 QString keptFileText(DeleteOutcome outcome);
+
+// Why a file was kept, for a message line ("plik jest tylko do odczytu");
+// `error` the errno a Refused or NoTrash removal carries (0: none known).
+QString keptFileReason(DeleteOutcome outcome, int error = 0);
+
+// The status label's text after one file was deleted or moved to the Trash.
+QString deletedFileText(bool trashed);
 
 // The status line's fuller word on a file kept because it is not the file
 // that was found; empty for the other outcomes.
@@ -98,7 +125,7 @@ QString clearedAttributesText(DeleteOutcome outcome);
 
 // The status label's text after a loop of deletions in which `kept` files
 // could not be deleted (0: the usual "Usunięto zaznaczone pliki").
-QString deletedSelectionText(qsizetype kept);
+QString deletedSelectionText(qsizetype kept, bool trashed = false);
 
 // What is recorded for a deleted row: the details of its assessment when it
 // describes that row; for a file that was gone before it could be assessed,

@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include <functional>
+#include <string_view>
 #include <limits>
 #include <vector>
 
@@ -60,6 +61,39 @@ std::vector<OptionDef> scanOptions()
         {"details", false, [](Invocation& inv, const QString&) { inv.scan.details = true; return QString(); }},
         {"null", false, [](Invocation& inv, const QString&) { inv.scan.nullSeparated = true; return QString(); }},
     };
+}
+
+OptionDef trashOption()
+{
+    return {"trash", false, [](Invocation& inv, const QString&) { inv.remove.trash = true; return QString(); }};
+}
+
+std::vector<OptionDef> deleteOptions()
+{
+    return {
+        trashOption(),
+        {"null", false, [](Invocation& inv, const QString&) { inv.remove.nullSeparated = true; return QString(); }},
+        {"files-from", true,
+         [](Invocation& inv, const QString& value) {
+             if (value.isEmpty())
+                 return QStringLiteral("opcja %1 wymaga nazwy pliku albo „-”").arg(quoted(QStringLiteral("--files-from")));
+             inv.remove.filesFrom.append(value);
+             return QString();
+         }},
+    };
+}
+
+// The scan's options but --details, the Trash, and -0 for the output.
+std::vector<OptionDef> cleanOptions()
+{
+    std::vector<OptionDef> options;
+    for (OptionDef& option : scanOptions())
+        if (std::string_view(option.name) != "details" && std::string_view(option.name) != "null")
+            options.push_back(std::move(option));
+    options.push_back(trashOption());
+    options.push_back(
+        {"null", false, [](Invocation& inv, const QString&) { inv.remove.nullSeparated = true; return QString(); }});
+    return options;
 }
 
 std::vector<OptionDef> backupOptions()
@@ -134,6 +168,18 @@ QString takePositionals(Invocation& inv, const QStringList& positionals)
             return tooMany(positionals[1]);
         inv.scan.folder = positionals[0];
         return {};
+    case Command::Clean:
+        if (positionals.isEmpty())
+            return QStringLiteral("nie podano folderu do wyczyszczenia");
+        if (positionals.size() > 1)
+            return tooMany(positionals[1]);
+        inv.scan.folder = positionals[0];
+        return {};
+    case Command::Delete:
+        if (positionals.isEmpty() && inv.remove.filesFrom.isEmpty())
+            return QStringLiteral("nie podano plików do usunięcia (ŚCIEŻKA... albo --files-from)");
+        inv.remove.paths = positionals;
+        return {};
     case Command::Restore:
     case Command::Info: {
         QString& archive = inv.command == Command::Restore ? inv.restore.archive : inv.info.archive;
@@ -161,6 +207,10 @@ std::optional<Command> commandFromWord(const QString& word)
         return Command::Restore;
     if (word == u"info")
         return Command::Info;
+    if (word == u"delete")
+        return Command::Delete;
+    if (word == u"clean")
+        return Command::Clean;
     return std::nullopt;
 }
 
@@ -208,12 +258,12 @@ Invocation parseCommandLine(const QStringList& arguments)
     }
     if (i == arguments.size()) {
         if (!inv.help && !inv.version)
-            inv.error = QStringLiteral("nie podano polecenia (scan, backup, restore albo info)");
+            inv.error = QStringLiteral("nie podano polecenia (scan, clean, delete, backup, restore albo info)");
         return inv;
     }
     const std::optional<Command> command = commandFromWord(arguments[i]);
     if (!command) {
-        inv.error = QStringLiteral("nieznane polecenie %1; dostępne: scan, backup, restore, info").arg(quoted(arguments[i]));
+        inv.error = QStringLiteral("nieznane polecenie %1; dostępne: scan, clean, delete, backup, restore, info").arg(quoted(arguments[i]));
         return inv;
     }
     inv.command = *command;
@@ -221,8 +271,10 @@ Invocation parseCommandLine(const QStringList& arguments)
     if (inv.help || inv.version)
         return inv;
 
-    const std::vector<OptionDef> options = inv.command == Command::Scan     ? scanOptions()
-                                            : inv.command == Command::Backup ? backupOptions()
+    const std::vector<OptionDef> options = inv.command == Command::Scan      ? scanOptions()
+                                            : inv.command == Command::Clean   ? cleanOptions()
+                                            : inv.command == Command::Delete  ? deleteOptions()
+                                            : inv.command == Command::Backup  ? backupOptions()
                                             : inv.command == Command::Restore ? restoreOptions()
                                                                               : std::vector<OptionDef>{};
     QStringList positionals;
@@ -264,6 +316,8 @@ Invocation parseCommandLine(const QStringList& arguments)
             return inv;
         } else if (arg == u"-0" && inv.command == Command::Scan) {
             inv.scan.nullSeparated = true;
+        } else if (arg == u"-0" && (inv.command == Command::Delete || inv.command == Command::Clean)) {
+            inv.remove.nullSeparated = true;
         } else if (arg == u"--recursive" && inv.command == Command::Backup) {
             recursiveNext = true;
         } else if (arg.startsWith(u"--")) {

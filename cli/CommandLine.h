@@ -15,7 +15,7 @@
 
 namespace miotelnik::cli {
 
-enum class Command { None, Scan, Backup, Restore, Info };
+enum class Command { None, Scan, Backup, Restore, Info, Delete, Clean };
 
 struct ScanOptions {
     std::optional<ScanMode> mode;  // nothing: the mode stored in the settings
@@ -27,6 +27,15 @@ struct ScanOptions {
     bool details = false;
     bool nullSeparated = false;  // lines end in NUL instead of LF
     QString folder;
+};
+
+// delete: the files named on the command line and in lists; clean: the
+// scan options above and what to do with the found files.
+struct DeleteOptions {
+    bool trash = false;           // into the Trash instead of deleting for good
+    bool nullSeparated = false;   // lists (and clean's output) use NUL, not LF
+    QStringList filesFrom;        // lists of names, "-" for standard input
+    QStringList paths;
 };
 
 struct BackupOptions {
@@ -58,6 +67,7 @@ struct Invocation {
     BackupOptions backup;
     RestoreOptions restore;
     InfoOptions info;
+    DeleteOptions remove;
 
     bool ok() const { return error.isEmpty(); }
 };

@@ -5,11 +5,15 @@
 
 #include "cli/CommandLine.h"
 
+#include "platform/FileIdentity.h"
+
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace miotelnik::cli {
 
@@ -32,6 +36,32 @@ int runScan(const ScanOptions& options, Console& console);
 int runBackup(const BackupOptions& options, Console& console);
 int runRestore(const RestoreOptions& options, Console& console);
 int runInfo(const InfoOptions& options, Console& console);
+// Reads the names to delete as given (exact bytes), then deletes them.
+int runDelete(const DeleteOptions& options, Console& console);
+// The scan of runScan followed by the deletion of what it found.
+int runClean(const ScanOptions& scan, const DeleteOptions& options, Console& console);
+
+// What a scan of the command line found: the scanned folder (absolute), the
+// found paths less those on the ignore list, and the identity the walk read
+// for each. `complete` is false when folders could not be read or the walk
+// ended early (`failures` says why).
+struct FoundRows {
+    QString folder;
+    QStringList paths;
+    QHash<QString, FileIdentity> identities;
+    QStringList failures;
+    bool complete = true;
+};
+
+// The scan of runScan. Nothing when it could not run (the message is given).
+// With `identities` the walk reads each found file's identity (clean needs
+// it; a plain listing does not, and is faster without).
+std::optional<FoundRows> scanFolder(const ScanOptions& options, Console& console, bool identities);
+// Deletes what a scan found (clean after its scan) and lists it on the
+// output; ExitFailure when a file was kept.
+int deleteFound(const FoundRows& found, const DeleteOptions& options, Console& console);
+// Messages for a walk that ended early.
+void reportIncomplete(const FoundRows& found, Console& console);
 
 // The scan mode the window would start with: the mode stored in the settings
 // (of several switched on, the last one, as the window's radio buttons

@@ -29,6 +29,40 @@ QString helpText(Command command)
             "                    co najmniej poziom \"Wysokie\")\n"
             "  -0, --null        każdy wiersz kończy znak NUL zamiast końca wiersza\n"
             "  -h, --help        ta pomoc\n");
+    case Command::Clean:
+        return QStringLiteral(
+            "Użycie: miotelnik-cli clean [OPCJE] FOLDER\n"
+            "Przeszukuje FOLDER jak polecenie scan i od razu usuwa znalezione pliki;\n"
+            "wypisuje usunięte, po jednej ścieżce w wierszu. Plik zostaje, gdy jest\n"
+            "otwarty w innym procesie, tylko do odczytu, nie jest zwykłym plikiem albo\n"
+            "jest dowiązaniem symbolicznym, gdy folder na jego ścieżce zamieniono na\n"
+            "dowiązanie albo pod jego nazwą jest już inny plik; każdy taki plik jest\n"
+            "wymieniony na standardowym wyjściu błędów. Statystyki programu się nie\n"
+            "zmieniają.\n"
+            "\n"
+            "  --mode TRYB       bezpieczny, mniej-bezpieczny, posredni albo zaawansowany\n"
+            "                    (domyślnie jak w scan)\n"
+            "  --no-linux        bez pozostałości Linuksa\n"
+            "  --linux           z pozostałościami Linuksa, bez względu na ustawienia\n"
+            "  --no-recursive    bez podfolderów\n"
+            "  --no-ignore       bez pomijania plików z listy ignorowań\n"
+            "  --trash           przenosi pliki do Kosza zamiast usuwać je na zawsze\n"
+            "  -0, --null        każdy wiersz kończy znak NUL zamiast końca wiersza\n"
+            "  -h, --help        ta pomoc\n");
+    case Command::Delete:
+        return QStringLiteral(
+            "Użycie: miotelnik-cli delete [OPCJE] [ŚCIEŻKA...]\n"
+            "Usuwa podane pliki, tak jak polecenia usuwania w oknie programu. Plik\n"
+            "zostaje, gdy jest otwarty w innym procesie, tylko do odczytu, nie jest\n"
+            "zwykłym plikiem albo jest dowiązaniem symbolicznym; każdy taki plik (i każda\n"
+            "nazwa, pod którą nie ma pliku) jest wymieniony na standardowym wyjściu\n"
+            "błędów. Statystyki programu się nie zmieniają.\n"
+            "\n"
+            "  --files-from PLIK nazwy plików z PLIKU, po jednej w wierszu (\"-\":\n"
+            "                    ze standardowego wejścia); razem ze ŚCIEŻKAMI\n"
+            "  -0, --null        nazwy w PLIKU kończy znak NUL (jak z find -print0)\n"
+            "  --trash           przenosi pliki do Kosza zamiast usuwać je na zawsze\n"
+            "  -h, --help        ta pomoc\n");
     case Command::Backup:
         return QStringLiteral(
             "Użycie: miotelnik-cli backup [OPCJE] ARCHIWUM WZORZEC...\n"
@@ -71,6 +105,8 @@ QString helpText(Command command)
         "\n"
         "Polecenia:\n"
         "  scan      przeszukuje folder maskami trybu skanowania\n"
+        "  clean     przeszukuje folder i usuwa znalezione pliki\n"
+        "  delete    usuwa podane pliki\n"
         "  backup    pakuje pliki do kopii zapasowej\n"
         "  restore   odzyskuje pliki z kopii zapasowej\n"
         "  info      pokazuje, co zawiera kopia zapasowa\n"

@@ -27,6 +27,8 @@ int run(const QStringList& arguments, Console& console)
     case Command::Backup: return runBackup(inv.backup, console);
     case Command::Restore: return runRestore(inv.restore, console);
     case Command::Info: return runInfo(inv.info, console);
+    case Command::Delete: return runDelete(inv.remove, console);
+    case Command::Clean: return runClean(inv.scan, inv.remove, console);
     case Command::None: break;
     }
     return ExitUsage;

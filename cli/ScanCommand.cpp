@@ -87,34 +87,37 @@ bool storedLinuxLeftovers()
     return on;
 }
 
-int runScan(const ScanOptions& options, Console& console)
+std::optional<FoundRows> scanFolder(const ScanOptions& options, Console& console, bool identities)
 {
     EntryFacts folderFacts;
     if (!factsAt(options.folder, folderFacts, true) || folderFacts.kind != EntryKind::Folder) {
         console.message(QStringLiteral("Folder %1 nie istnieje albo nie jest folderem.").arg(quoted(options.folder)));
-        return ExitFailure;
+        return std::nullopt;
     }
+    FoundRows found;
     // Absolute, so that the rows compare with the ignore list's full paths
     // (text only: the name may not be UTF-8).
-    const QString folder = QDir::cleanPath(QDir::current().absoluteFilePath(options.folder));
+    found.folder = QDir::cleanPath(QDir::current().absoluteFilePath(options.folder));
 
     std::optional<DecodedLines> ignored;
     if (options.ignore) {
         ignored = readIgnoreList(console);
         if (!ignored)
-            return ExitFailure;
+            return std::nullopt;
     }
 
     HeadlessScan scan;
-    scan.PathsOnly = true;  // --details looks at each listed file itself
+    // --details looks at each listed file itself; the walk looks at each
+    // found file only when its identity is wanted.
+    scan.PathsOnly = !identities;
     QElapsedTimer shown;
     if (console.progress) {
         shown.start();
-        scan.OnFolder = [&](const QString& entered, qsizetype found) {
+        scan.OnFolder = [&](const QString& entered, qsizetype count) {
             if (shown.elapsed() < 100)
                 return;
             shown.restart();
-            console.progress(QStringLiteral("Znalazłem: %1 plików  %2").arg(found).arg(entered));
+            console.progress(QStringLiteral("Znalazłem: %1 plików  %2").arg(count).arg(entered));
         };
     }
     // Every folder that cannot be read is named as it is met, as find does;
@@ -124,21 +127,37 @@ int runScan(const ScanOptions& options, Console& console)
                             .arg(quoted(unreadable.path), folderErrorText(unreadable.error)));
     };
     const bool linuxLeftovers = options.linuxLeftovers ? *options.linuxLeftovers : storedLinuxLeftovers();
-    const HeadlessScan::Outcome outcome =
-        scan.run(options.mode.value_or(storedScanMode()), folder, options.recursive, linuxLeftovers);
+    HeadlessScan::Outcome outcome =
+        scan.run(options.mode.value_or(storedScanMode()), found.folder, options.recursive, linuxLeftovers);
     if (console.progress)
         console.progress(QString());
     if (outcome.error) {
         console.message(*outcome.error);
-        return ExitFailure;
+        return std::nullopt;
     }
 
-    const QStringList rows = ignored && !ignored->lines.isEmpty()
-                                 ? ignorePass(outcome.paths, ignored->lines, &*ignored).kept
-                                 : outcome.paths;
+    found.paths = ignored && !ignored->lines.isEmpty() ? ignorePass(outcome.paths, ignored->lines, &*ignored).kept
+                                                       : std::move(outcome.paths);
+    found.identities = std::move(outcome.identities);
+    found.failures = outcome.failures;
+    found.complete = outcome.unreadable.empty() && outcome.failures.isEmpty();
+    return found;
+}
+
+void reportIncomplete(const FoundRows& found, Console& console)
+{
+    for (const QString& failure : found.failures)
+        console.message(QStringLiteral("Przeszukiwanie przerwane (%1): lista jest niepełna.").arg(failure));
+}
+
+int runScan(const ScanOptions& options, Console& console)
+{
+    const std::optional<FoundRows> found = scanFolder(options, console, false);
+    if (!found)
+        return ExitFailure;
     const char end = options.nullSeparated ? '\0' : '\n';
     QByteArray text;
-    for (const QString& path : rows) {
+    for (const QString& path : found->paths) {
         if (!options.details) {
             appendNativeBytes(text, path);
             text += end;
@@ -151,9 +170,8 @@ int runScan(const ScanOptions& options, Console& console)
         }
     }
     console.out(text);
-    for (const QString& failure : outcome.failures)
-        console.message(QStringLiteral("Przeszukiwanie przerwane (%1): lista jest niepełna.").arg(failure));
-    return outcome.unreadable.empty() && outcome.failures.isEmpty() ? ExitSuccess : ExitFailure;
+    reportIncomplete(*found, console);
+    return found->complete ? ExitSuccess : ExitFailure;
 }
 
 }  // namespace miotelnik::cli

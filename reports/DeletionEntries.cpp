@@ -27,7 +27,7 @@ QStringList logBlockLines(const DeletedFile& file)
         u"Komentarz: "_s + file.comment,
         u"Ryzyko przy usuwaniu: "_s + file.levelText,
         u"Data modyfikacji: "_s + file.modifiedText,
-        u"Opis do pliku: Brak opisu do pliku"_s,
+        file.trashed ? u"Opis do pliku: Przeniesiony do Kosza"_s : u"Opis do pliku: Brak opisu do pliku"_s,
         QString(28, u'_'),
     };
 }

@@ -20,6 +20,7 @@ struct DeletedFile {
     QString comment;       // Label13
     QString levelText;     // Label14
     QString modifiedText;  // Label15
+    bool trashed = false;  // moved into the Trash instead of deleted for good
 };
 
 // The details fields of an assessment, for the row path being deleted.

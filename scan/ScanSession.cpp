@@ -109,6 +109,7 @@ struct HeadlessScan::Parts {
     ThlcFileSearch hlcFileSearch3;
     ScanSession session{{&hlcFileSearch0, &hlcFileSearch1, &hlcFileSearch2, &hlcFileSearch3}};
     FoundPaths found;
+    QHash<QString, FileIdentity> identities;
     QEventLoop loop;
 };
 
@@ -120,12 +121,20 @@ HeadlessScan::Outcome HeadlessScan::run(ScanMode mode, const QString& folder, bo
 {
     Parts& p = *m_parts;
     p.found = FoundPaths();
+    p.identities.clear();
     bool over = false;
     for (ThlcFileSearch* search : p.session.components()) {
         search->PathsOnly = PathsOnly;
-        search->OnFileFound = [&p](ThlcFileSearch*, const QString& name, const SearchRec&, bool&) {
-            p.found.add(name);
-        };
+        if (PathsOnly) {
+            search->OnFileFound = [&p](ThlcFileSearch*, const QString& name, const SearchRec&, bool&) {
+                p.found.add(name);
+            };
+        } else {
+            search->OnFileFound = [&p](ThlcFileSearch*, const QString& name, const SearchRec& rec, bool&) {
+                if (p.found.add(name))
+                    p.identities.insert(name, {rec.Facts.device, rec.Facts.inode});
+            };
+        }
         search->OnStop = [&p, &over](ThlcFileSearch* sender) {
             if (p.session.componentEnded(sender)) {
                 over = true;
@@ -154,6 +163,7 @@ HeadlessScan::Outcome HeadlessScan::run(ScanMode mode, const QString& folder, bo
     if (!over)
         p.loop.exec();
     outcome.paths = p.found.paths();
+    outcome.identities = std::move(p.identities);
     outcome.unreadable = p.session.unreadable();
     outcome.failures = p.session.failures();
     return outcome;

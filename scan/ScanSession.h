@@ -5,6 +5,7 @@
 // knowing when the run is over (every started component has ended), and the
 // found paths kept once each in the order they arrived.
 
+#include "platform/FileIdentity.h"
 #include "scan/HlcFileSearch.h"
 #include "scan/MaskCatalogue.h"
 #include "scan/ScanRun.h"
@@ -124,6 +125,9 @@ public:
     // the walk ended early (the found paths are then incomplete).
     struct Outcome {
         QStringList paths;
+        // Each found path's device and inode as the walk read them (none
+        // with PathsOnly).
+        QHash<QString, FileIdentity> identities;
         std::optional<QString> error;
         std::vector<ScanSession::UnreadableFolder> unreadable;
         QStringList failures;

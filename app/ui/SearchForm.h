@@ -223,6 +223,7 @@ public:
     QCheckBox* cbRecursive;     // "Przeszukuj podfoldery"
     QCheckBox* CheckBox103;     // "Autom. ustaw normalny atrybut"
     QCheckBox* CheckBoxLinux;   // "Szukaj także pozostałości Linuksa"
+    QCheckBox* CheckBoxKosz;    // "Przenoś usuwane pliki do Kosza"
     QToolButton* SpeedButton2;  // "Zapisz listę" (connected by the list-file code)
     QToolButton* SpeedButton3;  // "Wczytaj listę" (connected by the list-file code)
     QToolButton* SpeedButton1;  // " Odśwież statystyki": the reset
@@ -481,6 +482,8 @@ private:
     qsizetype deleteSelectedRows(const OpenFiles& openFiles);  // the number of files kept
     // Where the walk found a row's file; null for a row no walk listed.
     const FoundFileOrigin* originOf(const QString& path) const;
+    // Deleting for good, or into the Trash ("Przenoś usuwane pliki do Kosza").
+    FoundFiles::Mode deletionMode() const;
     // Drops the origins of paths no longer listed.
     void forgetOriginsOfGoneRows();
     ByteListSum m_grandTotalSum;  // of ListBox2

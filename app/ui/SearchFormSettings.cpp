@@ -77,8 +77,9 @@ void TSearchForm::buildSettingsTab()
 
     // Left, below: the other switches, the list files and the reset.
     auto* others = named(new QGroupBox(QStringLiteral("Ustawienia pozostałe"), TabSheet2), "GroupBoxPozostale");
-    others->setGeometry(8, 130, 330, 268);
+    others->setGeometry(8, 130, 330, 280);
     auto* othersLayout = new QVBoxLayout(others);
+    othersLayout->setSpacing(4);
     auto check = [others, othersLayout](const char* name, const QString& caption, bool checked,
                                         const QString& hint = {}) {
         auto* box = named(new QCheckBox(caption, others), name);
@@ -95,6 +96,8 @@ void TSearchForm::buildSettingsTab()
                         QStringLiteral("Ustawia normalny atrybut dla plików ukrytych i systemowych uwidaczniając je "
                                        "na dysku"));
     CheckBoxLinux = check("CheckBoxLinux", linuxSwitchCaption(), true, linuxSwitchHint());
+    CheckBoxKosz = check("CheckBoxKosz", QStringLiteral("Przenoś usuwane pliki do Kosza"), false,
+                         QStringLiteral("Usuwane pliki trafiają do Kosza pulpitu, skąd można je przywrócić"));
     connect(CheckBox99, &QCheckBox::toggled, this, &TSearchForm::CheckBox99Click);
     connect(CheckBoxLinux, &QCheckBox::toggled, this, &TSearchForm::CheckBoxLinuxClick);
     othersLayout->addSpacing(8);

@@ -11,6 +11,7 @@
 #include "platform/Prompts.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
@@ -74,8 +75,13 @@ private:
 
 void TSearchForm::btnUsunClick()
 {
-    FoundFiles files;
+    FoundFiles files(deletionMode());
     deleteFocusedRow(OpenFiles::ofOtherProcesses(), files);
+}
+
+FoundFiles::Mode TSearchForm::deletionMode() const
+{
+    return CheckBoxKosz->isChecked() ? FoundFiles::Mode::Trash : FoundFiles::Mode::Delete;
 }
 
 const FoundFileOrigin* TSearchForm::originOf(const QString& path) const
@@ -104,7 +110,7 @@ bool TSearchForm::deleteFocusedRow(const OpenFiles& openFiles, FoundFiles& files
     if (Edit3 != path)
         ListBox1Click();
 
-    const auto [outcome, size] = files.remove(path, originOf(path), openFiles);
+    const auto [outcome, size, trashed, error] = files.remove(path, originOf(path), openFiles);
     if (!removesRow(outcome)) {
         // Kept: the row stays, nothing is recorded or counted.
         Label12->setText(keptFileText(outcome));
@@ -120,7 +126,9 @@ bool TSearchForm::deleteFocusedRow(const OpenFiles& openFiles, FoundFiles& files
     Button6Click();
     Button7Click();
 
-    recordDeletion(recordedFile(m_lastAssessment ? &*m_lastAssessment : nullptr, path));
+    DeletedFile recorded = recordedFile(m_lastAssessment ? &*m_lastAssessment : nullptr, path);
+    recorded.trashed = trashed;
+    recordDeletion(recorded);
     Label24->setText(fileCountText(runLists.deletedCount()));
 
     delete ListBox1->takeItem(row);
@@ -130,7 +138,7 @@ bool TSearchForm::deleteFocusedRow(const OpenFiles& openFiles, FoundFiles& files
                                                     QItemSelectionModel::NoUpdate);
 
     if (countDeletion()) {
-        Label12->setText(QStringLiteral("Plik został usunięty !"));
+        Label12->setText(deletedFileText(trashed));
         Label11->setText(QStringLiteral("Zostało: "));
         Label50->setText(fileCountText(ListBox1->count()));
     }
@@ -161,7 +169,7 @@ qsizetype TSearchForm::deleteSelectedRows(const OpenFiles& openFiles)
     qsizetype visited = 0;
     {
         const DeletionInputGate gate(this, btnStop, [this] { m_deletionStopped = true; });
-        FoundFiles files;
+        FoundFiles files(deletionMode());
         QElapsedTimer slice;
         slice.start();
         for (int row : selected) {
@@ -186,7 +194,8 @@ qsizetype TSearchForm::deleteSelectedRows(const OpenFiles& openFiles)
     EncartaGauge->setValue(selected.empty() ? 0 : int(visited * 100 / qsizetype(selected.size())));
 
     QThread::msleep(kAfterLoopPause);
-    Label12->setText(m_deletionStopped ? stoppedDeletionText(visited - kept) : deletedSelectionText(kept));
+    Label12->setText(m_deletionStopped ? stoppedDeletionText(visited - kept)
+                                       : deletedSelectionText(kept, deletionMode() == FoundFiles::Mode::Trash));
     return kept;
 }
 

@@ -74,9 +74,10 @@ protected:
 
 using State = std::optional<bool>;
 std::array<State, kSwitchCount> switches(State autoLog, State hints, State recursive, State safe, State lessSafe,
-                                         State intermediate, State advanced, State attribute, State linuxGroup = {})
+                                         State intermediate, State advanced, State attribute, State linuxGroup = {},
+                                         State trash = {})
 {
-    return {autoLog, hints, recursive, safe, lessSafe, intermediate, advanced, attribute, linuxGroup};
+    return {autoLog, hints, recursive, safe, lessSafe, intermediate, advanced, attribute, linuxGroup, trash};
 }
 
 }  // namespace
@@ -97,7 +98,7 @@ TEST_F(SettingsStoreTest, FirstStartCreatesTheKeysWithTheirDefaultsAndIsNoFailur
     EXPECT_TRUE(folders::home().endsWith(u'/'));
     EXPECT_TRUE(folders::defaultBackups().startsWith(folders::programData() + u'/'));
     EXPECT_TRUE(folders::defaultBackups().endsWith(u'/'));
-    EXPECT_EQ(first.switches, switches(true, false, true, true, false, false, false, true, true));
+    EXPECT_EQ(first.switches, switches(true, false, true, true, false, false, false, true, true, false));
 
     const Loaded second = load(h);
     EXPECT_TRUE(second.ok());
@@ -383,7 +384,7 @@ TEST_F(SettingsStoreTest, ApplyStoresSwitchesAndFoldersWithOneTrailingSeparator)
         EXPECT_EQ(stored(kScanKey, kBackupFolder), QStringLiteral("/home/ala/kopie/"));
         EXPECT_EQ(stored(kScanKey, kLogFolder), QStringLiteral("/home/ala/logi/"));
     }
-    const char* expected[] = {"1", "0", "1", "0", "0", "0", "1", "1", "1"};
+    const char* expected[] = {"1", "0", "1", "0", "0", "0", "1", "1", "1", "0"};
     for (const SwitchInfo& info : kSwitches)
         EXPECT_EQ(stored(kSwitchKey, info.value()), QString::fromLatin1(expected[switchIndex(info.id)]))
             << info.valueName;

@@ -1,0 +1,173 @@
+// miotelnik-cli delete and clean: files deleted (or moved to the Trash) with
+// the refusals of the window's delete commands, each file that stays named
+// on standard error. Neither command touches the stored statistics.
+
+#include "cleanup/Deletion.h"
+#include "cli/Commands.h"
+#include "platform/NativeName.h"
+#include "platform/OpenFiles.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+
+namespace miotelnik::cli {
+
+namespace {
+
+QString quoted(const QString& text)
+{
+    return QStringLiteral("„%1”").arg(text);
+}
+
+// The names of one list, exact bytes, one per line (or per NUL); empty
+// entries are skipped. Nothing when the list cannot be read.
+std::optional<QStringList> readNameList(const QString& list, char separator, Console& console)
+{
+    QFile file;
+    bool opened = false;
+    if (list == u"-") {
+        opened = file.open(stdin, QIODevice::ReadOnly);
+    } else {
+        const int fd = openNative(list, O_RDONLY);
+        opened = fd >= 0 && file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    }
+    QByteArray bytes;
+    if (opened)
+        bytes = file.readAll();
+    if (!opened || file.error() != QFileDevice::NoError) {
+        console.message(QStringLiteral("Nie można odczytać listy plików %1: %2")
+                            .arg(quoted(list), opened ? file.errorString() : QString::fromLocal8Bit(std::strerror(errno))));
+        return std::nullopt;
+    }
+    QStringList names;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf(separator, start);
+        if (end < 0)
+            end = bytes.size();
+        if (end > start)
+            names.append(nativeName(QByteArrayView(bytes).sliced(start, end - start)));
+        start = end + 1;
+    }
+    return names;
+}
+
+// A name as typed ("folder/" for the folder): its trailing slashes do not
+// make it another entry.
+QString withoutTrailingSlashes(QString path)
+{
+    while (path.size() > 1 && path.endsWith(u'/'))
+        path.chop(1);
+    return path;
+}
+
+// Deletes one file after another: the files other processes hold open read
+// once at the start, only regular files reached, progress on a terminal.
+class Deleter {
+public:
+    Deleter(const DeleteOptions& options, Console& console, qsizetype total)
+        : m_files(options.trash ? FoundFiles::Mode::Trash : FoundFiles::Mode::Delete),
+          m_openFiles(OpenFiles::ofOtherProcesses()),
+          m_console(console),
+          m_total(total)
+    {
+        m_files.setKeepLinks(true);
+        m_shown.start();
+    }
+
+    // The outcome for `path`, a message line for a kept file (a file gone by
+    // now is kept only when `goneIsKept`).
+    DeleteOutcome remove(const QString& path, const FoundFileOrigin* origin, bool goneIsKept)
+    {
+        const FoundFiles::Removal removal = m_files.remove(path, origin, m_openFiles);
+        ++m_done;
+        if (m_console.progress && m_shown.elapsed() >= 100) {
+            m_shown.restart();
+            m_console.progress(QStringLiteral("Usuwam: %1 z %2").arg(m_done).arg(m_total));
+        }
+        if (removal.outcome == DeleteOutcome::Deleted
+            || (removal.outcome == DeleteOutcome::AlreadyGone && !goneIsKept))
+            return removal.outcome;
+        ++m_kept;
+        if (m_console.progress)
+            m_console.progress(QString());
+        m_console.message(QStringLiteral("Nie usunięto %1: %2.")
+                              .arg(quoted(path), keptFileReason(removal.outcome, removal.error)));
+        return removal.outcome;
+    }
+
+    void finish()
+    {
+        if (m_console.progress)
+            m_console.progress(QString());
+    }
+
+    qsizetype kept() const { return m_kept; }
+
+private:
+    FoundFiles m_files;
+    const OpenFiles m_openFiles;
+    Console& m_console;
+    QElapsedTimer m_shown;
+    qsizetype m_total = 0;
+    qsizetype m_done = 0;
+    qsizetype m_kept = 0;
+};
+
+}  // namespace
+
+int runDelete(const DeleteOptions& options, Console& console)
+{
+    // Every list is read before anything is deleted: a list that cannot be
+    // read deletes nothing.
+    QStringList paths = options.paths;
+    for (const QString& list : options.filesFrom) {
+        const std::optional<QStringList> names = readNameList(list, options.nullSeparated ? '\0' : '\n', console);
+        if (!names)
+            return ExitFailure;
+        paths += *names;
+    }
+    Deleter deleter(options, console, paths.size());
+    for (const QString& path : paths)
+        deleter.remove(withoutTrailingSlashes(path), nullptr, true);
+    deleter.finish();
+    return deleter.kept() == 0 ? ExitSuccess : ExitFailure;
+}
+
+int deleteFound(const FoundRows& found, const DeleteOptions& options, Console& console)
+{
+    const char end = options.nullSeparated ? '\0' : '\n';
+    QByteArray text;
+    Deleter deleter(options, console, found.paths.size());
+    for (const QString& path : found.paths) {
+        // Reached below the scanned folder, and only while it is the file
+        // the walk saw.
+        const FoundFileOrigin origin{found.folder, found.identities.value(path)};
+        if (deleter.remove(path, &origin, false) != DeleteOutcome::Deleted)
+            continue;
+        text += nativeBytes(path) + end;
+        if (text.size() >= 65536) {
+            console.out(text);
+            text.clear();
+        }
+    }
+    deleter.finish();
+    console.out(text);
+    return deleter.kept() == 0 ? ExitSuccess : ExitFailure;
+}
+
+int runClean(const ScanOptions& scan, const DeleteOptions& options, Console& console)
+{
+    const std::optional<FoundRows> found = scanFolder(scan, console, true);
+    if (!found)
+        return ExitFailure;
+    const int status = deleteFound(*found, options, console);
+    reportIncomplete(*found, console);
+    return found->complete ? status : ExitFailure;
+}
+
+}  // namespace miotelnik::cli
