@@ -17,6 +17,7 @@
 #include "platform/TextCodec.h"
 
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 namespace miotelnik {
 
@@ -43,6 +44,33 @@ int backupErrorFor(Fault fault)
     default:
         return backup_error::CreateArchive;
     }
+}
+
+// A hidden name beside the archive, under which it is written until it is
+// complete ("a.backup" -> ".a.backup.1f2e...part"; its volumes end in .002,
+// .003... in place of .part).
+QString temporaryArchiveName(const QString& archiveName)
+{
+    const qsizetype slash = archiveName.lastIndexOf(QLatin1Char('/'));
+    return archiveName.left(slash + 1) + QLatin1Char('.') + archiveName.mid(slash + 1) +
+           QStringLiteral(".%1.part").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+}
+
+void removeVolumes(const QString& archiveName, int volumes)
+{
+    for (int volume = volumes; volume >= 1; --volume)
+        removeNative(volume == 1 ? archiveName : volumeFileName(archiveName, volume));
+}
+
+// Puts a complete archive written under `from` in place of `to`, the last
+// volume first, so that volume 1, the name users open, changes last.
+bool renameVolumes(const QString& from, const QString& to, int volumes)
+{
+    for (int volume = volumes; volume >= 2; --volume) {
+        if (renameNative(volumeFileName(from, volume), volumeFileName(to, volume)) != 0)
+            return false;
+    }
+    return renameNative(from, to) == 0;
 }
 
 // Clears busy (and whatever else) however the operation ends.
@@ -142,7 +170,15 @@ bool TBackupFile::Backup(const QStringList& files, const QString& archiveName)
     }};
 
     QStringList list = expandFilePatterns(files, m_backupMode, toStream ? QString() : archiveName);
-    startRun(archiveName);
+    m_omissions.clear();
+    // A file archive is written under a temporary name and takes its own
+    // name only once complete: a failed or cancelled backup leaves an
+    // earlier archive of that name as it was.
+    const QString writing = toStream ? StreamName : temporaryArchiveName(archiveName);
+    startRun(writing);
+    m_run.createFile = CreateArchiveFile ? CreateArchiveFile : [](const QString& path) -> std::unique_ptr<Stream> {
+        return FileStream::createNew(path);
+    };
     bool result = false;
     reportProgress(QString(), 0);
 
@@ -186,7 +222,7 @@ bool TBackupFile::Backup(const QStringList& files, const QString& archiveName)
         if (volumesTooSmall || (toStream && !OutputStream))
             throw ArchiveFault(Fault::ArchiveWrite);
         out = toStream ? std::make_unique<ArchiveOutput>(*OutputStream, m_run)
-                       : std::make_unique<ArchiveOutput>(archiveName, m_run);
+                       : std::make_unique<ArchiveOutput>(writing, m_run);
         out->writeString(m_backupTitle.toUtf8());
         out->writeInt32(m_totalSize);
         out->writeInt32(m_fileCount);
@@ -235,7 +271,17 @@ bool TBackupFile::Backup(const QStringList& files, const QString& archiveName)
             setError(backupErrorFor(fault.fault()));
             result = false;
         }
+        const int volumes = out->volume();
         out.reset();
+        if (!toStream) {
+            const bool complete = result && m_errorCode == 0;
+            if (complete && !renameVolumes(writing, archiveName, volumes)) {
+                setError(backup_error::CreateArchive);
+                result = false;
+            }
+            if (!complete || !result)
+                removeVolumes(writing, volumes);
+        }
     }
 
     if (!idFile.isEmpty())

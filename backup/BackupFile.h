@@ -91,6 +91,15 @@ public:
     // compresses on the caller's thread. The archive's bytes are the same
     // either way.
     int CompressionThreads = 0;
+    // Makes each file of an archive being written (volume 1 and the
+    // volumes after it); nothing when it cannot. Unset: a new file on
+    // disk. Lets a test stand a full disk in for the file system.
+    std::function<std::unique_ptr<Stream>(const QString& path)> CreateArchiveFile;
+
+    // What the last Backup left out, or what the last Restore did not do:
+    // one line per file or folder, its path and the reason, in Polish.
+    // Empty when the run did all it was asked.
+    const QStringList& Omissions() const { return m_omissions; }
 
     // Operations.
     bool Backup(const QStringList& files, const QString& archiveName);
@@ -133,6 +142,7 @@ private:
     bool m_busy = false;
     int m_errorCode = 0;
     ArchiveRun m_run;
+    QStringList m_omissions;
 };
 
 }  // namespace miotelnik

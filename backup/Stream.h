@@ -21,6 +21,8 @@ public:
     virtual bool seek(qint64 position) = 0;
     virtual qint64 position() const = 0;
     virtual qint64 size() const = 0;
+    // Ends writing; false when the last data could not be written.
+    virtual bool close() { return true; }
 };
 
 // A file on disk, closed when the object goes. Unbuffered: the archive code
@@ -42,7 +44,7 @@ public:
     qint64 size() const override;
 
     QString path() const { return m_path; }
-    bool close();  // false when the last data could not be written
+    bool close() override;  // false when the last data could not be written
 
 private:
     explicit FileStream(const QString& path);

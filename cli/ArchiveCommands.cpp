@@ -64,6 +64,13 @@ int runBackup(const BackupOptions& options, Console& console)
 {
     // Always a path: the component reads the bare name ":STREAM" as its stream.
     const QString archivePath = fullPath(options.archive);
+    // Anything at that name, a dangling link too, is somebody's data.
+    if (!options.force && (QFileInfo::exists(archivePath) || QFileInfo(archivePath).isSymLink())) {
+        console.message(QStringLiteral("Kopia zapasowa %1 już istnieje i nie została zmieniona; "
+                                       "aby ją zastąpić, dodaj opcję --force.")
+                            .arg(quoted(archivePath)));
+        return ExitFailure;
+    }
     if (expandFilePatterns(options.patterns, bmAll, archivePath).isEmpty()) {
         console.message(QStringLiteral("Żaden plik nie pasuje do podanych wzorców; kopii nie utworzono."));
         return ExitFailure;

@@ -90,6 +90,7 @@ std::vector<OptionDef> backupOptions()
              return QString();
          }},
         {"title", true, [](Invocation& inv, const QString& value) { inv.backup.title = value; return QString(); }},
+        {"force", false, [](Invocation& inv, const QString&) { inv.backup.force = true; return QString(); }},
     };
 }
 

@@ -34,6 +34,7 @@ struct BackupOptions {
     bool idList = true;
     qint32 maxSize = 0;
     std::optional<QString> title;  // nothing: "Plik z: " + date-time stamp
+    bool force = false;  // replace an existing archive of that name
     QString archive;
     QStringList patterns;  // " /s" appended where --recursive or "/s" asked for it
 };

@@ -43,6 +43,8 @@ QString helpText(Command command)
             "                    plik); kolejne woluminy mają końcówki .002, .003...\n"
             "  --title TEKST     tytuł kopii (domyślnie \"Plik z: \" i data z godziną)\n"
             "  --recursive       następny wzorzec obejmuje też podfoldery\n"
+            "  --force           zastępuje istniejącą kopię o tej nazwie (bez tej opcji\n"
+            "                    polecenie jej nie zmienia i kończy się błędem)\n"
             "  -h, --help        ta pomoc\n");
     case Command::Restore:
         return QStringLiteral(

@@ -140,3 +140,18 @@ TEST_F(ArchiveCommands, FailuresEndWithOneAndUsageErrorsWithTwo)
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.startsWith("Użycie: miotelnik-cli backup"));
 }
+
+TEST_F(ArchiveCommands, AnExistingArchiveIsReplacedOnlyWithForce)
+{
+    const QString archive = path("kopia.backup");
+    writeFile(archive, "wcześniejsza kopia");
+    const CliResult refused = runCli({"backup", archive, m_src + "/a.txt"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.errText().contains("już istnieje")) << refused.err.toStdString();
+    EXPECT_EQ(readFile(archive), "wcześniejsza kopia");
+
+    const CliResult forced = runCli({"backup", "--force", archive, m_src + "/a.txt"});
+    ASSERT_EQ(forced.status, 0) << forced.errText().toStdString();
+    EXPECT_EQ(runCli({"info", archive}).lines().value(1), "Liczba plików: 1");
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kopia.backup"});
+}
