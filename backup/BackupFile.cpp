@@ -144,6 +144,11 @@ void TBackupFile::setError(int code)
     m_run.Continue = false;
 }
 
+void TBackupFile::omit(const QString& path, const QString& reason)
+{
+    m_omissions << QStringLiteral("„%1”: %2").arg(displayName(path), reason);
+}
+
 void TBackupFile::reportError(int code)
 {
     const QString text = backupErrorText(code);

@@ -123,6 +123,8 @@ private:
     void requestVolume(int volume);
     void reportError(int code);
     void setError(int code);
+    // Notes a file or folder left out or not restored, with the reason.
+    void omit(const QString& path, const QString& reason);
 
     friend class RestoreRun;
 

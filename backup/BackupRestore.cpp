@@ -91,6 +91,9 @@ public:
         , m_in(in)
         , m_dest(destFolder)
     {
+        // A damaged chunk spoils its own file only: the entries after it
+        // are still restored.
+        m_reader.setPassOverDamage(true);
     }
 
     void entries()
@@ -182,6 +185,8 @@ private:
                 m_owner.setError(backup_error::Compression);
                 return;
             }
+            if (m_reader.damaged())
+                return;  // progress goes by the header's total
             // The header counts the list's length too, but a restore never
             // writes the list: progress goes by the files alone.
             const auto total = sizes.sizes();
@@ -225,8 +230,14 @@ private:
     void readPending(bool continuation)
     {
         try {
-            if (!m_reader.read(m_in, m_run, SegmentReader::Into::File, m_pending->stream.get()))
+            if (!m_reader.read(m_in, m_run, SegmentReader::Into::File, m_pending->stream.get())) {
                 m_pending.reset();  // cancelled in the middle of the file
+            } else if (m_reader.damaged()) {
+                // Its temporary file goes; a file of that name stays as it was.
+                m_owner.omit(m_pending->target, QStringLiteral("dane pliku w kopii są uszkodzone; pliku nie odzyskano"));
+                m_pending.reset();
+                m_owner.m_errorCode = backup_error::Compression;  // reported at the end; the restore goes on
+            }
         } catch (const ArchiveFault& fault) {
             if (continuation && fault.fault() == Fault::BadSignature)
                 fail(fault);
@@ -306,6 +317,7 @@ bool TBackupFile::Restore(const QString& archiveName, QString destFolder)
         destFolder += QLatin1Char('/');
     m_errorCode = 0;
     m_filesDone = 0;
+    m_omissions.clear();
     startRun(archiveName);
 
     const QString unreadable = backupErrorText(backup_error::ReadArchive);
@@ -347,7 +359,7 @@ bool TBackupFile::Restore(const QString& archiveName, QString destFolder)
     }
     in->close();
 
-    const bool result = m_errorCode == 0 && m_run.Continue;
+    const bool result = m_errorCode == 0 && m_run.Continue && m_omissions.isEmpty();
     reportProgress(QString(), 100);
     m_busy = false;
     if (m_errorCode != 0)

@@ -96,6 +96,7 @@ void writeFileData(Stream& source, qint64 size, ArchiveOutput& out, ChunkPipelin
 
 bool SegmentReader::read(ArchiveInput& in, ArchiveRun& run, Into into, Stream* target, qint64 limit)
 {
+    m_damaged = false;
     char signature[4];
     in.read(signature, 4);
     if (std::memcmp(signature, SegmentSignature, 4) != 0)
@@ -110,7 +111,7 @@ bool SegmentReader::read(ArchiveInput& in, ArchiveRun& run, Into into, Stream* t
         const qint64 size = length < 0 ? -qint64(length) : qint64(length);
         if (size > ChunkSize)
             throw ArchiveFault(Fault::DamagedChunk);
-        if (into == Into::Skip) {
+        if (into == Into::Skip || m_damaged) {
             in.skip(size);
             run.afterChunk(false);
             continue;
@@ -119,7 +120,13 @@ bool SegmentReader::read(ArchiveInput& in, ArchiveRun& run, Into into, Stream* t
         const char* data = m_input.data();
         int produced = int(size);
         if (length > 0) {
-            switch (m_inflater.inflate(m_input.data(), int(size), m_output.data(), produced)) {
+            const Inflater::Result result = m_inflater.inflate(m_input.data(), int(size), m_output.data(), produced);
+            if (result != Inflater::Result::Ok && m_passOverDamage) {
+                m_damaged = true;
+                run.afterChunk(false);
+                continue;
+            }
+            switch (result) {
             case Inflater::Result::Ok:
                 break;
             case Inflater::Result::Overflow:

@@ -41,7 +41,19 @@ public:
     bool read(ArchiveInput& in, ArchiveRun& run, Into into, Stream* target,
               qint64 limit = std::numeric_limits<qint64>::max());
 
+    // With this set, a chunk whose data is damaged (zlib finds it wrong, or
+    // it inflates past 16384 bytes) while its length is sound does not
+    // throw: nothing more is written for the segment, its remaining chunks
+    // are passed over to its end, and damaged() says so. The entries after
+    // it stay readable. A length out of range still throws: past it the
+    // archive cannot be followed.
+    void setPassOverDamage(bool on) { m_passOverDamage = on; }
+    // Whether the last read passed over a damaged chunk.
+    bool damaged() const { return m_damaged; }
+
 private:
+    bool m_passOverDamage = false;
+    bool m_damaged = false;
     Inflater m_inflater;
     std::array<char, ChunkSize> m_input;
     std::array<char, ChunkSize> m_output;

@@ -129,9 +129,11 @@ int runRestore(const RestoreOptions& options, Console& console)
         errors.prepend(QStringLiteral("Brak woluminu %1 obok kopii zapasowej; odzyskano plików: %2.")
                            .arg(quoted(missingVolume))
                            .arg(archive.FilesDone()));
+    console.out(QStringLiteral("Odzyskano plików: %1\n").arg(archive.FilesDone()).toUtf8());
+    for (const QString& line : archive.Omissions())
+        console.message(line);
     if (!done)
         return failed(console, errors, QStringLiteral("Błąd odzyskiwania z kopii zapasowej %1.").arg(quoted(archivePath)));
-    console.out(QStringLiteral("Odzyskano plików: %1\n").arg(archive.FilesDone()).toUtf8());
     return ExitSuccess;
 }
 
@@ -147,16 +149,24 @@ int runInfo(const InfoOptions& options, Console& console)
     QStringList idList;
     QString title;
     archive.ReadInfo(archivePath, &idList, title);
-    if (!errors.isEmpty())
+    // Without a title the header itself could not be read; with one, what
+    // was read is shown, a damaged file list after it as an error.
+    if (!errors.isEmpty() && title.isEmpty())
         return failed(console, errors, QString());
 
     QString text = QStringLiteral("Tytuł: %1\nLiczba plików: %2\nRozmiar całkowity: %3 bajtów\n")
                        .arg(title)
                        .arg(archive.FileCount())
                        .arg(archive.TotalSize());
-    for (const QString& line : archiveMemoLines(idList))
-        text += line + u'\n';
+    if (errors.isEmpty()) {
+        for (const QString& line : archiveMemoLines(idList))
+            text += line + u'\n';
+    }
     console.out(text.toUtf8());
+    if (!errors.isEmpty()) {
+        console.message(QStringLiteral("Lista plików w kopii zapasowej jest uszkodzona."));
+        return failed(console, errors, QString());
+    }
     return ExitSuccess;
 }
 

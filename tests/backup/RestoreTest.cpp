@@ -368,3 +368,75 @@ TEST(StoredNames, Utf8ExactBytesOrWindows1250ForWindowsNames)
     EXPECT_EQ(nativeBytes(storedNameText("/home/caf\xe9.tmp")), QByteArray("/home/caf\xe9.tmp"));
     EXPECT_EQ(storedNameText("C:\\Zdj\xea" "cia\\a.tmp"), QStringLiteral("C:\\Zdjęcia\\a.tmp"));
 }
+
+namespace {
+
+// Flips a byte in the middle of the first chunk of the entry named `name`
+// (which must be stored compressed).
+void damageFirstChunkOf(const QString& archivePath, const QByteArray& name)
+{
+    QByteArray bytes = fileBytes(archivePath);
+    const qsizetype at = bytes.indexOf(name);
+    ASSERT_GE(at, 0);
+    const qsizetype chunk = at + name.size() + 4 + 4;  // after the date and the signature
+    const qint32 length = readLe32(bytes, chunk);
+    ASSERT_GT(length, 8);
+    bytes[chunk + 4 + length / 2] = char(bytes[chunk + 4 + length / 2] ^ 0x5A);
+    ASSERT_TRUE(writeFile(archivePath, bytes));
+}
+
+}  // namespace
+
+TEST_F(BackupFixture, ADamagedChunkSpoilsItsOwnFileOnly)
+{
+    const QStringList files = {makeFile(QStringLiteral("first.txt"), textBytes(40000), 1),
+                               makeFile(QStringLiteral("second.txt"), textBytes(30000), 2),
+                               makeFile(QStringLiteral("third.txt"), "small", 3)};
+    backup.setSaveFileID(true);
+    backup.setBackupTitle(QStringLiteral("T"));
+    ASSERT_TRUE(backup.Backup(files, archive()));
+    const QByteArray intact = fileBytes(archive());
+    const struct {
+        const char* what;
+        QByteArray damagedEntry;
+        bool firstRestored;
+    } cases[] = {
+        {"a chunk of the first file", nativeBytes(files[0]), false},
+        {"the ID list", QByteArray("FILE:LIST"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(writeFile(archive(), intact));
+        damageFirstChunkOf(archive(), c.damagedEntry);
+        for (const QString& name : namesIn(dest()))
+            QFile::remove(dest(name));
+        ASSERT_TRUE(writeFile(dest(QStringLiteral("first.txt")), "precious"));
+        errors.clear();
+        reports.clear();
+
+        EXPECT_EQ(backup.Restore(archive(), dest()), c.firstRestored);
+        EXPECT_EQ(backup.FilesDone(), c.firstRestored ? 3 : 2);
+        EXPECT_EQ(fileBytes(dest(QStringLiteral("first.txt"))), c.firstRestored ? fileBytes(files[0]) : "precious");
+        EXPECT_EQ(fileBytes(dest(QStringLiteral("second.txt"))), fileBytes(files[1]));
+        EXPECT_EQ(fileBytes(dest(QStringLiteral("third.txt"))), "small");
+        EXPECT_EQ(namesIn(dest()).size(), 3);  // no temporary file left
+        if (c.firstRestored) {
+            EXPECT_TRUE(errors.empty());
+            EXPECT_TRUE(backup.Omissions().isEmpty());
+            EXPECT_EQ(reports.back().percent, 100);
+        } else {
+            EXPECT_EQ(errors, std::vector<int>{6});
+            ASSERT_EQ(backup.Omissions().size(), 1);
+            EXPECT_TRUE(backup.Omissions()[0].startsWith(QStringLiteral("„") + dest(QStringLiteral("first.txt")) + QStringLiteral("”")))
+                << backup.Omissions()[0].toStdString();
+        }
+    }
+
+    // The title and totals of an archive whose list is damaged still show.
+    QStringList lines;
+    QString title;
+    errors.clear();
+    backup.ReadInfo(archive(), &lines, title);
+    EXPECT_EQ(title, QStringLiteral("T"));
+    EXPECT_EQ(backup.FileCount(), 3);
+}

@@ -4,6 +4,7 @@
 #include "CliRunner.h"
 
 #include <QRandomGenerator>
+#include <QtEndian>
 #include <QTemporaryDir>
 
 using namespace miotelnik::test;
@@ -154,4 +155,33 @@ TEST_F(ArchiveCommands, AnExistingArchiveIsReplacedOnlyWithForce)
     ASSERT_EQ(forced.status, 0) << forced.errText().toStdString();
     EXPECT_EQ(runCli({"info", archive}).lines().value(1), "Liczba plików: 1");
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kopia.backup"});
+}
+
+TEST_F(ArchiveCommands, OneDamagedFileFailsTheRestoreButNotTheOthersNorInfo)
+{
+    writeFile(m_src + "/duży.txt", QByteArray(60000, 'x') + "koniec");
+    const QString archive = path("kopia.backup");
+    ASSERT_EQ(runCli({"backup", archive, m_src + "/duży.txt", m_src + "/a.txt"}).status, 0);
+    // A byte inside the ID list's chunk and one inside the big file's chunk.
+    QByteArray bytes = readFile(archive);
+    for (const QByteArray& name : {QByteArray("FILE:LIST"), (m_src + "/duży.txt").toUtf8()}) {
+        const qsizetype chunk = bytes.indexOf(name) + name.size() + 8;
+        const qint32 length = qFromLittleEndian<qint32>(bytes.constData() + chunk);
+        ASSERT_GT(length, 8);
+        bytes[chunk + 4 + length / 2] = char(bytes[chunk + 4 + length / 2] ^ 0x5A);
+    }
+    writeFile(archive, bytes);
+
+    const CliResult info = runCli({"info", archive});
+    EXPECT_EQ(info.status, 1);
+    EXPECT_EQ(info.lines().value(1), "Liczba plików: 2");
+    EXPECT_TRUE(info.errText().contains("Lista plików w kopii zapasowej jest uszkodzona")) << info.err.toStdString();
+
+    const CliResult restore = runCli({"restore", "--to", path("odzysk"), archive});
+    EXPECT_EQ(restore.status, 1);
+    EXPECT_TRUE(restore.out.contains("Odzyskano plików: 1"));
+    EXPECT_TRUE(restore.errText().contains("„" + path("odzysk/duży.txt") + "”: dane pliku w kopii są uszkodzone"))
+        << restore.err.toStdString();
+    EXPECT_EQ(readFile(path("odzysk/a.txt")), "pierwszy\n");
+    EXPECT_EQ(QDir(path("odzysk")).entryList(QDir::Files | QDir::Hidden), QStringList{"a.txt"});
 }
