@@ -16,6 +16,8 @@
 #include "platform/TempFile.h"
 #include "platform/TextCodec.h"
 
+#include <cerrno>
+
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -174,8 +176,12 @@ bool TBackupFile::Backup(const QStringList& files, const QString& archiveName)
         m_busy = false;
     }};
 
-    QStringList list = expandFilePatterns(files, m_backupMode, toStream ? QString() : archiveName);
+    std::vector<UnreadableFolder> unreadable;
+    QStringList list = expandFilePatterns(files, m_backupMode, toStream ? QString() : archiveName, &unreadable);
     m_omissions.clear();
+    for (const UnreadableFolder& folder : unreadable)
+        omit(folder.path, QStringLiteral("nie można odczytać zawartości folderu (%1); jego pliki pominięto")
+                              .arg(systemErrorText(folder.error)));
     // A file archive is written under a temporary name and takes its own
     // name only once complete: a failed or cancelled backup leaves an
     // earlier archive of that name as it was.
@@ -193,15 +199,23 @@ bool TBackupFile::Backup(const QStringList& files, const QString& archiveName)
     m_filesDone = 0;
     qint64 total = 0;
     QByteArray idText;
-    for (const QString& path : list) {
-        if (!existsAsFile(path))
+    for (qsizetype i = 0; i < list.size();) {
+        const QString& path = list[i];
+        if (!existsAsFile(path)) {
+            ++i;
             continue;
+        }
         const auto file = FileStream::openRead(path);
-        if (!file)
-            throw BackupFailure(QStringLiteral("Nie można otworzyć pliku \"%1\" !").arg(path));
+        if (!file) {
+            // Left out, and said so; the rest is packed.
+            omit(path, QStringLiteral("nie można otworzyć pliku (%1); pominięto go").arg(systemErrorText(errno)));
+            list.removeAt(i);
+            continue;
+        }
         total += file->size();
         if (m_saveFileID)
             idText += idListLine(path, fileDosDateTime(path).value_or(-1), file->size());
+        ++i;
     }
     const qint32 fileCount = qint32(list.size());
     bool withIdList = false;
@@ -245,22 +259,39 @@ bool TBackupFile::Backup(const QStringList& files, const QString& archiveName)
                 const bool isIdList = withIdList && i == 0;
                 if (!existsAsFile(path))
                     continue;  // gone since the list was made: still counted, not packed
+                const auto source = FileStream::openRead(path);
+                if (!source) {
+                    if (isIdList) {
+                        setError(backup_error::TempFile);
+                        break;
+                    }
+                    omit(path, QStringLiteral("nie można otworzyć pliku (%1); pominięto go").arg(systemErrorText(errno)));
+                    continue;
+                }
                 // The exact bytes of the name, also when they are not UTF-8.
                 out->writeString(isIdList ? QByteArray(IdListEntryName) : nativeBytes(path));
                 m_run.currentName = path;
-                const auto source = FileStream::openRead(path);
-                if (!source) {
-                    setError(backup_error::ReadData);
-                    break;
-                }
                 out->writeInt32(fileDosDateTime(path).value_or(-1));
                 const qint64 size = source->size();
                 const qint64 before = m_run.bytesDone;
-                writeFileData(*source, size, *out, chunks, m_run);
+                const SourceEnd end = writeFileData(*source, size, *out, chunks, m_run);
+                const qint64 packed = m_run.bytesDone - before;
+                const qint64 sizeNow = source->size();
+                if (end == SourceEnd::ReadError) {
+                    omit(path, QStringLiteral("błąd odczytu pliku; w kopii jest tylko jego początek (%1 z %2 bajtów)")
+                                   .arg(packed)
+                                   .arg(size));
+                } else if (m_run.Continue && (end == SourceEnd::Early || sizeNow != size)) {
+                    omit(path, QStringLiteral("plik zmienił rozmiar podczas pakowania (z %1 na %2 bajtów); "
+                                              "w kopii jest %3 bajtów, może być niespójny")
+                                   .arg(size)
+                                   .arg(sizeNow)
+                                   .arg(packed));
+                }
                 // A file counts (and loses its archive attribute) only when
-                // all its data went in: a cancelled file must be packed again
-                // by the next incremental backup.
-                const bool complete = m_run.Continue || m_run.bytesDone - before == size;
+                // all its data went in, as it was: a cancelled or changed
+                // file must be packed again by the next incremental backup.
+                const bool complete = end == SourceEnd::AsNoted && packed == size && sizeNow == size;
                 if (complete && !isIdList) {
                     ++m_filesDone;
                     if (m_setArchiveFlag)

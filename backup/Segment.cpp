@@ -8,14 +8,15 @@ namespace miotelnik {
 
 namespace {
 
-// Fills `data` with up to `size` bytes; fewer only at the end of the source.
+// Fills `data` with up to `size` bytes; fewer only at the end of the source,
+// or -1 when reading fails.
 qint64 readUpTo(Stream& source, char* data, qint64 size)
 {
     qint64 total = 0;
     while (total < size) {
         const qint64 n = source.read(data + total, size - total);
         if (n < 0)
-            throw ArchiveFault(Fault::SourceRead);
+            return -1;
         if (n == 0)
             break;
         total += n;
@@ -41,20 +42,22 @@ void writeChunk(ArchiveOutput& out, const ChunkSlot& slot)
 
 }  // namespace
 
-void writeFileData(Stream& source, qint64 size, ArchiveOutput& out, ChunkPipeline& chunks,
-                   ArchiveRun& run)
+SourceEnd writeFileData(Stream& source, qint64 size, ArchiveOutput& out, ChunkPipeline& chunks,
+                        ArchiveRun& run)
 {
     out.write(SegmentSignature, 4);
     qint64 remaining = size;
     bool sourceEnded = false;
+    bool readFailed = false;
     try {
         for (;;) {
             // Keep the pool fed: read ahead while there are free slots.
             while (chunks.canSubmit() && remaining > 0 && !sourceEnded && run.Continue) {
                 ChunkSlot& slot = chunks.freeSlot();
                 const qint64 n = readUpTo(source, slot.input.data(), qMin<qint64>(ChunkSize, remaining));
-                if (n == 0) {
+                if (n <= 0) {
                     sourceEnded = true;
+                    readFailed = n < 0;
                     break;
                 }
                 remaining -= n;
@@ -70,7 +73,7 @@ void writeFileData(Stream& source, qint64 size, ArchiveOutput& out, ChunkPipelin
                 out.writeInt32(0);
                 if (!out.nextVolume()) {
                     chunks.discard();
-                    return;  // refused at the volume prompt: the record is the volume's last
+                    return SourceEnd::AsNoted;  // refused at the volume prompt: the record is the volume's last
                 }
                 out.write(SegmentSignature, 4);
             }
@@ -92,6 +95,9 @@ void writeFileData(Stream& source, qint64 size, ArchiveOutput& out, ChunkPipelin
     chunks.discard();
     if (whole)
         out.writeInt32(0);
+    if (readFailed)
+        return SourceEnd::ReadError;
+    return sourceEnded && remaining > 0 ? SourceEnd::Early : SourceEnd::AsNoted;
 }
 
 bool SegmentReader::read(ArchiveInput& in, ArchiveRun& run, Into into, Stream* target, qint64 limit)

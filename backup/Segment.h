@@ -19,9 +19,15 @@ namespace miotelnik {
 // shrank while being packed) ends the data without an error. Stops after the
 // current chunk once the continue flag is clear; a file cut short that way
 // gets no segment end, so a restore never takes it for a whole file. Throws
-// ArchiveFault.
-void writeFileData(Stream& source, qint64 size, ArchiveOutput& out, ChunkPipeline& chunks,
-                   ArchiveRun& run);
+// ArchiveFault. A source that fails to read ends the data like one that
+// ended early, and says so.
+enum class SourceEnd {
+    AsNoted,    // `size` bytes were packed (or the continue flag stopped it)
+    Early,      // the source ended before `size` bytes
+    ReadError,  // reading the source failed
+};
+SourceEnd writeFileData(Stream& source, qint64 size, ArchiveOutput& out, ChunkPipeline& chunks,
+                        ArchiveRun& run);
 
 // Reads segments. Its buffers and inflate state are allocated once and
 // reused for every segment of an operation.

@@ -93,9 +93,17 @@ int runBackup(const BackupOptions& options, Console& console)
     } catch (const BackupFailure& failure) {
         errors.append(failure.text());
     }
+    for (const QString& line : archive.Omissions())
+        console.message(line);
     if (!done)
         return failed(console, errors, QStringLiteral("Nie udało się utworzyć kopii zapasowej %1.").arg(quoted(archivePath)));
     console.out(QStringLiteral("Spakowano plików: %1\n").arg(archive.FilesDone()).toUtf8());
+    if (!archive.Omissions().isEmpty()) {
+        console.message(QStringLiteral("Kopia zapasowa %1 jest niepełna: pominięto lub spakowano niecałe pozycje: %2.")
+                            .arg(quoted(archivePath))
+                            .arg(archive.Omissions().size()));
+        return ExitFailure;
+    }
     return ExitSuccess;
 }
 

@@ -185,6 +185,9 @@ bool TForm9::Button2Click()
         else
             m_progress->exec();
     }
+    // What the archive lacks is said after the progress window.
+    if (!Backupfile1.Omissions().isEmpty())
+        m_services.prompts.inform(omissionsText(kBackupIncompleteHeading, Backupfile1.Omissions()), PromptIcon::Warning);
     return true;
 }
 

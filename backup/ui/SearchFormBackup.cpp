@@ -37,6 +37,7 @@ const QString kNoFolderAllText = QStringLiteral(
     "Katalog na kopie zapasowe plików nie jest ustawiony !\nKopia zapasowa nie została utworzona. Wskaż folder w "
     "ustawieniach i spróbuj ponownie.");
 const QString kNoFilesText = QStringLiteral("Brak plików do utworzenia kopii zapasowej !");
+const QString kIncompleteText = QStringLiteral("Kopia zapasowa niepełna - nie wszystkie pliki spakowano !");
 
 }  // namespace
 
@@ -141,12 +142,15 @@ void TSearchForm::Utwrzkopizapasowpliku1Click()
     Timer3Timer();  // the stamp of this very moment
     Kopiuj_Do = backupArchivePath(LabelBAK_Katalog, DataSystemowa->text());
     const int row = ListBox1->currentRow();
+    bool complete = true;
     if (row < 0) {
         m_services.prompts.inform(kNoFilesText);
     } else if (!createBackup({ListBox1->item(row)->text()})) {
         return;
+    } else {
+        complete = m_windows.form9->Backupfile1.Omissions().isEmpty();
     }
-    Label12->setText(kReadyText);
+    Label12->setText(complete ? kReadyText : kIncompleteText);
 }
 
 // "Utwórz kopię wszystkich plików": every row, checked or not. The delete
@@ -170,7 +174,7 @@ void TSearchForm::Utwrzkopiwszystkichplikw1Click()
     Kopiuj_Do = backupArchivePath(LabelBAK_Katalog, DataSystemowa->text());
     const bool written = createBackup(ListBox1->rows());
     if (written)
-        Label12->setText(kReadyText);
+        Label12->setText(m_windows.form9->Backupfile1.Omissions().isEmpty() ? kReadyText : kIncompleteText);
     enableDelete(true);
 }
 

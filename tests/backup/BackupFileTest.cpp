@@ -398,3 +398,30 @@ TEST_F(BackupFixture, DamagedChunkKeepsTheExistingFile)
     EXPECT_EQ(QDir(dest()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     EXPECT_EQ(backup.FilesDone(), 0);
 }
+
+TEST_F(BackupFixture, AFileThatChangesSizeWhilePackedIsNamedAndKeepsItsArchiveFlag)
+{
+    const QStringList files = {makeFile(QStringLiteral("shrinks"), textBytes(6 * 16384)),
+                               makeFile(QStringLiteral("grows"), textBytes(3 * 16384)),
+                               makeFile(QStringLiteral("steady"), "stays as it is")};
+    backup.CompressionThreads = 1;  // chunks read one at a time, right before they are packed
+    int seen = 0;
+    backup.OnProgress = [&](TBackupFile&, const QString& name, TPercentage, bool&) {
+        if (name == files[0] && ++seen == 1)
+            QFile::resize(files[0], 2 * 16384 + 5);
+        if (name == files[1])
+            writeFile(files[1], textBytes(4 * 16384));
+    };
+    ASSERT_TRUE(backup.Backup(files, archive()));  // the archive is whole; two files in it are not
+    ASSERT_EQ(backup.Omissions().size(), 2) << backup.Omissions().join('\n').toStdString();
+    EXPECT_TRUE(backup.Omissions()[0].startsWith(QStringLiteral("„") + files[0] + QStringLiteral("”: plik zmienił rozmiar podczas pakowania (z 98304 na 32773 bajtów)")))
+        << backup.Omissions()[0].toStdString();
+    EXPECT_TRUE(backup.Omissions()[1].startsWith(QStringLiteral("„") + files[1] + QStringLiteral("”: plik zmienił rozmiar")));
+    EXPECT_EQ(backup.FilesDone(), 1);
+
+    // The next backup takes them in full and says nothing.
+    backup.OnProgress = nullptr;
+    ASSERT_TRUE(backup.Backup(files, archive()));
+    EXPECT_TRUE(backup.Omissions().isEmpty());
+    EXPECT_EQ(backup.FilesDone(), 3);
+}

@@ -2,6 +2,7 @@
 // volume, and the exit statuses of the program.
 
 #include "CliRunner.h"
+#include "support/Unreadable.h"
 
 #include <QRandomGenerator>
 #include <QtEndian>
@@ -184,4 +185,24 @@ TEST_F(ArchiveCommands, OneDamagedFileFailsTheRestoreButNotTheOthersNorInfo)
         << restore.err.toStdString();
     EXPECT_EQ(readFile(path("odzysk/a.txt")), "pierwszy\n");
     EXPECT_EQ(QDir(path("odzysk")).entryList(QDir::Files | QDir::Hidden), QStringList{"a.txt"});
+}
+
+TEST_F(ArchiveCommands, WhatABackupLeavesOutIsNamedAndEndsWithOne)
+{
+    writeFile(m_src + "/zamknięty/d.txt", "nie do odczytu");
+    writeFile(m_src + "/tajny.txt", "nie do odczytu");
+    if (!lockFolder(QFile::encodeName(m_src + "/zamknięty")))
+        GTEST_SKIP() << "this system lets the test read a folder of mode 0";
+    ASSERT_EQ(chmod(QFile::encodeName(m_src + "/tajny.txt").constData(), 0), 0);
+
+    const QString archive = path("kopia.backup");
+    const CliResult backup = runCli({"backup", archive, "--recursive", m_src + "/*"}, {}, dropReadOverrideForChild);
+    EXPECT_EQ(backup.status, 1);
+    EXPECT_TRUE(backup.out.contains("Spakowano plików: 4")) << backup.out.toStdString();
+    EXPECT_TRUE(backup.errText().contains("„" + m_src + "/zamknięty”: nie można odczytać zawartości folderu (brak uprawnień)"))
+        << backup.err.toStdString();
+    EXPECT_TRUE(backup.errText().contains("„" + m_src + "/tajny.txt”: nie można otworzyć pliku (brak uprawnień)"))
+        << backup.err.toStdString();
+    EXPECT_EQ(runCli({"info", archive}).lines().value(1), "Liczba plików: 4");
+    chmod(QFile::encodeName(m_src + "/zamknięty").constData(), 0700);
 }
