@@ -210,7 +210,7 @@ void TSearchForm::Button3Click()
             m_services.prompts.inform(
                 restoreSuccessText(restore->Backupfile1.FilesDone(), restore->Backupfile1.FileCount()));
         } else {
-            m_services.prompts.inform(kTabRestoreFailedText);
+            m_services.prompts.inform(restore->withOmissions(kTabRestoreFailedText));
         }
     }
     ProgressBar2->setValue(0);

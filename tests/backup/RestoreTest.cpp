@@ -7,6 +7,7 @@
 #include "platform/FileAttributes.h"
 #include "platform/NativeName.h"
 #include "support/DeepTree.h"
+#include "support/Unreadable.h"
 
 #include <QFileInfo>
 
@@ -153,11 +154,18 @@ TEST_F(BackupFixture, HostileArchiveWritesNothingOutsideTheDestination)
     };
     for (bool full : {false, true}) {
         backup.setRestoreFullPath(full);
-        for (const QByteArray& bytes : {builder.bytes, more.bytes}) {
-            MemoryStream in(bytes);
-            backup.InputStream = &in;
-            EXPECT_TRUE(backup.Restore(TBackupFile::StreamName, dest()));
-        }
+        // Every entry passed over is named, and the restore is not a success.
+        MemoryStream in(builder.bytes);
+        backup.InputStream = &in;
+        EXPECT_FALSE(backup.Restore(TBackupFile::StreamName, dest()));
+        EXPECT_EQ(backup.Omissions().size(), 6) << backup.Omissions().join('\n').toStdString();
+        EXPECT_TRUE(backup.Omissions().value(0).startsWith(
+            QStringLiteral("„../pwned”: nazwa w kopii zawiera „..” i wyprowadziłaby plik poza wybrany folder; pominięto")))
+            << backup.Omissions().value(0).toStdString();
+        MemoryStream inMore(more.bytes);
+        backup.InputStream = &inMore;
+        EXPECT_FALSE(backup.Restore(TBackupFile::StreamName, dest()));
+        EXPECT_EQ(backup.Omissions(), QStringList{QStringLiteral("„/a/.”: nazwa w kopii nie kończy się nazwą pliku; pominięto")});
         EXPECT_EQ(backup.FilesDone(), 3);
     }
     EXPECT_EQ(offered, 6);
@@ -173,7 +181,9 @@ TEST_F(BackupFixture, HostileArchiveWritesNothingOutsideTheDestination)
     offered = 0;
     MemoryStream in(ArchiveBuilder().header("", 0, 2).entry("relative.txt", 1, "x").entry(escape + "/src/../pwned", 1, "x").end().bytes);
     backup.InputStream = &in;
-    EXPECT_TRUE(backup.Restore(TBackupFile::StreamName, QString()));
+    EXPECT_FALSE(backup.Restore(TBackupFile::StreamName, QString()));
+    EXPECT_EQ(backup.Omissions().size(), 2);
+    EXPECT_TRUE(backup.Omissions().value(0).contains(QStringLiteral("nie jest pełną ścieżką")));
     EXPECT_EQ(offered, 0);
     EXPECT_EQ(backup.FilesDone(), 0);
     EXPECT_FALSE(QFileInfo::exists(outside));
@@ -439,4 +449,99 @@ TEST_F(BackupFixture, ADamagedChunkSpoilsItsOwnFileOnly)
     backup.ReadInfo(archive(), &lines, title);
     EXPECT_EQ(title, QStringLiteral("T"));
     EXPECT_EQ(backup.FileCount(), 3);
+}
+
+TEST_F(BackupFixture, EveryEntryARestoreCannotWriteIsNamedAndNoLinkOnTheWayIsFollowed)
+{
+    const QString elsewhere = root.filePath(QStringLiteral("elsewhere"));
+    QDir().mkpath(elsewhere);
+    ASSERT_TRUE(QFile::link(elsewhere, dest(QStringLiteral("linked"))));
+    ASSERT_TRUE(writeFile(dest(QStringLiteral("plain")), "a file, not a folder"));
+    QDir().mkpath(dest(QStringLiteral("taken/by-a-folder.txt")));
+    QDir().mkpath(dest(QStringLiteral("closed")));
+    ASSERT_EQ(chmod(QFile::encodeName(dest(QStringLiteral("closed"))).constData(), 0555), 0);
+    const QByteArray longName(300, 'n');
+
+    MemoryStream in(ArchiveBuilder()
+                        .header("", 0, 6)
+                        .entry("/linked/x.txt", 1, "through a link")
+                        .entry("/plain/y.txt", 1, "below a file")
+                        .entry("/taken/by-a-folder.txt", 1, "onto a folder")
+                        .entry("/" + longName, 1, "too long")
+                        .entry("/closed/z.txt", 1, "no permission")
+                        .entry("/fine/ok.txt", 1, "written")
+                        .end()
+                        .bytes);
+    backup.InputStream = &in;
+    backup.setRestoreFullPath(true);
+    {
+        WithoutReadOverride without;  // root could write into the closed folder
+        EXPECT_FALSE(backup.Restore(TBackupFile::StreamName, dest()));
+    }
+    EXPECT_EQ(backup.FilesDone(), 1);
+    EXPECT_EQ(fileBytes(dest(QStringLiteral("fine/ok.txt"))), "written");
+    EXPECT_TRUE(QDir(elsewhere).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    const QStringList expected = {
+        QStringLiteral("„%1”: na drodze stoi dowiązanie symboliczne, za którym odzyskiwanie nie podąża; pliku nie odzyskano")
+            .arg(dest(QStringLiteral("linked/x.txt"))),
+        QStringLiteral("„%1”: na drodze stoi plik, a potrzebny jest folder; pliku nie odzyskano").arg(dest(QStringLiteral("plain/y.txt"))),
+        QStringLiteral("„%1”: w tym miejscu jest folder; pliku nie odzyskano").arg(dest(QStringLiteral("taken/by-a-folder.txt"))),
+        QStringLiteral("„%1”: za długa nazwa; pliku nie odzyskano").arg(dest(QString::fromLatin1(longName))),
+        QStringLiteral("„%1”: brak uprawnień; pliku nie odzyskano").arg(dest(QStringLiteral("closed/z.txt"))),
+    };
+    EXPECT_EQ(backup.Omissions(), expected) << backup.Omissions().join('\n').toStdString();
+    EXPECT_TRUE(QDir(dest(QStringLiteral("closed"))).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+TEST_F(BackupFixture, ARestoreThatWritesNothingItShouldHaveFails)
+{
+    // A destination that is a file: every entry is named.
+    ASSERT_TRUE(writeFile(dest(QStringLiteral("a-file")), "stays"));
+    MemoryStream in(ArchiveBuilder().header("", 0, 2).entry("/a.txt", 1, "a").entry("/b.txt", 1, "b").end().bytes);
+    backup.InputStream = &in;
+    EXPECT_FALSE(backup.Restore(TBackupFile::StreamName, dest(QStringLiteral("a-file"))));
+    EXPECT_EQ(backup.FilesDone(), 0);
+    ASSERT_EQ(backup.Omissions().size(), 2);
+    EXPECT_TRUE(backup.Omissions()[1].startsWith(QStringLiteral("„%1”: miejsce docelowe „%2” nie jest folderem")
+                                                     .arg(dest(QStringLiteral("a-file/b.txt")), dest(QStringLiteral("a-file/")))))
+        << backup.Omissions()[1].toStdString();
+    EXPECT_EQ(fileBytes(dest(QStringLiteral("a-file"))), "stays");
+}
+
+TEST_F(BackupFixture, ALinkAtTheTargetsNameCountsAsAnExistingFile)
+{
+    ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("nowhere")), dest(QStringLiteral("dangling.txt"))));
+    const QByteArray archiveBytes = ArchiveBuilder().header("", 0, 1).entry("/dangling.txt", 1, "new").end().bytes;
+    MemoryStream in(archiveBytes);
+    backup.InputStream = &in;
+    backup.setRestoreMode(rmNoOverwrite);
+    EXPECT_TRUE(backup.Restore(TBackupFile::StreamName, dest()));
+    EXPECT_EQ(backup.FilesDone(), 0);
+    EXPECT_TRUE(QFileInfo(dest(QStringLiteral("dangling.txt"))).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(root.filePath(QStringLiteral("nowhere"))));
+
+    // Under rmExisting it is there to be replaced: by a file, never through the link.
+    MemoryStream again(archiveBytes);
+    backup.InputStream = &again;
+    backup.setRestoreMode(rmExisting);
+    EXPECT_TRUE(backup.Restore(TBackupFile::StreamName, dest()));
+    EXPECT_FALSE(QFileInfo(dest(QStringLiteral("dangling.txt"))).isSymLink());
+    EXPECT_EQ(fileBytes(dest(QStringLiteral("dangling.txt"))), "new");
+    EXPECT_FALSE(QFileInfo::exists(root.filePath(QStringLiteral("nowhere"))));
+}
+
+TEST_F(BackupFixture, ARestoreRemovesTheStalePartFilesOfKilledRestoresWhereItWrites)
+{
+    const QString stale = dest(QStringLiteral(".miotelnik-999999999-1f.part"));
+    const QString running = dest(QStringLiteral(".miotelnik-1-2e.part"));  // a process that runs
+    const QString someoneElses = dest(QStringLiteral(".other-999999999-3d.part"));
+    for (const QString& path : {stale, running, someoneElses})
+        ASSERT_TRUE(writeFile(path, "left behind"));
+    MemoryStream in(ArchiveBuilder().header("", 0, 1).entry("/a.txt", 1, "a").end().bytes);
+    backup.InputStream = &in;
+    ASSERT_TRUE(backup.Restore(TBackupFile::StreamName, dest()));
+    EXPECT_FALSE(QFileInfo::exists(stale));
+    EXPECT_TRUE(QFileInfo::exists(running));
+    EXPECT_TRUE(QFileInfo::exists(someoneElses));
+    EXPECT_EQ(fileBytes(dest(QStringLiteral("a.txt"))), "a");
 }
