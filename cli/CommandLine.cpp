@@ -118,6 +118,8 @@ std::vector<OptionDef> restoreOptions()
              return QString();
          }},
         {"full-path", false, [](Invocation& inv, const QString&) { inv.restore.fullPath = true; return QString(); }},
+        {"original-location", false,
+         [](Invocation& inv, const QString&) { inv.restore.originalLocation = true; return QString(); }},
     };
 }
 
@@ -308,6 +310,15 @@ Invocation parseCommandLine(const QStringList& arguments)
     if (inv.ok() && inv.command == Command::Restore && inv.restore.fullPath && inv.restore.to.isEmpty())
         inv.error = QStringLiteral("opcja %1 działa tylko razem z %2")
                         .arg(quoted(QStringLiteral("--full-path")), quoted(QStringLiteral("--to")));
+    // The stored locations are absolute paths from wherever the archive was
+    // made: writing there must be asked for, never a default.
+    if (inv.ok() && inv.command == Command::Restore && inv.restore.to.isEmpty() && !inv.restore.originalLocation)
+        inv.error = QStringLiteral("podaj folder docelowy (%1 FOLDER) albo %2, aby odzyskać pliki na miejsca "
+                                   "zapisane w kopii")
+                        .arg(quoted(QStringLiteral("--to")), quoted(QStringLiteral("--original-location")));
+    if (inv.ok() && inv.command == Command::Restore && !inv.restore.to.isEmpty() && inv.restore.originalLocation)
+        inv.error = QStringLiteral("opcje %1 i %2 wykluczają się")
+                        .arg(quoted(QStringLiteral("--to")), quoted(QStringLiteral("--original-location")));
     return inv;
 }
 

@@ -41,7 +41,8 @@ struct BackupOptions {
 
 struct RestoreOptions {
     TRestoreMode mode = rmAll;
-    QString to;  // empty: every file back to its stored path
+    QString to;  // empty: every file back to its stored path (only with originalLocation)
+    bool originalLocation = false;  // asked for the stored locations
     bool fullPath = false;
     QString archive;
 };

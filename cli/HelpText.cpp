@@ -49,14 +49,18 @@ QString helpText(Command command)
     case Command::Restore:
         return QStringLiteral(
             "Użycie: miotelnik-cli restore [OPCJE] ARCHIWUM\n"
-            "Odzyskuje pliki z kopii zapasowej. Woluminy .002, .003... muszą leżeć obok\n"
-            "ARCHIWUM.\n"
+            "Odzyskuje pliki z kopii zapasowej do folderu podanego w --to albo, z opcją\n"
+            "--original-location, na miejsca zapisane w kopii. Woluminy .002, .003...\n"
+            "muszą leżeć obok ARCHIWUM.\n"
             "\n"
             "  --mode TRYB       all (domyślnie: wszystkie), no-overwrite (bez nadpisywania),\n"
             "                    newer (nowsze), existing (tylko istniejące),\n"
             "                    existing-newer (istniejące i nowsze)\n"
-            "  --to FOLDER       do tego folderu (domyślnie: na miejsca zapisane w kopii)\n"
+            "  --to FOLDER       do tego folderu\n"
             "  --full-path       z --to: z zachowaniem ścieżek folderów\n"
+            "  --original-location\n"
+            "                    na miejsca zapisane w kopii (pełne ścieżki z komputera,\n"
+            "                    na którym ją zrobiono); bez --to ta opcja jest wymagana\n"
             "  -h, --help        ta pomoc\n");
     case Command::Info:
         return QStringLiteral(

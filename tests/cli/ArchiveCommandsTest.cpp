@@ -81,12 +81,19 @@ TEST_F(ArchiveCommands, RestoreToTheStoredPathsFollowsTheMode)
 
     writeFile(m_src + "/a.txt", "zmieniony");
     QFile::remove(m_src + "/pod/b.txt");
-    const CliResult keep = runCli({"restore", "--mode", "no-overwrite", archive});
+    // The stored locations only on request.
+    const CliResult unasked = runCli({"restore", archive});
+    EXPECT_EQ(unasked.status, 2);
+    EXPECT_TRUE(unasked.errText().contains("--original-location")) << unasked.err.toStdString();
+    EXPECT_EQ(readFile(m_src + "/a.txt"), "zmieniony");
+    EXPECT_FALSE(QFile::exists(m_src + "/pod/b.txt"));
+
+    const CliResult keep = runCli({"restore", "--mode", "no-overwrite", "--original-location", archive});
     ASSERT_EQ(keep.status, 0) << keep.errText().toStdString();
     EXPECT_EQ(readFile(m_src + "/a.txt"), "zmieniony");
     EXPECT_EQ(readFile(m_src + "/pod/b.txt"), QByteArray(50000, 'b'));
 
-    ASSERT_EQ(runCli({"restore", archive}).status, 0);
+    ASSERT_EQ(runCli({"restore", "--original-location", archive}).status, 0);
     EXPECT_EQ(readFile(m_src + "/a.txt"), "pierwszy\n");
 }
 
@@ -117,7 +124,8 @@ TEST_F(ArchiveCommands, FailuresEndWithOneAndUsageErrorsWithTwo)
         const char* inError;
     } cases[] = {
         {{"info", path("nie-ma.backup")}, 1, "Nie ma pliku kopii zapasowej"},
-        {{"restore", path("nie-ma.backup")}, 1, "Nie ma pliku kopii zapasowej"},
+        {{"restore", "--original-location", path("nie-ma.backup")}, 1, "Nie ma pliku kopii zapasowej"},
+        {{"restore", "--to", path("x"), "--original-location", path("nie-ma.backup")}, 2, "wykluczają się"},
         {{"info", m_src + "/a.txt"}, 1, "To nie jest plik kopii zapasowej programu Miotelnik !"},
         {{"restore", "--to", path("x"), m_src + "/a.txt"}, 1, ""},
         {{"backup", path("nic.backup"), m_src + "/*.nie-ma"}, 1, "Żaden plik nie pasuje"},
