@@ -169,15 +169,18 @@ bool TBackupFile::Backup(const QStringList& files, const QString& archiveName)
     const bool toStream = archiveName == StreamName;
     m_errorCode = 0;
     m_busy = true;
+    m_backingUp = true;
     QString idFile;  // the ID list's temporary file, removed however Backup ends
     Finally cleanup{[this, &idFile] {
         if (!idFile.isEmpty())
             QFile::remove(idFile);
         m_busy = false;
+        m_backingUp = false;
     }};
 
     std::vector<UnreadableFolder> unreadable;
-    QStringList list = expandFilePatterns(files, m_backupMode, toStream ? QString() : archiveName, &unreadable);
+    QStringList list = expandFilePatterns(files, m_backupMode, toStream ? QString() : archiveName, &unreadable,
+                                          LiteralPaths);
     m_omissions.clear();
     for (const UnreadableFolder& folder : unreadable)
         omit(folder.path, QStringLiteral("nie można odczytać zawartości folderu (%1); jego pliki pominięto")

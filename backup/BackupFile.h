@@ -91,6 +91,10 @@ public:
     // compresses on the caller's thread. The archive's bytes are the same
     // either way.
     int CompressionThreads = 0;
+    // Backup takes every entry of its list as one plain path, exactly as
+    // written: no wildcards, no " /s". For lists of files found or listed
+    // elsewhere, whose names may hold "*" or "?".
+    bool LiteralPaths = false;
     // Makes each file of an archive being written (volume 1 and the
     // volumes after it); nothing when it cannot. Unset: a new file on
     // disk. Lets a test stand a full disk in for the file system.
@@ -106,6 +110,8 @@ public:
     bool Restore(const QString& archiveName, QString destFolder);
     void ReadInfo(const QString& archiveName, QStringList* fileList, QString& title);
     bool IsBusy() const { return m_busy; }
+    // True while Backup runs (IsBusy is true for Restore too).
+    bool IsBackingUp() const { return m_busy && m_backingUp; }
     void Cancel() { m_run.Continue = false; }
 
     static inline const QString StreamName = QStringLiteral(":STREAM");
@@ -142,6 +148,7 @@ private:
     qint32 m_filesDone = 0;
     qint32 m_totalSize = 0;
     bool m_busy = false;
+    bool m_backingUp = false;
     int m_errorCode = 0;
     ArchiveRun m_run;
     QStringList m_omissions;

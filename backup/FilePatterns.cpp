@@ -23,6 +23,7 @@ struct Expansion {
     QStringList files;
     QSet<QString> seen;
     std::vector<UnreadableFolder>* unreadable = nullptr;
+    bool literal = false;
 
     std::vector<DirEntry> list(const QString& folder, const QString& mask, quint32 filter)
     {
@@ -58,7 +59,7 @@ struct Expansion {
                     expand(prefix + entry.name, mask, true);
             }
         }
-        if (!mask.contains(QLatin1Char('*')) && !mask.contains(QLatin1Char('?'))) {
+        if (literal || (!mask.contains(QLatin1Char('*')) && !mask.contains(QLatin1Char('?')))) {
             // A plain name is that one file, in that spelling.
             const QString path = prefix + mask;
             EntryFacts facts;
@@ -81,13 +82,13 @@ QString fullPath(const QString& path)
 }
 
 QStringList expandFilePatterns(const QStringList& patterns, TBackupMode mode, const QString& archivePath,
-                               std::vector<UnreadableFolder>* unreadable)
+                               std::vector<UnreadableFolder>* unreadable, bool literal)
 {
-    Expansion expansion{mode, archivePath.isEmpty() ? QString() : fullPath(archivePath), {}, {}, unreadable};
+    Expansion expansion{mode, archivePath.isEmpty() ? QString() : fullPath(archivePath), {}, {}, unreadable, literal};
     static const QString recursiveSwitch = QStringLiteral(" /s");
     for (QString pattern : patterns) {
         bool recursive = false;
-        if (pattern.endsWith(recursiveSwitch)) {
+        if (!literal && pattern.endsWith(recursiveSwitch)) {
             recursive = true;
             pattern = pattern.chopped(recursiveSwitch.size()).trimmed();
         }

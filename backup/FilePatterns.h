@@ -23,8 +23,10 @@ struct UnreadableFolder {
     QString path;
     int error = 0;
 };
+// With `literal`, every pattern is one plain path taken as it is: "*" and
+// "?" are characters of its name and a trailing " /s" is part of it too.
 QStringList expandFilePatterns(const QStringList& patterns, TBackupMode mode, const QString& archivePath,
-                               std::vector<UnreadableFolder>* unreadable = nullptr);
+                               std::vector<UnreadableFolder>* unreadable = nullptr, bool literal = false);
 
 // A path made absolute against the current folder, with "." and ".." and
 // doubled slashes resolved.

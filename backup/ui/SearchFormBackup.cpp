@@ -37,6 +37,8 @@ const QString kNoFolderAllText = QStringLiteral(
     "Katalog na kopie zapasowe plików nie jest ustawiony !\nKopia zapasowa nie została utworzona. Wskaż folder w "
     "ustawieniach i spróbuj ponownie.");
 const QString kNoFilesText = QStringLiteral("Brak plików do utworzenia kopii zapasowej !");
+const QString kBackupRunningText = QStringLiteral(
+    "Trwa tworzenie kopii zapasowej.\nKolejną kopię można utworzyć po jej zakończeniu.");
 const QString kIncompleteText = QStringLiteral("Kopia zapasowa niepełna - nie wszystkie pliki spakowano !");
 
 }  // namespace
@@ -106,7 +108,11 @@ bool TSearchForm::createBackup(const QStringList& files)
     prepareBackupFolder(LabelBAK_Katalog);
     restore->FileListBox->clear();
     restore->FileListBox->addItems(files);
-    if (!restore->Button2Click()) {
+    // Found files are paths, not patterns: a file named "*.tmp" is that file.
+    restore->Backupfile1.LiteralPaths = true;
+    const bool written = restore->Button2Click();
+    restore->Backupfile1.LiteralPaths = false;
+    if (!written) {
         Label12->setText(kBackupFailedText);
         return false;
     }
@@ -123,7 +129,9 @@ bool TSearchForm::beginBackupCommand()
     if (!m_windows.form9)
         return false;
     if (m_windows.form9->Backupfile1.IsBusy()) {
-        m_services.prompts.inform(kBackupBusyText, PromptIcon::Information);
+        // Say which of the two is running.
+        m_services.prompts.inform(m_windows.form9->Backupfile1.IsBackingUp() ? kBackupRunningText : kBackupBusyText,
+                                  PromptIcon::Information);
         return false;
     }
     Label12->setText(kWaitText);

@@ -305,3 +305,35 @@ TEST_F(BackupCommands, AFileLeftOutIsNamedAfterTheProgressWindowAndTheStatusSays
         << seams.prompts.messages[0].text.toStdString();
     EXPECT_EQ(form->Label12->text(), QStringLiteral("Kopia zapasowa niepełna - nie wszystkie pliki spakowano !"));
 }
+
+TEST_F(BackupCommands, FoundFilesArePackedByTheirExactNamesNeverAsWildcards)
+{
+    const QStringList literal = {makeFile(QStringLiteral("*.tmp"), "star"), makeFile(QStringLiteral("x?.tmp"), "query")};
+    for (const char* other : {"a.tmp", "B.TMP", "xy.tmp", "XZ.TMP"})
+        makeFile(QString::fromLatin1(other), "not listed");
+    list(literal);
+
+    form->Utwrzkopiwszystkichplikw1Click();
+
+    const Info info = readArchive(form->Kopiuj_Do);
+    EXPECT_EQ(info.fileCount, 2);
+    EXPECT_EQ(idPaths(info.idList), literal);
+}
+
+TEST_F(BackupCommands, BackupWhileABackupRunsIsRefusedSayingSo)
+{
+    list({makeFile(QStringLiteral("duzy.bin"), QByteArray(1 << 20, 'z'))});
+    form->ListBox1->setCurrentRow(0);
+    int asked = 0;
+    QTimer::singleShot(0, form.get(), [&] {
+        ++asked;
+        form->Utwrzkopizapasowpliku1Click();
+    });
+    form->Utwrzkopiwszystkichplikw1Click();
+
+    EXPECT_EQ(asked, 1);
+    ASSERT_GE(seams.prompts.messages.size(), 1u);
+    EXPECT_EQ(seams.prompts.messages[0].text,
+              QStringLiteral("Trwa tworzenie kopii zapasowej.\nKolejną kopię można utworzyć po jej zakończeniu."));
+    EXPECT_EQ(archives().size(), 1);
+}
