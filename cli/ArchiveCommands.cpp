@@ -8,9 +8,14 @@
 #include "backup/BackupFile.h"
 #include "backup/FilePatterns.h"
 #include "cli/Commands.h"
+#include "platform/NativeName.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
+
+#include <cstdio>
+#include <optional>
 
 namespace miotelnik::cli {
 
@@ -58,6 +63,26 @@ bool archiveExists(const QString& path, Console& console)
     return false;
 }
 
+// The paths of a --files-from list ("-": standard input), each exactly as
+// its bytes say; empty entries are passed over.
+std::optional<QStringList> readFileList(const QString& name, bool nullSeparated, Console& console)
+{
+    QFile file;
+    const bool opened = name == u"-" ? file.open(stdin, QIODevice::ReadOnly)
+                                     : (file.setFileName(name), file.open(QIODevice::ReadOnly));
+    if (!opened) {
+        console.message(QStringLiteral("Nie można odczytać listy plików %1.").arg(quoted(name)));
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    QStringList paths;
+    for (const QByteArray& entry : bytes.split(nullSeparated ? '\0' : '\n')) {
+        if (!entry.isEmpty())
+            paths << nativeName(entry);
+    }
+    return paths;
+}
+
 }  // namespace
 
 int runBackup(const BackupOptions& options, Console& console)
@@ -71,7 +96,15 @@ int runBackup(const BackupOptions& options, Console& console)
                             .arg(quoted(archivePath)));
         return ExitFailure;
     }
-    if (expandFilePatterns(options.patterns, bmAll, archivePath).isEmpty()) {
+    QStringList entries = options.patterns;
+    if (options.filesFrom) {
+        const std::optional<QStringList> listed = readFileList(*options.filesFrom, options.nullSeparated, console);
+        if (!listed)
+            return ExitFailure;
+        entries = *listed;
+    }
+    const bool literal = options.filesFrom.has_value();
+    if (expandFilePatterns(entries, bmAll, archivePath, nullptr, literal).isEmpty()) {
         console.message(QStringLiteral("Żaden plik nie pasuje do podanych wzorców; kopii nie utworzono."));
         return ExitFailure;
     }
@@ -89,7 +122,8 @@ int runBackup(const BackupOptions& options, Console& console)
 
     bool done = false;
     try {
-        done = archive.Backup(options.patterns, archivePath);
+        archive.LiteralPaths = literal;
+        done = archive.Backup(entries, archivePath);
     } catch (const BackupFailure& failure) {
         errors.append(failure.text());
     }

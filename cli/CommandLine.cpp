@@ -91,6 +91,15 @@ std::vector<OptionDef> backupOptions()
          }},
         {"title", true, [](Invocation& inv, const QString& value) { inv.backup.title = value; return QString(); }},
         {"force", false, [](Invocation& inv, const QString&) { inv.backup.force = true; return QString(); }},
+        {"files-from", true,
+         [](Invocation& inv, const QString& value) {
+             if (value.isEmpty())
+                 return QStringLiteral("opcja %1 wymaga nazwy pliku albo %2")
+                     .arg(quoted(QStringLiteral("--files-from")), quoted(QStringLiteral("-")));
+             inv.backup.filesFrom = value;
+             return QString();
+         }},
+        {"null", false, [](Invocation& inv, const QString&) { inv.backup.nullSeparated = true; return QString(); }},
     };
 }
 
@@ -267,6 +276,8 @@ Invocation parseCommandLine(const QStringList& arguments)
             return inv;
         } else if (arg == u"-0" && inv.command == Command::Scan) {
             inv.scan.nullSeparated = true;
+        } else if (arg == u"-0" && inv.command == Command::Backup) {
+            inv.backup.nullSeparated = true;
         } else if (arg == u"--recursive" && inv.command == Command::Backup) {
             recursiveNext = true;
         } else if (arg.startsWith(u"--")) {
@@ -302,7 +313,12 @@ Invocation parseCommandLine(const QStringList& arguments)
             inv.error = QStringLiteral("nie podano pliku kopii zapasowej");
         else if (recursiveNext)
             inv.error = QStringLiteral("opcja %1 musi stać przed wzorcem plików").arg(quoted(QStringLiteral("--recursive")));
-        else if (inv.backup.patterns.isEmpty())
+        else if (inv.backup.filesFrom && !inv.backup.patterns.isEmpty())
+            inv.error = QStringLiteral("opcja %1 nie łączy się z wzorcami plików").arg(quoted(QStringLiteral("--files-from")));
+        else if (inv.backup.nullSeparated && !inv.backup.filesFrom)
+            inv.error = QStringLiteral("opcja %1 działa tylko razem z %2")
+                            .arg(quoted(QStringLiteral("-0")), quoted(QStringLiteral("--files-from")));
+        else if (inv.backup.patterns.isEmpty() && !inv.backup.filesFrom)
             inv.error = QStringLiteral("nie podano plików do spakowania");
         return inv;
     }

@@ -35,8 +35,10 @@ struct BackupOptions {
     qint32 maxSize = 0;
     std::optional<QString> title;  // nothing: "Plik z: " + date-time stamp
     bool force = false;  // replace an existing archive of that name
+    std::optional<QString> filesFrom;  // a list of paths to pack: a file, or "-" for standard input
+    bool nullSeparated = false;        // the list's paths end in NUL, not LF
     QString archive;
-    QStringList patterns;  // " /s" appended where --recursive or "/s" asked for it
+    QStringList patterns;  // " /s" appended where --recursive or "/s" asked for it; none with filesFrom
 };
 
 struct RestoreOptions {

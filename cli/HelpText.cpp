@@ -32,6 +32,7 @@ QString helpText(Command command)
     case Command::Backup:
         return QStringLiteral(
             "Użycie: miotelnik-cli backup [OPCJE] ARCHIWUM WZORZEC...\n"
+            "       miotelnik-cli backup [OPCJE] --files-from PLIK ARCHIWUM\n"
             "Pakuje pliki pasujące do wzorców do kopii zapasowej ARCHIWUM.\n"
             "Wzorzec to ścieżka, której ostatnia część może zawierać * i ?; \" /s\" na końcu\n"
             "wzorca, osobny argument /s po nim albo --recursive przed nim obejmuje też\n"
@@ -45,6 +46,9 @@ QString helpText(Command command)
             "  --recursive       następny wzorzec obejmuje też podfoldery\n"
             "  --force           zastępuje istniejącą kopię o tej nazwie (bez tej opcji\n"
             "                    polecenie jej nie zmienia i kończy się błędem)\n"
+            "  --files-from PLIK pakuje dokładnie pliki wymienione w PLIKU (\"-\": ze standardowego\n"
+            "                    wejścia), po jednej ścieżce w wierszu, bez wzorców\n"
+            "  -0, --null        z --files-from: ścieżki kończy znak NUL zamiast końca wiersza\n"
             "  -h, --help        ta pomoc\n");
     case Command::Restore:
         return QStringLiteral(

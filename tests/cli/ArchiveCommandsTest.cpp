@@ -214,3 +214,34 @@ TEST_F(ArchiveCommands, WhatABackupLeavesOutIsNamedAndEndsWithOne)
     EXPECT_EQ(runCli({"info", archive}).lines().value(1), "Liczba plików: 4");
     chmod(QFile::encodeName(m_src + "/zamknięty").constData(), 0700);
 }
+
+TEST_F(ArchiveCommands, FilesFromAListPackExactlyTheListedPaths)
+{
+    const QStringList odd = {m_src + "/gwiazdka*.tmp", m_src + "/pyt?.tmp", m_src + "/nowa\nlinia.txt"};
+    for (const QString& name : odd)
+        writeFile(name, name.toUtf8());
+    writeFile(m_src + "/gwiazdka1.tmp", "not listed");
+    writeFile(m_src + "/pyt1.tmp", "not listed");
+
+    // What scan -0 lists, NUL-terminated, on standard input.
+    QByteArray list;
+    for (const QString& name : odd)
+        list += name.toUtf8() + '\0';
+    const QString archive = path("lista.backup");
+    const CliResult backup = runCli({"backup", "--files-from", "-", "-0", archive}, {}, {}, list);
+    ASSERT_EQ(backup.status, 0) << backup.errText().toStdString();
+    EXPECT_TRUE(backup.out.contains("Spakowano plików: 3"));
+    const CliResult restore = runCli({"restore", "--to", path("odzysk"), archive});
+    ASSERT_EQ(restore.status, 0) << restore.errText().toStdString();
+    EXPECT_EQ(QDir(path("odzysk")).entryList(QDir::Files).size(), 3);
+    EXPECT_EQ(readFile(path("odzysk/nowa\nlinia.txt")), (m_src + "/nowa\nlinia.txt").toUtf8());
+
+    // One path a line, from a file.
+    writeFile(path("lista.txt"), (m_src + "/a.txt\n" + m_src + "/pyt?.tmp\n").toUtf8());
+    const CliResult lines = runCli({"backup", "--files-from", path("lista.txt"), path("wiersze.backup")});
+    ASSERT_EQ(lines.status, 0) << lines.errText().toStdString();
+    EXPECT_TRUE(lines.out.contains("Spakowano plików: 2"));
+
+    EXPECT_EQ(runCli({"backup", "--files-from", "-", path("x.backup"), m_src + "/a.txt"}).status, 2);
+    EXPECT_EQ(runCli({"backup", "-0", path("x.backup"), m_src + "/a.txt"}).status, 2);
+}
