@@ -263,16 +263,16 @@ std::optional<QString> recordScanStart(RegistryHive& hive, const QString& stored
     return QString::number(*count);
 }
 
-std::optional<QString> recordDeletion(RegistryHive& hive, StatisticsBaseline& baseline)
+std::optional<QString> recordDeletion(RegistryHive& hive, StatisticsBaseline& baseline, qint32 count)
 {
     std::optional<qint32> total;
     const RegistryStatus status = hive.update([&](RegistryDocument& document) {
         // Read with the key opened existing: no key, no count.
         const RegistryText stored = document.readString(kDeletedKey, kDeletedFilesRead);
         const std::optional<qint32> before = stored.ok() ? parseCount(stored.value) : std::nullopt;
-        if (!before || *before == std::numeric_limits<qint32>::max())
+        if (!before || *before > std::numeric_limits<qint32>::max() - count)
             return false;
-        total = *before + 1;
+        total = *before + count;
         Writer writer(document);
         writer.key(kDeletedKey).value(kDeletedFilesWritten, QString::number(*total));
         return writer.ok();

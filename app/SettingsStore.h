@@ -87,9 +87,9 @@ QString lastScanStoredText(const QDateTime& when);
 std::optional<QString> recordScanStart(RegistryHive& hive, const QString& storedTime,
                                        StatisticsBaseline& baseline);
 
-// Deletion count: Listbox read afresh and incremented. The new total for
+// Deletion count: Listbox read afresh and `count` added. The new total for
 // Label15, or nothing when the step failed and nothing was changed.
-std::optional<QString> recordDeletion(RegistryHive& hive, StatisticsBaseline& baseline);
+std::optional<QString> recordDeletion(RegistryHive& hive, StatisticsBaseline& baseline, qint32 count = 1);
 
 // A folder as Apply stores it: with one trailing '/' added unless it has one.
 QString withTrailingSeparator(const QString& folder);

@@ -1,8 +1,11 @@
 // Quick delete benchmark: the main window's quick delete (SpeedButton4) of
-// every row of the results list, on fixtures of 2,000 and 20,000 found files,
+// every row of the results list, on fixtures of 5,000 and 20,000 found files,
 // with all its bookkeeping: the assessment of each row, the run lists, the
 // byte sums, the stored deleted-files total in the settings hive, the size
-// texts. The figure is the time per file; it should not grow with the list.
+// texts. Peer: `rm -f` of the same files (one xargs run), measured in the
+// same run on a fixture made the same way. Figures: the time per file (it
+// should not grow with the list), the ratio to rm, and the longest time the
+// window's event loop went without a turn during the delete.
 //
 //   bench_quickdelete [--runs N] [SIZE...]
 //
@@ -19,6 +22,8 @@
 #include "platform/Sound.h"
 
 #include <QApplication>
+#include <QProcess>
+#include <QTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -68,6 +73,23 @@ QStringList makeFixture(const QString& root, int count)
     return paths;
 }
 
+// rm of the files, fed through xargs as a shell user would; seconds.
+double removeWithRm(const QStringList& paths)
+{
+    QByteArray list;
+    for (const QString& path : paths)
+        list += QFile::encodeName(path) + '\0';
+    QProcess rm;
+    QElapsedTimer timer;
+    timer.start();
+    rm.start(QStringLiteral("xargs"), {QStringLiteral("-0"), QStringLiteral("rm"), QStringLiteral("-f")});
+    rm.waitForStarted();
+    rm.write(list);
+    rm.closeWriteChannel();
+    rm.waitForFinished(-1);
+    return timer.nsecsElapsed() / 1e9;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -94,7 +116,7 @@ int main(int argc, char** argv)
             sizes.push_back(args[i].toInt());
     }
     if (sizes.empty())
-        sizes = {2'000, 20'000};
+        sizes = {5'000, 20'000};
 
     SilentPrompts prompts;
     SilentSound sound;
@@ -104,21 +126,42 @@ int main(int argc, char** argv)
     hive.openKey(QStringLiteral("Miotelnik\\Usunieto"), true);
     hive.writeString(QStringLiteral("Miotelnik\\Usunieto"), QStringLiteral("Listbox"), QStringLiteral("0"));
 
-    std::printf("%8s %10s %14s\n", "files", "best s", "per file us");
+    std::printf("%8s %10s %14s %10s %10s %14s\n", "files", "best s", "per file us", "rm s", "x rm", "longest gap ms");
     std::vector<double> perFile;
     for (int count : sizes) {
         double best = 1e30;
+        double bestRm = 1e30;
+        qint64 worstGap = 0;
         for (int run = 0; run < runs; ++run) {
             const QString root = home.path() + QStringLiteral("/work/run");
+            bestRm = std::min(bestRm, removeWithRm(makeFixture(root, count)));
+            QDir(root).removeRecursively();
             const QStringList paths = makeFixture(root, count);
             TSearchForm form(services);
             for (const QString& path : paths)
                 form.addResultRow(path);
 
+            // The event loop's turns, seen by a timer that wants one every 5 ms.
+            QElapsedTimer sinceTurn;
             QElapsedTimer timer;
+            qint64 longestGap = 0;
+            QTimer turns;
+            QObject::connect(&turns, &QTimer::timeout, [&] {
+                const qint64 gap = sinceTurn.restart();
+                if (std::getenv("MIOTELNIK_BENCH_GAPS") && gap > 50)  // where the long waits fall
+                    std::fprintf(stderr, "gap %lld ms at %lld ms\n", static_cast<long long>(gap),
+                                 static_cast<long long>(timer.elapsed()));
+                longestGap = std::max(longestGap, gap);
+            });
+            turns.start(5);
             timer.start();
+            sinceTurn.start();
             form.SpeedButton4Click();
             const double seconds = timer.nsecsElapsed() / 1e9 - kPauseSeconds;
+            turns.stop();
+            // The last stretch ends with the pause after the loop, not counted.
+            longestGap = std::max(longestGap, sinceTurn.elapsed() - qint64(kPauseSeconds * 1000));
+            worstGap = std::max(worstGap, longestGap);
 
             if (form.ListBox1->count() != 0 || form.runLists.deletedCount() != count) {
                 std::fprintf(stderr, "quick delete left %d rows, recorded %lld\n", form.ListBox1->count(),
@@ -134,11 +177,12 @@ int main(int argc, char** argv)
             best = std::min(best, seconds);
         }
         perFile.push_back(best / count * 1e6);
-        std::printf("%8d %10.3f %14.1f\n", count, best, perFile.back());
+        std::printf("%8d %10.3f %14.1f %10.3f %10.2f %14lld\n", count, best, perFile.back(), bestRm, best / bestRm,
+                    static_cast<long long>(worstGap));
         std::fflush(stdout);
     }
     if (perFile.size() >= 2)
-        std::printf("per-file time ratio, %d to %d files: %.2f (target < 1.5)\n", sizes.front(), sizes.back(),
+        std::printf("per-file time ratio, %d to %d files: %.2f (flat: about 1)\n", sizes.front(), sizes.back(),
                     perFile.back() / perFile.front());
     return 0;
 }

@@ -185,6 +185,12 @@ QString selectionSummary(const QStringList& paths)
     return text;
 }
 
+QString stoppedDeletionText(qsizetype deleted, qsizetype left)
+{
+    return QStringLiteral("Usuwanie przerwane - usunięto: %1, pozostało: %2")
+        .arg(fileCountText(deleted), fileCountText(left));
+}
+
 QString fileCountText(qsizetype count)
 {
     return QString::number(count) + QStringLiteral(" plików");

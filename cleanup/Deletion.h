@@ -105,6 +105,10 @@ DeletedFile recordedFile(const Assessment* lastAssessment, const QString& rowPat
 // are selected, their size together, and the first few of them by path.
 QString selectionSummary(const QStringList& paths);
 
+// The status label's text after a delete loop stopped by the user: how many
+// files it deleted and how many selected ones it did not reach.
+QString stoppedDeletionText(qsizetype deleted, qsizetype left);
+
 // "N plików", the program's file count (also for one file).
 QString fileCountText(qsizetype count);
 

@@ -45,17 +45,22 @@ FileContent readContent(const QString& path, const QString& name)
 std::optional<FileFacts> lookUpFile(const QString& path)
 {
     // Through the platform layer: a name that is not UTF-8 is reached too.
-    EntryFacts found;
-    if (!factsAt(path, found, true))
+    // The entry itself first; a link is then followed for the size.
+    EntryFacts own;
+    if (!factsAt(path, own))
+        return std::nullopt;
+    EntryFacts found = own;
+    if (own.kind == EntryKind::Other && !factsAt(path, found, true))
         return std::nullopt;
     FileFacts facts;
     facts.path = path;
     facts.name = path.mid(path.lastIndexOf(u'/') + 1);
     facts.size = found.kind == EntryKind::File ? found.size : 0;
-    const std::optional<DosDateTime> modified = fileDosDateTime(path);
-    facts.modified = modified ? fromDosDateTime(*modified) : QDateTime::fromSecsSinceEpoch(found.modified);
+    facts.modified = fromDosDateTime(dosDateTimeFromUnix(own.modified));
+    if (!facts.modified.isValid())
+        facts.modified = QDateTime::fromSecsSinceEpoch(found.modified);
     facts.attributes = readAttributes(path);
-    if (EntryFacts own; factsAt(path, own) && own.kind == EntryKind::File)  // not through a link
+    if (own.kind == EntryKind::File)  // not through a link
         facts.content = readContent(path, facts.name);
     return facts;
 }

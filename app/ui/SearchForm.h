@@ -23,6 +23,7 @@
 // Controls keep the names of the window design, also as their objectName.
 
 #include "app/Lifecycle.h"
+#include "app/DeletedTotal.h"
 #include "app/SettingsStore.h"
 #include "cleanup/IgnoreList.h"
 #include "cleanup/Deletion.h"
@@ -105,6 +106,8 @@ public:
 
     static const QString kCaption;         // " Miotelnik 8.0 Professional" and 175 blanks
     static const QString kScanRunningText; // the refusal to end during a scan
+    static const QString kDeletionRunningText;  // ... during a delete loop
+    static const QString kBackupRunningText;    // ... during a backup or restore
     static const QString kSettingsNotLoadedText;
     static const QString kFolderTreeHint;  // shown once hints are switched on
     static constexpr int kClientWidth = 886;
@@ -117,6 +120,8 @@ public:
 
     // True while a scan runs (btnStop enabled).
     bool scanRunning() const;
+    // True while a backup or a restore runs (backup/ui/SearchFormBackup.cpp).
+    bool archiveWorkRunning() const;
 
     // ---- lifecycle (SearchFormLifecycle.cpp)
     void FormCreate();
@@ -464,6 +469,9 @@ private:
     std::optional<Assessment> m_lastAssessment;
     bool m_resultsSorted = false;
     bool m_keyMovingFocus = false;  // a key press on ListBox1 is being handled
+    bool m_deletionRunning = false;  // a delete loop runs (and takes no other command)
+    bool m_deletionStopped = false;  // btnStop or Esc asked the delete loop to stop
+    DeletedTotal m_deletedTotal;
 
     // Deletion (SearchFormCleanup.cpp).
     // The single delete; false when nothing was deleted (no row, or the

@@ -18,6 +18,12 @@ namespace miotelnik {
 
 const QString TSearchForm::kScanRunningText = QStringLiteral(
     "Trwa skanowanie dysku !. Jeśli chcesz zamknąć program musisz najpierw anulować dalsze szukanie !");
+const QString TSearchForm::kDeletionRunningText = QStringLiteral(
+    "Trwa usuwanie plików !. Jeśli chcesz zamknąć program musisz najpierw zatrzymać usuwanie (przycisk Stop "
+    "albo klawisz Esc) !");
+const QString TSearchForm::kBackupRunningText = QStringLiteral(
+    "Trwa tworzenie lub odzyskiwanie kopii zapasowej !. Program można zamknąć po jego zakończeniu albo "
+    "anulowaniu.");
 const QString TSearchForm::kSettingsNotLoadedText = QStringLiteral(
     "Nie można wczytać ustawień programu. Program uruchomi się z ustawieniami domyślnymi.");
 
@@ -90,13 +96,21 @@ void TSearchForm::showEvent(QShowEvent* event)
 
 bool TSearchForm::scanRunning() const
 {
-    return btnStop->isEnabled();
+    return btnStop->isEnabled() && !m_deletionRunning;
 }
 
 bool TSearchForm::mayEnd()
 {
+    if (m_deletionRunning) {
+        m_services.prompts.inform(kDeletionRunningText);
+        return false;
+    }
     if (scanRunning()) {
         m_services.prompts.inform(kScanRunningText);
+        return false;
+    }
+    if (archiveWorkRunning()) {
+        m_services.prompts.inform(kBackupRunningText);
         return false;
     }
     if (CheckBox100->isChecked() && !writeDeletionLog())

@@ -139,8 +139,7 @@ void TSearchForm::countScanStart()
 
 bool TSearchForm::countDeletion()
 {
-    RegistryHive hive;
-    const std::optional<QString> total = settings::recordDeletion(hive, m_statisticsBaseline);
+    const std::optional<QString> total = m_deletedTotal.count(m_statisticsBaseline);
     if (!total)
         return false;
     Label15->setText(*total);

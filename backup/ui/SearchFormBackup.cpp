@@ -47,6 +47,11 @@ const QString TSearchForm::kBackupBusyText = QStringLiteral(
     "Trwa odzyskiwanie plików z kopii zapasowej.\nKopię zapasową można utworzyć po jego zakończeniu.");
 const QString TSearchForm::kBackupFailedText = QStringLiteral("Błąd - kopia zapasowa nie została utworzona !");
 
+bool TSearchForm::archiveWorkRunning() const
+{
+    return m_windows.form9 && m_windows.form9->Backupfile1.IsBusy();
+}
+
 // "Odzyskiwanie": the archives of the backup folder, the restore settings
 // (shown, never changed here), restore and the advanced restore window.
 void TSearchForm::buildRestoreTab()

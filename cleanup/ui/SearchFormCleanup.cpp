@@ -10,14 +10,65 @@
 #include "platform/OpenFiles.h"
 #include "platform/Prompts.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QThread>
+
+#include <functional>
+#include <vector>
 
 namespace miotelnik {
 
 namespace {
 
 constexpr int kAfterLoopPause = 80;  // ms, after the delete loops
+// A delete loop lets the window draw and take btnStop or Esc this often.
+constexpr qint64 kSliceMs = 20;
+
+// While a delete loop runs the window keeps drawing, but its controls take
+// no command: clicks, keys and menus go nowhere, except a click on btnStop
+// and Esc, which stop the loop. Other windows (a message box) are left alone.
+class DeletionInputGate : public QObject {
+public:
+    DeletionInputGate(QWidget* window, QWidget* stopButton, std::function<void()> stop)
+        : m_window(window), m_stopButton(stopButton), m_stop(std::move(stop))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~DeletionInputGate() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != m_window)
+            return false;
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+                m_stop();
+            return true;
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::ContextMenu:
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            return widget != m_stopButton;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QWidget* m_window;
+    QWidget* m_stopButton;
+    std::function<void()> m_stop;
+};
 
 }  // namespace
 
@@ -86,22 +137,55 @@ bool TSearchForm::deleteFocusedRow(const OpenFiles& openFiles, FoundFiles& files
     return true;
 }
 
-// Visits the rows from the last to the first and deletes every selected one:
-// removing a row leaves the rows still to visit where they were.
+// Visits the selected rows from the last to the first and deletes each one:
+// removing a row leaves the rows still to visit where they were. The window
+// stays responsive: the gauge shows the progress, and btnStop or Esc ends
+// the loop after the file it is at, with the list, counters, run lists and
+// statistics telling what was deleted.
 qsizetype TSearchForm::deleteSelectedRows(const OpenFiles& openFiles)
 {
+    std::vector<int> selected;
+    for (int row = ListBox1->count() - 1; row >= 0; --row)
+        if (ListBox1->item(row)->isSelected())
+            selected.push_back(row);
+
+    m_deletionRunning = true;
+    m_deletionStopped = false;
+    m_deletedTotal.beginRun();
+    const bool stopWasEnabled = btnStop->isEnabled();
+    btnStop->setEnabled(true);
+    EncartaGauge->setValue(0);
     qsizetype kept = 0;
-    FoundFiles files;
-    for (int row = ListBox1->count() - 1; row >= 0; --row) {
-        if (row >= ListBox1->count() || !ListBox1->item(row)->isSelected())
-            continue;
-        ListBox1->selectionModel()->setCurrentIndex(ListBox1->model()->index(row, 0), QItemSelectionModel::NoUpdate);
-        ListBox1Click();
-        if (!deleteFocusedRow(openFiles, files))
-            ++kept;
+    qsizetype visited = 0;
+    {
+        const DeletionInputGate gate(this, btnStop, [this] { m_deletionStopped = true; });
+        FoundFiles files;
+        QElapsedTimer slice;
+        slice.start();
+        for (int row : selected) {
+            if (m_deletionStopped)
+                break;
+            ListBox1->selectionModel()->setCurrentIndex(ListBox1->model()->index(row, 0),
+                                                        QItemSelectionModel::NoUpdate);
+            ListBox1Click();
+            if (!deleteFocusedRow(openFiles, files))
+                ++kept;
+            ++visited;
+            if (slice.elapsed() >= kSliceMs) {
+                EncartaGauge->setValue(int(visited * 100 / qsizetype(selected.size())));
+                QCoreApplication::processEvents();
+                slice.restart();
+            }
+        }
     }
+    m_deletedTotal.endRun(m_statisticsBaseline);
+    btnStop->setEnabled(stopWasEnabled);
+    m_deletionRunning = false;
+    EncartaGauge->setValue(selected.empty() ? 0 : int(visited * 100 / qsizetype(selected.size())));
+
     QThread::msleep(kAfterLoopPause);
-    Label12->setText(deletedSelectionText(kept));
+    Label12->setText(m_deletionStopped ? stoppedDeletionText(visited - kept, qsizetype(selected.size()) - visited)
+                                       : deletedSelectionText(kept));
     return kept;
 }
 

@@ -307,6 +307,10 @@ void TSearchForm::hlcFileSearch1Stop(ThlcFileSearch*)
 // run follows once all four have ended.
 void TSearchForm::btnStopClick()
 {
+    if (m_deletionRunning) {
+        m_deletionStopped = true;  // the delete loop ends after the file it is at
+        return;
+    }
     for (QPushButton* b : {Bezpieczny, Button9, btnSearch, Button11, btnUsun})
         b->setEnabled(true);
     Timer2.stop();

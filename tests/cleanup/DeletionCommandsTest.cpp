@@ -17,7 +17,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QProgressBar>
 #include <QTest>
+#include <QTimer>
 
 using namespace miotelnik;
 using namespace miotelnik::test;
@@ -425,6 +427,52 @@ TEST_F(DeletionCommands, QuickDeleteRemovesEveryRowAndFileWithoutAQuestion)
 
 // Files that must not go: the row stays, nothing is recorded or counted, and
 // the status label says why.
+// A long quick delete keeps the window turning: the close is refused with a
+// word of why, other controls take no command, and Esc stops the loop after
+// the file it is at, leaving the list, run lists and stored total in step
+// with what was deleted.
+TEST_F(DeletionCommands, ALongDeleteLoopCanBeStoppedAndNotClosed)
+{
+    const int count = 3000;
+    const QStringList files = makeFiles(count, 0);
+    list(files);
+    form->show();
+    // At the loop's turns, once the gauge has moved: close, two clicks, Esc.
+    QTimer turns;
+    QObject::connect(&turns, &QTimer::timeout, form.get(), [&] {
+        if (form->EncartaGauge->value() == 0)
+            return;
+        turns.stop();
+        EXPECT_FALSE(form->close());
+        QTest::mouseClick(form->Button1, Qt::LeftButton);  // "Zamknij program": swallowed
+        QTest::mouseClick(form->Bezpieczny, Qt::LeftButton);  // a scan start: swallowed
+        QTest::keyClick(form->ListBox1, Qt::Key_Escape);
+    });
+    turns.start(0);
+
+    form->SpeedButton4Click();
+
+    EXPECT_FALSE(turns.isActive());
+    EXPECT_TRUE(form->isVisible());
+    ASSERT_EQ(seams.prompts.messages.size(), 1u);
+    EXPECT_EQ(seams.prompts.messages[0].text, TSearchForm::kDeletionRunningText);
+    const qsizetype deleted = form->runLists.deletedCount();
+    const qsizetype left = rows().size();
+    EXPECT_GT(deleted, 0);
+    EXPECT_GT(left, 0);
+    EXPECT_EQ(deleted + left, count);
+    EXPECT_EQ(form->ListBoxUsuniete.size(), deleted);
+    EXPECT_EQ(storedDeletedCount(), QString::number(10 + deleted));
+    EXPECT_EQ(form->Label15->text(), QString::number(10 + deleted));
+    for (int i = 0; i < count; ++i)
+        EXPECT_EQ(QFile::exists(files[i]), i < left) << i;
+    EXPECT_EQ(form->Label12->text(), QStringLiteral("Usuwanie przerwane - usunięto: %1 plików, pozostało: %2 plików")
+                                         .arg(deleted)
+                                         .arg(left));
+    EXPECT_FALSE(form->btnStop->isEnabled());
+    EXPECT_TRUE(form->close());  // over: the window may go
+}
+
 TEST_F(DeletionCommands, AFileThatCannotBeDeletedKeepsItsRow)
 {
     const QString inUse = makeFile(QStringLiteral("otwarty.tmp"), 10);
