@@ -21,6 +21,8 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <limits>
+
 namespace miotelnik {
 
 namespace {
@@ -335,30 +337,55 @@ bool TBackupFile::Backup(const QStringList& files, const QString& archiveName)
 
 void TBackupFile::ReadInfo(const QString& archiveName, QStringList* fileList, QString& title)
 {
+    if (!fileList) {
+        readInfo(archiveName, nullptr, title, 0);
+        return;
+    }
+    QStringList lines;
+    IdListLineSink sink([&lines](const QByteArray& line) { lines << decodeText(line); });
+    readInfo(archiveName, &sink, title, MaxIdList);
+    sink.finish();
+    *fileList = lines;
+}
+
+void TBackupFile::ReadInfoLines(const QString& archiveName, const std::function<void(const QByteArray&)>& onLine,
+                                QString& title)
+{
+    IdListLineSink sink(onLine);
+    readInfo(archiveName, &sink, title, std::numeric_limits<qint64>::max());
+    sink.finish();
+}
+
+std::unique_ptr<ArchiveInput> TBackupFile::openForReading(const QString& archiveName)
+{
+    if (archiveName == StreamName) {
+        if (!InputStream) {
+            reportError(backup_error::ReadArchive);
+            return nullptr;
+        }
+        return std::make_unique<ArchiveInput>(*InputStream);
+    }
+    if (!QFileInfo(archiveName).isFile())
+        return nullptr;
+    auto file = FileStream::openRead(archiveName);
+    if (!file) {
+        reportError(backup_error::ReadArchive);
+        return nullptr;
+    }
+    return std::make_unique<ArchiveInput>(std::move(file));
+}
+
+void TBackupFile::readInfo(const QString& archiveName, Stream* listSink, QString& title, qint64 limit)
+{
     title.clear();
     if (m_busy)
         return;  // a handler inside Backup or Restore: leave the running operation's counts alone
     m_totalSize = 0;
     m_fileCount = 0;
     m_filesDone = 0;
-
-    std::unique_ptr<ArchiveInput> in;
-    if (archiveName == StreamName) {
-        if (!InputStream) {
-            reportError(backup_error::ReadArchive);
-            return;
-        }
-        in = std::make_unique<ArchiveInput>(*InputStream);
-    } else {
-        if (!QFileInfo(archiveName).isFile())
-            return;
-        auto file = FileStream::openRead(archiveName);
-        if (!file) {
-            reportError(backup_error::ReadArchive);
-            return;
-        }
-        in = std::make_unique<ArchiveInput>(std::move(file));
-    }
+    const std::unique_ptr<ArchiveInput> in = openForReading(archiveName);
+    if (!in)
+        return;
 
     // A run of its own: reading the list pumps messages, and whatever a
     // handler starts meanwhile must not see this read's state.
@@ -372,20 +399,105 @@ void TBackupFile::ReadInfo(const QString& archiveName, QStringList* fileList, QS
         m_totalSize = in->readInt32();
         m_fileCount = in->readInt32();
         const qint32 length = in->readInt32();
-        if (length > 0 && fileList) {
+        if (length > 0 && listSink) {
             const QByteArray name = in->readBytes(length, MaxName);
             if (name == IdListEntryName) {
                 in->readInt32();  // its date
-                MemoryStream text;
+                // The list goes to the sink as it is read: memory stays
+                // small whatever the list inflates to.
                 SegmentReader reader;
-                reader.read(*in, run, SegmentReader::Into::Memory, &text, MaxIdList);
-                *fileList = idListLines(text.data());
+                reader.read(*in, run, SegmentReader::Into::Memory, listSink, limit);
             }
         }
     } catch (const ArchiveFault& fault) {
         const bool damaged = fault.fault() == Fault::Zlib || fault.fault() == Fault::DamagedChunk;
         reportError(damaged ? backup_error::Compression : backup_error::NotAnArchive);
     }
+}
+
+namespace {
+
+// Counts the bytes of a file's data without keeping them.
+class ByteCounter : public Stream {
+public:
+    qint64 read(char*, qint64) override { return -1; }
+    qint64 write(const char*, qint64 size) override
+    {
+        m_bytes += size;
+        return size;
+    }
+    bool seek(qint64) override { return false; }
+    qint64 position() const override { return m_bytes; }
+    qint64 size() const override { return m_bytes; }
+
+private:
+    qint64 m_bytes = 0;
+};
+
+}  // namespace
+
+bool TBackupFile::ReadEntries(const QString& archiveName, const std::function<void(const StoredEntry&)>& onEntry)
+{
+    if (m_busy)
+        return false;
+    const std::unique_ptr<ArchiveInput> in = openForReading(archiveName);
+    if (!in)
+        return false;
+    ArchiveRun run;
+    run.pump = [this] {
+        if (MessagePump)
+            MessagePump();
+    };
+    SegmentReader reader;
+    reader.setPassOverDamage(true);
+    std::optional<StoredEntry> current;
+    const auto emitCurrent = [&] {
+        if (current && current->name != IdListEntryName)
+            onEntry(*current);
+        current.reset();
+    };
+    // The data of the current entry, added to its size.
+    const auto readData = [&] {
+        ByteCounter counter;
+        const bool whole = reader.read(*in, run, SegmentReader::Into::Memory, &counter);
+        if (!whole || reader.damaged())
+            current->size.reset();
+        else if (current->size)
+            *current->size += counter.size();
+    };
+    try {
+        in->readString(MaxTitle);
+        in->readInt32();
+        in->readInt32();
+        for (;;) {
+            const qint32 length = in->readInt32();
+            if (length == 0)
+                break;
+            const QByteArray name = in->readBytes(length, MaxName);
+            if (name.startsWith(ContinuationTag) && current) {
+                const int volume = name.mid(9).toInt();
+                const QString path = volumeFileName(archiveName, volume);
+                auto file = in->ownsFile() && volume == in->volume() + 1 ? FileStream::openRead(path) : nullptr;
+                if (!file)
+                    throw ArchiveFault(Fault::Truncated);
+                in->switchTo(std::move(file));
+                in->setVolume(volume);
+                readData();
+                continue;
+            }
+            emitCurrent();
+            current = StoredEntry{name, in->readInt32(), qint64(0)};
+            readData();
+        }
+        emitCurrent();
+    } catch (const ArchiveFault& fault) {
+        if (current)
+            current->size.reset();
+        emitCurrent();
+        reportError(fault.fault() == Fault::Truncated ? backup_error::ReadArchive : backup_error::NotAnArchive);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace miotelnik

@@ -20,6 +20,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace miotelnik {
 
@@ -109,6 +110,24 @@ public:
     bool Backup(const QStringList& files, const QString& archiveName);
     bool Restore(const QString& archiveName, QString destFolder);
     void ReadInfo(const QString& archiveName, QStringList* fileList, QString& title);
+    // ReadInfo for a list of any length: each line of the ID list goes to
+    // `onLine` as its bytes are read, and nothing is kept. Errors as ReadInfo.
+    void ReadInfoLines(const QString& archiveName, const std::function<void(const QByteArray& line)>& onLine,
+                       QString& title);
+
+    // One entry as it is stored: its name, its date, and the size of its
+    // data, nothing when that data is damaged or cut short.
+    struct StoredEntry {
+        QByteArray name;
+        qint32 date = 0;
+        std::optional<qint64> size;
+    };
+    // Reads every stored entry (the ID list left out), following volumes
+    // found beside the archive without asking for them, and writes nothing.
+    // False when the archive cannot be read to its end marker; the failure is
+    // reported as in ReadInfo.
+    bool ReadEntries(const QString& archiveName, const std::function<void(const StoredEntry&)>& onEntry);
+
     bool IsBusy() const { return m_busy; }
     // True while Backup runs (IsBusy is true for Restore too).
     bool IsBackingUp() const { return m_busy && m_backingUp; }
@@ -129,6 +148,8 @@ private:
     void requestVolume(int volume);
     void reportError(int code);
     void setError(int code);
+    std::unique_ptr<class ArchiveInput> openForReading(const QString& archiveName);
+    void readInfo(const QString& archiveName, Stream* listSink, QString& title, qint64 limit);
     // Notes a file or folder left out or not restored, with the reason.
     void omit(const QString& path, const QString& reason);
 

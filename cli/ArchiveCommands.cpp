@@ -7,9 +7,12 @@
 #include "backup/ArchiveRun.h"
 #include "backup/BackupFile.h"
 #include "backup/FilePatterns.h"
+#include "backup/RestorePath.h"
+#include "platform/TextCodec.h"
 #include "cli/Commands.h"
 #include "platform/NativeName.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -188,26 +191,74 @@ int runInfo(const InfoOptions& options, Console& console)
     TBackupFile archive(nullptr);
     QStringList errors;
     connectConsole(archive, console, errors, QString());
-    QStringList idList;
     QString title;
-    archive.ReadInfo(archivePath, &idList, title);
+    bool headerShown = false;
+    const auto showHeader = [&] {
+        if (headerShown)
+            return;
+        headerShown = true;
+        console.out(QStringLiteral("Tytuł: %1\nLiczba plików: %2\nRozmiar całkowity: %3 bajtów\n")
+                        .arg(title)
+                        .arg(archive.FileCount())
+                        .arg(archive.TotalSize())
+                        .toUtf8());
+    };
+    // The list's lines are shown (or, with --entries, only added up) as they
+    // are read: whatever its length, little is kept in memory.
+    qint64 listed = 0;
+    QCryptographicHash listedNames(QCryptographicHash::Sha1);
+    archive.ReadInfoLines(
+        archivePath,
+        [&](const QByteArray& line) {
+            showHeader();
+            ++listed;
+            if (options.entries) {
+                listedNames.addData(line.left(line.indexOf('\t')));
+                listedNames.addData(QByteArrayView("\n"));
+            } else {
+                console.out((archiveMemoLine(decodeText(line)) + u'\n').toUtf8());
+            }
+        },
+        title);
     // Without a title the header itself could not be read; with one, what
     // was read is shown, a damaged file list after it as an error.
     if (!errors.isEmpty() && title.isEmpty())
         return failed(console, errors, QString());
-
-    QString text = QStringLiteral("Tytuł: %1\nLiczba plików: %2\nRozmiar całkowity: %3 bajtów\n")
-                       .arg(title)
-                       .arg(archive.FileCount())
-                       .arg(archive.TotalSize());
-    if (errors.isEmpty()) {
-        for (const QString& line : archiveMemoLines(idList))
-            text += line + u'\n';
-    }
-    console.out(text.toUtf8());
+    showHeader();
+    if (listed == 0 && errors.isEmpty() && !options.entries)
+        console.out((kNoArchiveInfoText + u'\n').toUtf8());
     if (!errors.isEmpty()) {
         console.message(QStringLiteral("Lista plików w kopii zapasowej jest uszkodzona."));
-        return failed(console, errors, QString());
+        if (!options.entries)
+            return failed(console, errors, QString());
+    }
+
+    if (options.entries) {
+        const QStringList listErrors = errors;
+        errors.clear();
+        qint64 stored = 0;
+        QCryptographicHash storedNames(QCryptographicHash::Sha1);
+        const bool whole = archive.ReadEntries(archivePath, [&](const TBackupFile::StoredEntry& entry) {
+            ++stored;
+            storedNames.addData(entry.name);
+            storedNames.addData(QByteArrayView("\n"));
+            const QString line = QStringLiteral("%1\t%2=%3")
+                                     .arg(storedNameText(entry.name))
+                                     .arg(entry.date)
+                                     .arg(entry.size ? QString::number(*entry.size) : QStringLiteral("?"));
+            QString shown = archiveMemoLine(line);
+            if (!entry.size)
+                shown = shown.left(shown.lastIndexOf(QStringLiteral(", "))) + QStringLiteral(", dane uszkodzone");
+            console.out((shown + u'\n').toUtf8());
+        });
+        if (listed > 0 && (listed != stored || listedNames.result() != storedNames.result()))
+            console.out(QStringLiteral("Lista plików zapisana w kopii (pozycji: %1) różni się od plików, które kopia "
+                                       "naprawdę zawiera (pozycji: %2).\n")
+                            .arg(listed)
+                            .arg(stored)
+                            .toUtf8());
+        if (!whole || !listErrors.isEmpty())
+            return failed(console, listErrors + errors, QString());
     }
     return ExitSuccess;
 }

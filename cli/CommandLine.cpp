@@ -132,6 +132,13 @@ std::vector<OptionDef> restoreOptions()
     };
 }
 
+std::vector<OptionDef> infoOptions()
+{
+    return {
+        {"entries", false, [](Invocation& inv, const QString&) { inv.info.entries = true; return QString(); }},
+    };
+}
+
 // The positional arguments of a command, checked for their number.
 QString takePositionals(Invocation& inv, const QStringList& positionals)
 {
@@ -236,7 +243,7 @@ Invocation parseCommandLine(const QStringList& arguments)
     const std::vector<OptionDef> options = inv.command == Command::Scan     ? scanOptions()
                                             : inv.command == Command::Backup ? backupOptions()
                                             : inv.command == Command::Restore ? restoreOptions()
-                                                                              : std::vector<OptionDef>{};
+                                                                              : infoOptions();
     QStringList positionals;
     bool optionsEnded = false;
     bool recursiveNext = false;  // backup: --recursive applies to the next pattern

@@ -50,6 +50,7 @@ struct RestoreOptions {
 };
 
 struct InfoOptions {
+    bool entries = false;  // list the entries actually stored, not the ID list
     QString archive;
 };
 

@@ -68,9 +68,12 @@ QString helpText(Command command)
             "  -h, --help        ta pomoc\n");
     case Command::Info:
         return QStringLiteral(
-            "Użycie: miotelnik-cli info ARCHIWUM\n"
+            "Użycie: miotelnik-cli info [OPCJE] ARCHIWUM\n"
             "Wypisuje tytuł kopii zapasowej, liczbę plików, rozmiar całkowity i listę plików.\n"
             "\n"
+            "  --entries         zamiast listy plików zapisanej w kopii: pliki, które kopia\n"
+            "                    naprawdę zawiera (nazwa, data i rozmiar, gdy dane są całe);\n"
+            "                    mówi też, gdy lista różni się od zawartości\n"
             "  -h, --help        ta pomoc\n");
     case Command::None:
         break;

@@ -6,6 +6,8 @@
 
 #include <QRandomGenerator>
 #include <QtEndian>
+
+#include <sys/resource.h>
 #include <QTemporaryDir>
 
 using namespace miotelnik::test;
@@ -244,4 +246,69 @@ TEST_F(ArchiveCommands, FilesFromAListPackExactlyTheListedPaths)
 
     EXPECT_EQ(runCli({"backup", "--files-from", "-", path("x.backup"), m_src + "/a.txt"}).status, 2);
     EXPECT_EQ(runCli({"backup", "-0", path("x.backup"), m_src + "/a.txt"}).status, 2);
+}
+
+namespace {
+
+// An archive whose ID list is one line of `chunks` × 16384 bytes: a few
+// hundred kilobytes that inflate to hundreds of megabytes.
+QByteArray listBomb(int chunks)
+{
+    const auto le = [](qint32 v) {
+        QByteArray b(4, Qt::Uninitialized);
+        qToLittleEndian(v, b.data());
+        return b;
+    };
+    const QByteArray stream = qCompress(QByteArray(16384, 'x'), 9).mid(4);  // a bare zlib stream
+    QByteArray bytes = le(1) + "T" + le(0) + le(0) + le(9) + "FILE:LIST" + le(0) + QByteArray("EC2\0", 4);
+    const QByteArray chunk = le(qint32(stream.size())) + stream;
+    for (int i = 0; i < chunks; ++i)
+        bytes += chunk;
+    return bytes + le(0) + le(0);
+}
+
+}  // namespace
+
+TEST_F(ArchiveCommands, InfoReadsAHugeListInLittleMemory)
+{
+    const QString archive = path("bomba.backup");
+    writeFile(archive, listBomb(15000));  // 245 MB of list, in 620 KB
+    const auto limitMemory = [] {
+        const rlimit limit{rlim_t(256) << 20, rlim_t(256) << 20};
+        setrlimit(RLIMIT_AS, &limit);
+    };
+    const CliResult info = runCli({"info", archive}, {}, limitMemory);
+    EXPECT_EQ(info.status, 0) << info.errText().toStdString();
+    EXPECT_EQ(info.lines().value(0), "Tytuł: T");
+    EXPECT_EQ(info.lines().size(), 4);  // the header and the one line, cut at 64 KiB
+}
+
+TEST_F(ArchiveCommands, InfoEntriesShowsWhatIsStoredAndWhereTheListDiffers)
+{
+    writeFile(m_src + "/duży.txt", QByteArray(60000, 'x'));
+    const QString archive = path("kopia.backup");
+    ASSERT_EQ(runCli({"backup", archive, m_src + "/a.txt", m_src + "/duży.txt"}).status, 0);
+    const CliResult intact = runCli({"info", "--entries", archive});
+    EXPECT_EQ(intact.status, 0) << intact.errText().toStdString();
+    EXPECT_EQ(intact.lines().size(), 3 + 2);
+    EXPECT_FALSE(intact.out.contains("różni się"));
+
+    // The big file's data damaged, and the stored name of a.txt changed
+    // (the list, compressed, still names a.txt).
+    QByteArray bytes = readFile(archive);
+    const QByteArray big = (m_src + "/duży.txt").toUtf8();
+    const qsizetype chunk = bytes.indexOf(big) + big.size() + 8;
+    bytes[chunk + 4 + 10] = char(bytes[chunk + 4 + 10] ^ 0x5A);
+    const qsizetype name = bytes.indexOf((m_src + "/a.txt").toUtf8());
+    bytes[name + (m_src + "/a.txt").toUtf8().size() - 1] = 's';
+    writeFile(archive, bytes);
+
+    const CliResult info = runCli({"info", "--entries", archive});
+    EXPECT_EQ(info.status, 0) << info.errText().toStdString();
+    const QList<QByteArray> lines = info.lines();
+    ASSERT_EQ(lines.size(), 3 + 2 + 1) << info.out.toStdString();
+    EXPECT_TRUE(lines[3].startsWith((m_src + "/a.txs z ").toUtf8()) && lines[3].endsWith(", 9 bajtów")) << lines[3].toStdString();
+    EXPECT_TRUE(lines[4].startsWith(big + " z ") && lines[4].endsWith(", dane uszkodzone")) << lines[4].toStdString();
+    EXPECT_EQ(lines[5], "Lista plików zapisana w kopii (pozycji: 2) różni się od plików, które kopia naprawdę "
+                        "zawiera (pozycji: 2).");
 }
