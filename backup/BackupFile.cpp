@@ -343,7 +343,8 @@ void TBackupFile::ReadInfo(const QString& archiveName, QStringList* fileList, QS
     }
     QStringList lines;
     IdListLineSink sink([&lines](const QByteArray& line) { lines << decodeText(line); });
-    readInfo(archiveName, &sink, title, MaxIdList);
+    if (!readInfo(archiveName, &sink, title, MaxIdList))
+        return;  // no list in this archive: the caller's list stays as it is
     sink.finish();
     *fileList = lines;
 }
@@ -375,17 +376,17 @@ std::unique_ptr<ArchiveInput> TBackupFile::openForReading(const QString& archive
     return std::make_unique<ArchiveInput>(std::move(file));
 }
 
-void TBackupFile::readInfo(const QString& archiveName, Stream* listSink, QString& title, qint64 limit)
+bool TBackupFile::readInfo(const QString& archiveName, Stream* listSink, QString& title, qint64 limit)
 {
     title.clear();
     if (m_busy)
-        return;  // a handler inside Backup or Restore: leave the running operation's counts alone
+        return false;  // a handler inside Backup or Restore: leave the running operation's counts alone
     m_totalSize = 0;
     m_fileCount = 0;
     m_filesDone = 0;
     const std::unique_ptr<ArchiveInput> in = openForReading(archiveName);
     if (!in)
-        return;
+        return false;
 
     // A run of its own: reading the list pumps messages, and whatever a
     // handler starts meanwhile must not see this read's state.
@@ -394,6 +395,7 @@ void TBackupFile::readInfo(const QString& archiveName, Stream* listSink, QString
         if (MessagePump)
             MessagePump();
     };
+    bool listFound = false;
     try {
         title = decodeText(in->readString(MaxTitle));
         m_totalSize = in->readInt32();
@@ -402,6 +404,7 @@ void TBackupFile::readInfo(const QString& archiveName, Stream* listSink, QString
         if (length > 0 && listSink) {
             const QByteArray name = in->readBytes(length, MaxName);
             if (name == IdListEntryName) {
+                listFound = true;
                 in->readInt32();  // its date
                 // The list goes to the sink as it is read: memory stays
                 // small whatever the list inflates to.
@@ -413,6 +416,7 @@ void TBackupFile::readInfo(const QString& archiveName, Stream* listSink, QString
         const bool damaged = fault.fault() == Fault::Zlib || fault.fault() == Fault::DamagedChunk;
         reportError(damaged ? backup_error::Compression : backup_error::NotAnArchive);
     }
+    return listFound;
 }
 
 namespace {

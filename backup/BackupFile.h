@@ -149,7 +149,8 @@ private:
     void reportError(int code);
     void setError(int code);
     std::unique_ptr<class ArchiveInput> openForReading(const QString& archiveName);
-    void readInfo(const QString& archiveName, Stream* listSink, QString& title, qint64 limit);
+    // True when the archive has an ID list (read into `listSink`).
+    bool readInfo(const QString& archiveName, Stream* listSink, QString& title, qint64 limit);
     // Notes a file or folder left out or not restored, with the reason.
     void omit(const QString& path, const QString& reason);
 

@@ -37,7 +37,7 @@ const QString kNoFolderAllText = QStringLiteral(
     "Katalog na kopie zapasowe plików nie jest ustawiony !\nKopia zapasowa nie została utworzona. Wskaż folder w "
     "ustawieniach i spróbuj ponownie.");
 const QString kNoFilesText = QStringLiteral("Brak plików do utworzenia kopii zapasowej !");
-const QString kBackupRunningText = QStringLiteral(
+const QString kAnotherBackupRunningText = QStringLiteral(
     "Trwa tworzenie kopii zapasowej.\nKolejną kopię można utworzyć po jej zakończeniu.");
 const QString kIncompleteText = QStringLiteral("Kopia zapasowa niepełna - nie wszystkie pliki spakowano !");
 
@@ -135,7 +135,7 @@ bool TSearchForm::beginBackupCommand()
         return false;
     if (m_windows.form9->Backupfile1.IsBusy()) {
         // Say which of the two is running.
-        m_services.prompts.inform(m_windows.form9->Backupfile1.IsBackingUp() ? kBackupRunningText : kBackupBusyText,
+        m_services.prompts.inform(m_windows.form9->Backupfile1.IsBackingUp() ? kAnotherBackupRunningText : kBackupBusyText,
                                   PromptIcon::Information);
         return false;
     }
