@@ -3,6 +3,7 @@
 // details fields, the status line and the statistics. The long time is shown
 // without its time-zone part.
 
+#include "app/ProgramLocale.h"
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
@@ -15,12 +16,12 @@ namespace miotelnik {
 // longer forms) and the blanks that set it apart removed.
 QString longTimeFormatWithoutZone(const QLocale& locale);
 
-QString userShortDate(const QDate& date, const QLocale& locale = QLocale::system());
-QString userLongTime(const QTime& time, const QLocale& locale = QLocale::system());
+QString userShortDate(const QDate& date, const QLocale& locale = programLocale());
+QString userLongTime(const QTime& time, const QLocale& locale = programLocale());
 
 // The date-time stamp that names the files the program writes (the log, the
 // report, the undo file, the archives) and that DataSystemowa shows: the date
 // as "dd-MM-yyyy", a blank, and the long time with every ':' replaced by '-'.
-QString dateTimeStamp(const QDateTime& moment, const QLocale& locale = QLocale::system());
+QString dateTimeStamp(const QDateTime& moment, const QLocale& locale = programLocale());
 
 }  // namespace miotelnik

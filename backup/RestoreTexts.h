@@ -3,6 +3,7 @@
 // line, the file-list lines made from the archive's ID list, the restore
 // mode captions, the destination the user chose, and the outcome messages.
 
+#include "app/ProgramLocale.h"
 #include "backup/BackupTypes.h"
 
 #include <QLocale>
@@ -28,11 +29,11 @@ QString archiveTotalsText(qint32 fileCount, qint32 totalSize);
 // One line of the shown file list for one ID-list line "path TAB date=size":
 // "path z <short date>, size bajtów". A line without a TAB, or whose date
 // does not follow it, is shown as it stands.
-QString archiveMemoLine(const QString& idLine, const QLocale& locale = QLocale::system());
+QString archiveMemoLine(const QString& idLine, const QLocale& locale = programLocale());
 
 // The whole shown file list; an archive without an ID list gets one line
 // saying so.
-QStringList archiveMemoLines(const QStringList& idList, const QLocale& locale = QLocale::system());
+QStringList archiveMemoLines(const QStringList& idList, const QLocale& locale = programLocale());
 extern const QString kNoArchiveInfoText;
 
 // The folder a restore writes into: empty for the stored locations; the

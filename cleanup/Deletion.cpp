@@ -121,24 +121,34 @@ QString keptFileText(DeleteOutcome outcome)
     case DeleteOutcome::InUse: return QStringLiteral("Plik jest w użyciu - nie usunięto !");
     case DeleteOutcome::ReadOnly: return QStringLiteral("Plik tylko do odczytu - nie usunięto !");
     case DeleteOutcome::Refused: return QStringLiteral("Nie można usunąć pliku !");
-    case DeleteOutcome::Replaced:
-        return QStringLiteral("Pod tą nazwą jest już inny plik niż znaleziony - nie usunięto !");
-    case DeleteOutcome::Redirected:
-        return QStringLiteral("Folder na ścieżce pliku zamieniono na dowiązanie - nie usunięto !");
+    case DeleteOutcome::Replaced: return QStringLiteral("Plik podmieniony - nie usunięto !");
+    case DeleteOutcome::Redirected: return QStringLiteral("Folder zamieniony - nie usunięto !");
     case DeleteOutcome::Deleted:
     case DeleteOutcome::AlreadyGone: break;
     }
     return {};
 }
 
+QString keptFileExplanation(DeleteOutcome outcome, const QString& path)
+{
+    switch (outcome) {
+    case DeleteOutcome::Replaced:
+        return QStringLiteral("Nie usunięto %1: pod tą nazwą jest teraz inny plik niż ten, który znaleziono.")
+            .arg(displayName(path));
+    case DeleteOutcome::Redirected:
+        return QStringLiteral("Nie usunięto %1: folder na ścieżce pliku zamieniono po skanowaniu na dowiązanie "
+                              "symboliczne.")
+            .arg(displayName(path));
+    default: return {};
+    }
+}
+
 QString clearedAttributesText(DeleteOutcome outcome)
 {
     switch (outcome) {
     case DeleteOutcome::Deleted: return QStringLiteral("Ustawiono normalny atrybut...");
-    case DeleteOutcome::Replaced:
-        return QStringLiteral("Pod tą nazwą jest już inny plik niż znaleziony - nie zmieniono atrybutów !");
-    case DeleteOutcome::Redirected:
-        return QStringLiteral("Folder na ścieżce pliku zamieniono na dowiązanie - nie zmieniono atrybutów !");
+    case DeleteOutcome::Replaced: return QStringLiteral("Plik podmieniony - atrybuty bez zmian !");
+    case DeleteOutcome::Redirected: return QStringLiteral("Folder zamieniony - atrybuty bez zmian !");
     default: return QStringLiteral("Nie można ustawić normalnego atrybutu !");
     }
 }
@@ -185,10 +195,9 @@ QString selectionSummary(const QStringList& paths)
     return text;
 }
 
-QString stoppedDeletionText(qsizetype deleted, qsizetype left)
+QString stoppedDeletionText(qsizetype deleted)
 {
-    return QStringLiteral("Usuwanie przerwane - usunięto: %1, pozostało: %2")
-        .arg(fileCountText(deleted), fileCountText(left));
+    return QStringLiteral("Przerwano - usunięto: ") + fileCountText(deleted);
 }
 
 QString fileCountText(qsizetype count)

@@ -89,6 +89,10 @@ DeleteOutcome deleteFoundFile(const QString& path, const OpenFiles& openFiles);
 // that remove the row.
 QString keptFileText(DeleteOutcome outcome);
 
+// The status line's fuller word on a file kept because it is not the file
+// that was found; empty for the other outcomes.
+QString keptFileExplanation(DeleteOutcome outcome, const QString& path);
+
 // The status label's text after "Ustaw normalny atrybut".
 QString clearedAttributesText(DeleteOutcome outcome);
 
@@ -106,8 +110,8 @@ DeletedFile recordedFile(const Assessment* lastAssessment, const QString& rowPat
 QString selectionSummary(const QStringList& paths);
 
 // The status label's text after a delete loop stopped by the user: how many
-// files it deleted and how many selected ones it did not reach.
-QString stoppedDeletionText(qsizetype deleted, qsizetype left);
+// files it deleted (the count of rows left shows beside it).
+QString stoppedDeletionText(qsizetype deleted);
 
 // "N plików", the program's file count (also for one file).
 QString fileCountText(qsizetype count);

@@ -106,6 +106,7 @@ int runScan(const ScanOptions& options, Console& console)
     }
 
     HeadlessScan scan;
+    scan.PathsOnly = true;  // --details looks at each listed file itself
     QElapsedTimer shown;
     if (console.progress) {
         shown.start();
@@ -132,12 +133,15 @@ int runScan(const ScanOptions& options, Console& console)
         return ExitFailure;
     }
 
-    const QStringList rows = ignored ? ignorePass(outcome.paths, ignored->lines, &*ignored).kept : outcome.paths;
+    const QStringList rows = ignored && !ignored->lines.isEmpty()
+                                 ? ignorePass(outcome.paths, ignored->lines, &*ignored).kept
+                                 : outcome.paths;
     const char end = options.nullSeparated ? '\0' : '\n';
     QByteArray text;
     for (const QString& path : rows) {
         if (!options.details) {
-            text += nativeBytes(path) + end;
+            appendNativeBytes(text, path);
+            text += end;
         } else if (const std::optional<QByteArray> line = detailsLine(path)) {
             text += *line + end;
         }

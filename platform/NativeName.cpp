@@ -4,6 +4,8 @@
 
 #include "platform/AnchoredPath.h"
 
+#include <QStringEncoder>
+
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
@@ -63,16 +65,34 @@ int validSequenceAt(const unsigned char* s, qsizetype i, qsizetype n)
     return 0;
 }
 
+bool hasRawBytes(QStringView name)
+{
+    const char16_t* p = name.utf16();
+    const char16_t* end = p + name.size();
+    for (; p < end; ++p) {
+        if (!QChar::isSurrogate(*p))
+            continue;
+        if (QChar::isHighSurrogate(*p) && p + 1 < end && QChar::isLowSurrogate(p[1])) {
+            ++p;  // a proper pair
+            continue;
+        }
+        if (isEscape(*p))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
-QString nativeName(QByteArrayView bytes)
+void appendNativeName(QString& out, QByteArrayView bytes)
 {
-    if (isAscii(bytes))
-        return QString::fromLatin1(bytes);
+    if (isAscii(bytes)) {
+        out += QLatin1StringView(bytes);
+        return;
+    }
     const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype n = bytes.size();
-    QString out;
-    out.reserve(n);
+    out.reserve(out.size() + n);  // never more characters than bytes
     qsizetype runStart = 0;  // start of the pending valid run
     qsizetype i = 0;
     while (i < n) {
@@ -88,24 +108,50 @@ QString nativeName(QByteArrayView bytes)
     }
     if (n > runStart)
         out += QString::fromUtf8(bytes.sliced(runStart, n - runStart));
+}
+
+QString nativeName(QByteArrayView bytes)
+{
+    if (isAscii(bytes))
+        return QString::fromLatin1(bytes);
+    QString out;
+    appendNativeName(out, bytes);
     return out;
 }
 
 bool hasRawBytes(const QString& name)
 {
-    const char16_t* p = reinterpret_cast<const char16_t*>(name.utf16());
+    return hasRawBytes(QStringView(name));
+}
+
+void appendNativeBytes(QByteArray& out, QStringView name)
+{
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    auto put = [&](QStringView run) {
+        const qsizetype at = out.size();
+        out.resize(at + utf8.requiredSpace(run.size()));
+        const char* end = utf8.appendToBuffer(out.data() + at, run);
+        out.truncate(end - out.constData());
+    };
+    const char16_t* p = name.utf16();
     const char16_t* end = p + name.size();
-    for (; p < end; ++p) {
-        if (!QChar::isSurrogate(*p))
-            continue;
+    const char16_t* runStart = p;
+    while (p < end) {
         if (QChar::isHighSurrogate(*p) && p + 1 < end && QChar::isLowSurrogate(p[1])) {
-            ++p;  // a proper pair
+            p += 2;
             continue;
         }
-        if (isEscape(*p))
-            return true;
+        if (isEscape(*p)) {
+            if (p > runStart)
+                put(QStringView(runStart, p));
+            out += char(*p - escapeBase);
+            runStart = ++p;
+            continue;
+        }
+        ++p;
     }
-    return false;
+    if (end > runStart)
+        put(QStringView(runStart, end));
 }
 
 QByteArray nativeBytes(const QString& name)
@@ -114,27 +160,7 @@ QByteArray nativeBytes(const QString& name)
         return name.toUtf8();
     QByteArray out;
     out.reserve(name.size() * 3);
-    const char16_t* p = reinterpret_cast<const char16_t*>(name.utf16());
-    const char16_t* end = p + name.size();
-    const char16_t* runStart = p;
-    auto flush = [&](const char16_t* upTo) {
-        if (upTo > runStart)
-            out += QStringView(runStart, upTo).toUtf8();
-    };
-    while (p < end) {
-        if (QChar::isHighSurrogate(*p) && p + 1 < end && QChar::isLowSurrogate(p[1])) {
-            p += 2;
-            continue;
-        }
-        if (isEscape(*p)) {
-            flush(p);
-            out += char(*p - escapeBase);
-            runStart = ++p;
-            continue;
-        }
-        ++p;
-    }
-    flush(end);
+    appendNativeBytes(out, name);
     return out;
 }
 

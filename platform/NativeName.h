@@ -22,10 +22,17 @@ namespace miotelnik {
 
 // The bytes of a name or path as text, losslessly.
 QString nativeName(QByteArrayView bytes);
+// The same text appended to `out` (one allocation at most, none when `out`
+// has room for as many characters as there are bytes).
+void appendNativeName(QString& out, QByteArrayView bytes);
 
 // The exact bytes of a name or path made by nativeName (or typed by the
 // user: ordinary text becomes UTF-8).
 QByteArray nativeBytes(const QString& name);
+
+// The same bytes appended to `out`, without a buffer of their own (for long
+// lists of paths).
+void appendNativeBytes(QByteArray& out, QStringView name);
 
 // True when the text holds a byte that was not valid UTF-8.
 bool hasRawBytes(const QString& name);

@@ -2,6 +2,7 @@
 
 #include "reports/FoundFileList.h"
 
+#include "platform/FolderReader.h"
 #include "platform/NativeName.h"
 #include "platform/TextCodec.h"
 
@@ -50,7 +51,20 @@ QByteArray listFileBytes(const QStringList& rows)
 QStringList listRowsFromBytes(const QByteArray& bytes)
 {
     const qsizetype nul = bytes.indexOf('\0');
-    return decodeLines(nul < 0 ? bytes : bytes.left(nul)).lines;
+    DecodedLines decoded = decodeLines(nul < 0 ? bytes : bytes.left(nul));
+    if (decoded.originals.isEmpty())
+        return std::move(decoded.lines);
+    // A line that is not UTF-8 and names a file of this system as it
+    // stands is that file, whose name is not UTF-8: it keeps its bytes.
+    for (QString& line : decoded.lines) {
+        const auto original = decoded.originals.constFind(line);
+        if (original == decoded.originals.constEnd() || !original->startsWith('/'))
+            continue;
+        const QString exact = nativeName(*original);
+        if (EntryFacts facts; factsAt(exact, facts))
+            line = exact;
+    }
+    return std::move(decoded.lines);
 }
 
 std::optional<FileError> saveFoundFileList(const QString& path, const QStringList& rows)

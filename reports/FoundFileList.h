@@ -2,7 +2,9 @@
 // Found-file list files (".mff"): the results rows, one full path per line,
 // written with the exact bytes of each path (UTF-8 for every name that is)
 // and CR LF after every line, no header; read back line by line: a UTF-8
-// line as UTF-8, any other line as windows-1250 (files made on Windows).
+// line as UTF-8; any other line as the same bytes when they name a file or
+// folder that is there (a name that is not UTF-8 comes back as the file it
+// names), otherwise as windows-1250 (files made on Windows).
 
 #include "platform/Prompts.h"
 #include "reports/TextFiles.h"
@@ -35,9 +37,10 @@ QString listFilePath(const QString& chosenName);
 // The exact bytes of every row, CR LF after each; no rows give no bytes.
 QByteArray listFileBytes(const QStringList& rows);
 
-// The rows of a list file's bytes: a NUL ends the text; lines end at CR LF,
-// a lone CR or a lone LF; a last line without a break is kept, the final
-// break adds no row, an empty line inside is an empty row.
+// The rows of a list file's bytes, decoded as said above: a NUL ends the
+// text; lines end at CR LF, a lone CR or a lone LF; a last line without a
+// break is kept, the final break adds no row, an empty line inside is an
+// empty row.
 QStringList listRowsFromBytes(const QByteArray& bytes);
 
 std::optional<FileError> saveFoundFileList(const QString& path, const QStringList& rows);

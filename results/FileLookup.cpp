@@ -4,11 +4,14 @@
 #include "platform/DosDateTime.h"
 #include "platform/FileAttributes.h"
 #include "platform/FolderReader.h"
+#include "platform/NativeName.h"
 
 #include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace miotelnik {
 
@@ -31,9 +34,16 @@ bool isCoreDump(QIODevice& file)
 FileContent readContent(const QString& path, const QString& name)
 {
     FileContent content;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Through the platform layer, so that a name that is not UTF-8 is read
+    // too; a link or a FIFO put there since the look is not followed or
+    // waited on.
+    const int fd = openNative(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+    QFile file;
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
         return content;
+    }
     content.programArchive = readsAsBackupArchive(file, name);
     if (name.compare(QLatin1StringView("core"), Qt::CaseInsensitive) == 0)
         content.coreDump = isCoreDump(file);

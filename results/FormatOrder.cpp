@@ -2,6 +2,7 @@
 
 #include "results/FormatOrder.h"
 
+#include "app/ProgramLocale.h"
 #include "results/FormatDescriptions.h"
 
 #include <QCollator>
@@ -17,7 +18,7 @@ std::vector<int> formatRowOrder(bool alphabetical)
     std::iota(order.begin(), order.end(), 0);
     if (!alphabetical)
         return order;
-    QCollator collator{QLocale::system()};
+    QCollator collator{programLocale()};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     const auto rows = formatRows();
     std::vector<QString> captions;

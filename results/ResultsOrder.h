@@ -3,6 +3,7 @@
 // user's language, letter case ignored ("ą" next to "a", "B" next to "b").
 // Rows equal but for case keep the order they came in.
 
+#include "app/ProgramLocale.h"
 #include <QCollator>
 #include <QString>
 #include <QStringList>
@@ -14,7 +15,7 @@ namespace miotelnik {
 
 class ResultsOrder {
 public:
-    explicit ResultsOrder(const QLocale& locale = QLocale::system());
+    explicit ResultsOrder(const QLocale& locale = programLocale());
 
     bool less(const QString& a, const QString& b) const;
 

@@ -4,6 +4,7 @@
 #include "results/RiskAssessment.h"
 
 #include "app/UserDateTime.h"
+#include "platform/NativeName.h"
 #include "results/LinuxLeftovers.h"
 #include "results/ProtectedNames.h"
 
@@ -188,15 +189,17 @@ Assessment assessRisk(const FileFacts& facts, const QLocale& locale)
     const QString date = userShortDate(facts.modified.date(), locale);
     const QString time = userLongTime(facts.modified.time(), locale);
 
-    a.name = facts.name;
-    a.extension = extensionOf(facts.name);
+    // Shown with the stand-in for every byte of a name that is not UTF-8;
+    // the rules read the name itself.
+    a.name = displayName(facts.name);
+    a.extension = extensionOf(a.name);
     a.sizeText = QStringLiteral("%1 bajtów,  %2 KB").arg(facts.size).arg(kilobytes);
-    a.path = facts.path;
+    a.path = displayName(facts.path);
     a.modifiedText = date + QStringLiteral(",  ") + time;
     if (facts.attributes)
         a.attributeText = attributeText(*facts.attributes);
 
-    const RiskRule rule = riskRule(a.name, a.extension, facts.size, facts.content);
+    const RiskRule rule = riskRule(facts.name, extensionOf(facts.name), facts.size, facts.content);
     const RiskLevelLook& look = riskLevelLook(rule.level);
     a.comment = rule.comment;
     a.commentColour = rule.commentColour;

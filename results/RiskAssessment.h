@@ -4,6 +4,7 @@
 // and the status line show. A pure function; the caller looks the file up,
 // writes the labels and plays the sound.
 
+#include "app/ProgramLocale.h"
 #include "app/Rgb.h"
 
 #include <QDateTime>
@@ -111,7 +112,7 @@ struct Assessment {
     QString statusLine;                   // the status bar's single panel
 };
 
-Assessment assessRisk(const FileFacts& facts, const QLocale& locale = QLocale::system());
+Assessment assessRisk(const FileFacts& facts, const QLocale& locale = programLocale());
 
 // Texts of the main window's status label around the results list.
 QString focusedFileStatusText();   // after an assessment

@@ -61,6 +61,7 @@ void ThlcFileSearch::Start()
     run->folders = m_folders;
     run->masks = m_masks;
     run->recursive = Recursive;
+    run->pathsOnly = PathsOnly;
     run->probe = WorkerProbe;
     const QString current = QDir::currentPath();
     QHash<QString, int> groupOf;
@@ -219,10 +220,16 @@ void ThlcFileSearch::deliver(const std::shared_ptr<detail::SearchRun>& run)
             // is ignored by the walk.
             bool Continue = true;
             if (fromFile ? bool(OnFileFound || OnPathChange) : bool(OnPathChange)) {
-                QString fullName = report.path;
-                if (!fullName.endsWith(u'/'))
-                    fullName += u'/';
-                fullName += report.rec.Name;
+                // A file report holds the whole path; a folder report the
+                // folder above and the name.
+                QString folderName;
+                if (!fromFile) {
+                    folderName = report.path;
+                    if (!folderName.endsWith(u'/'))
+                        folderName += u'/';
+                    folderName += report.rec.Name;
+                }
+                const QString& fullName = fromFile ? report.path : folderName;
                 const EntryKind kind = fromFile                   ? EntryKind::File
                                        : report.rec.Name.isEmpty() ? entryKindAt(fullName)
                                                                    : EntryKind::Folder;
@@ -248,6 +255,13 @@ void ThlcFileSearch::deliver(const std::shared_ptr<detail::SearchRun>& run)
                 run->pairEndedSeen[size_t(pair)] = 1;
                 run->pairEnded[size_t(pair)].store(true, std::memory_order_relaxed);
             }
+        }
+
+        batch.clear();
+        {
+            std::lock_guard lock(run->mutex);
+            if (run->spare.size() < detail::SearchRun::capacity / detail::SearchRun::batchSize + 2)
+                run->spare.push_back(std::move(batch));
         }
 
         if (slice.elapsed() >= deliverySliceMs) {

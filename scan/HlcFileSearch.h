@@ -100,6 +100,12 @@ public:
 
     bool Recursive = true;    // copied at Start
     bool SharedWalk = false;  // copied at Start
+    // For a handler that needs only the path of each file found: a file
+    // event's SearchRec then holds nothing but what the folder listing told
+    // (Facts.kind File; no name, size, times or identity), so the walk
+    // neither looks at each matching file, which would be most of the cost
+    // of a find, nor makes a text of its name. Copied at Start.
+    bool PathsOnly = false;
     // Called on the worker thread with each folder the walk reads, before it
     // is read (copied at Start). An exception from it ends the walk as a
     // failed one: the way tests make a worker fail.

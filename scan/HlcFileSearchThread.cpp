@@ -18,12 +18,13 @@
 
 #include <cerrno>
 #include <chrono>
+#include <algorithm>
 #include <exception>
 
 namespace miotelnik {
 
 namespace {
-constexpr size_t batchSize = 256;
+constexpr size_t batchSize = detail::SearchRun::batchSize;
 constexpr auto flushInterval = std::chrono::milliseconds(10);
 }  // namespace
 
@@ -77,8 +78,15 @@ struct THlcFileSearchThread::Walk {
         }
         run.queued += batch.size();
         run.batches.push_back(std::move(batch));
-        batch = {};
-        batch.reserve(batchSize);
+        // An emptied batch the main thread gave back, so that the walk does
+        // not keep taking fresh memory for its reports.
+        if (!run.spare.empty()) {
+            batch = std::move(run.spare.back());
+            run.spare.pop_back();
+        } else {
+            batch = {};
+            batch.reserve(batchSize);
+        }
         const bool post = !run.notifyPending;
         run.notifyPending = true;
         lock.unlock();
@@ -117,27 +125,51 @@ struct THlcFileSearchThread::Walk {
     void reportFile(const FolderHandle& folder, const char* cname, std::string_view name,
                     const QString& path)
     {
-        EntryFacts facts;
-        if (!folder.stat(cname, facts) || facts.kind != EntryKind::File)
-            return;  // gone, or no longer a plain file
         SearchRec rec;
-        rec.Time = dosDateTimeFromUnix(facts.modified);
-        rec.FullSize = facts.size;
-        rec.Size = qint32(quint32(quint64(facts.size)));
-        rec.Attr = dosAttributesOf(name, facts);
-        rec.Name = nativeName(QByteArrayView(name));
-        rec.Facts = facts;
-        for (int hit : hits) {
-            const int pair = (*group)[size_t(hit)];
+        if (run.pathsOnly) {
+            rec.Facts.kind = EntryKind::File;  // as the listing says
+        } else {
+            EntryFacts facts;
+            if (!folder.stat(cname, facts) || facts.kind != EntryKind::File)
+                return;  // gone, or no longer a plain file
+            rec.Time = localDosTime(facts.modified);
+            rec.FullSize = facts.size;
+            rec.Size = qint32(quint32(quint64(facts.size)));
+            rec.Attr = dosAttributesOf(name, facts);
+            rec.Name = nativeName(QByteArrayView(name));
+            rec.Facts = facts;
+        }
+        // The whole path is made here, on the walk's thread, in one piece,
+        // so that the main thread only hands it on.
+        QString whole;
+        whole.reserve(path.size() + qsizetype(name.size()));
+        whole += path;
+        appendNativeName(whole, QByteArrayView(name));
+        for (size_t h = 0; h < hits.size(); ++h) {
+            const int pair = (*group)[size_t(hits[h])];
             if (pairEnded(pair))
                 continue;
+            const bool last = h + 1 == hits.size();
             SearchReport r;
             r.kind = SearchReport::Kind::File;
             r.target = pair;
-            r.path = path;
-            r.rec = rec;
+            r.path = last ? std::move(whole) : whole;
+            r.rec = last ? std::move(rec) : rec;
             push(std::move(r));
         }
+    }
+
+    // Files of a folder mostly share their modification second: the local
+    // time conversion is done once per second met.
+    qint64 lastModified = -1;
+    DosDateTime lastTime = 0;
+    DosDateTime localDosTime(qint64 modified)
+    {
+        if (modified != lastModified || lastModified < 0) {
+            lastTime = dosDateTimeFromUnix(modified);
+            lastModified = modified;
+        }
+        return lastTime;
     }
 
     void reportUnreadable(const QString& folderPath, int error)
@@ -285,7 +317,7 @@ struct THlcFileSearchThread::Walk {
         else if (!parent.stat(cname, facts) || facts.kind != EntryKind::Folder)
             return true;  // gone, or replaced by something else
         SearchRec rec;
-        rec.Time = dosDateTimeFromUnix(facts.modified);
+        rec.Time = localDosTime(facts.modified);
         rec.Attr = dosAttributesOf(name, facts);
         rec.Name = nativeName(QByteArrayView(name));
         rec.Facts = facts;

@@ -26,7 +26,9 @@ struct SearchReport {
     enum class Kind : quint8 { File, Folder, Unreadable };
     Kind kind = Kind::File;
     int target = 0;  // the pair (File) or the walk group (Folder, Unreadable)
-    QString path;    // the folder part, as the walk holds it; Unreadable: the folder
+    // File: the whole path (the folder as the walk holds it and the name);
+    // Folder: the folder part; Unreadable: the folder.
+    QString path;
     SearchRec rec;
     int error = 0;   // Unreadable: the errno value
 };
@@ -44,6 +46,7 @@ struct SearchRun {
     // pair is a group of its own, in pair order.
     std::vector<std::vector<int>> groups;
     bool recursive = true;
+    bool pathsOnly = false;
     std::function<void(const QString& folder)> probe;
 
     std::atomic<bool> terminated{false};
@@ -54,6 +57,7 @@ struct SearchRun {
     std::mutex mutex;
     std::condition_variable spaceFreed;
     std::deque<std::vector<SearchReport>> batches;
+    std::vector<std::vector<SearchReport>> spare;  // delivered batches, emptied, for reuse
     size_t queued = 0;      // reports in `batches`
     bool finished = false;  // the worker has returned from Execute
     QString failure;        // why the worker ended early; empty when it completed
@@ -67,6 +71,7 @@ struct SearchRun {
     bool ended = false;  // the end handling has run
 
     static constexpr size_t capacity = 4096;  // reports waiting at most
+    static constexpr size_t batchSize = 256;  // reports handed over at a time
 };
 
 }  // namespace detail

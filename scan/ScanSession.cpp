@@ -71,14 +71,35 @@ void ScanSession::stopAll()
         search->Stop();
 }
 
+namespace {
+size_t pathHash(const QString& path)
+{
+    return qHash(path, QHashSeed::globalSeed());
+}
+}  // namespace
+
 bool FoundPaths::add(const QString& path)
 {
-    const qsizetype before = m_seen.size();
-    m_seen.insert(path);  // one hash lookup per find
-    if (m_seen.size() == before)
+    const qsizetype before = m_byHash.size();
+    qsizetype& listed = m_byHash[pathHash(path)];  // one lookup per find
+    if (m_byHash.size() > before) {
+        listed = m_paths.size();
+    } else if (m_paths.at(listed) == path) {
         return false;
+    } else {
+        const qsizetype aside = m_sharedHash.size();
+        m_sharedHash.insert(path);
+        if (m_sharedHash.size() == aside)
+            return false;
+    }
     m_paths.append(path);
     return true;
+}
+
+bool FoundPaths::contains(const QString& path) const
+{
+    const auto it = m_byHash.constFind(pathHash(path));
+    return it != m_byHash.constEnd() && (m_paths.at(*it) == path || m_sharedHash.contains(path));
 }
 
 struct HeadlessScan::Parts {
@@ -101,6 +122,7 @@ HeadlessScan::Outcome HeadlessScan::run(ScanMode mode, const QString& folder, bo
     p.found = FoundPaths();
     bool over = false;
     for (ThlcFileSearch* search : p.session.components()) {
+        search->PathsOnly = PathsOnly;
         search->OnFileFound = [&p](ThlcFileSearch*, const QString& name, const SearchRec&, bool&) {
             p.found.add(name);
         };

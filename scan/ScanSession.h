@@ -9,6 +9,7 @@
 #include "scan/MaskCatalogue.h"
 #include "scan/ScanRun.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -87,13 +88,17 @@ class FoundPaths {
 public:
     // True when the path was not listed yet and has been appended.
     bool add(const QString& path);
-    bool contains(const QString& path) const { return m_seen.contains(path); }
+    bool contains(const QString& path) const;
     const QStringList& paths() const { return m_paths; }
     qsizetype size() const { return m_paths.size(); }
 
 private:
+    // Where a path is listed, by its hash: a lookup compares numbers, and
+    // the text only when the hashes are equal. Paths whose hash an earlier
+    // different path has already taken (next to never) are kept aside.
+    QHash<size_t, qsizetype> m_byHash;
+    QSet<QString> m_sharedHash;
     QStringList m_paths;
-    QSet<QString> m_seen;
 };
 
 // A whole scan without a window: four components of its own, driven by a
@@ -109,6 +114,10 @@ public:
 
     // Called once for every folder that could not be read, as it is met.
     std::function<void(const ScanSession::UnreadableFolder&)> OnUnreadable;
+
+    // True when only the paths are wanted: the walk then does not look at
+    // each found file (ThlcFileSearch::PathsOnly).
+    bool PathsOnly = false;
 
     // The unique paths found, in order of arrival. An error text when the
     // scan could not be started; the folders that could not be read; why

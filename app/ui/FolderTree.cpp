@@ -4,7 +4,10 @@
 
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace miotelnik {
 
@@ -19,6 +22,11 @@ FolderTree::FolderTree(QWidget* parent)
     for (int column = 1; column < m_model->columnCount(); ++column)
         hideColumn(column);
     header()->hide();
+    // One column as wide as its widest shown row: a deep folder scrolls
+    // sideways instead of being cut to its arrow.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformRowHeights(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -32,12 +40,16 @@ FolderTree::FolderTree(QWidget* parent)
     // The listing comes in the background and is sorted after it arrives:
     // until the user picks a folder, each folder read on the way to the start
     // folder brings it back into view once the rows have settled.
+    // Once the user has moved around in the tree (or picked a folder), a
+    // folder read again never pulls the view back.
     connect(m_model, &QFileSystemModel::directoryLoaded, this, [this](const QString& folder) {
-        if (m_chosen || !m_folder.startsWith(folder))
+        if (m_chosen || m_browsed || !m_folder.startsWith(folder))
             return;
         QTimer::singleShot(0, this, [this] {
-            if (!m_chosen && currentIndex().isValid())
+            if (!m_chosen && !m_browsed && currentIndex().isValid()) {
                 scrollTo(currentIndex(), QAbstractItemView::PositionAtTop);
+                showSideways(currentIndex());
+            }
         });
     });
     revealStartFolder();
@@ -62,15 +74,67 @@ void FolderTree::revealStartFolder()
     scrollTo(index, QAbstractItemView::PositionAtTop);
 }
 
+void FolderTree::showSideways(const QModelIndex& index)
+{
+    // The row's own start (its indentation) at the left edge, less a step
+    // so the arrow shows too.
+    const int left = visualRect(index).left() + horizontalOffset() - indentation();
+    horizontalScrollBar()->setValue(std::max(0, left));
+}
+
 void FolderTree::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QTreeView::currentChanged(current, previous);
+    if (m_choiceRemoved) {
+        // The chosen folder went away and the selection slid onto another
+        // row: that row is no choice of the user's.
+        m_choiceRemoved = false;
+        QTimer::singleShot(0, this, [this] {
+            m_revealing = true;
+            selectionModel()->clear();
+            m_revealing = false;
+        });
+        return;
+    }
     if (m_revealing || !current.isValid())
         return;
     m_chosen = true;
     m_folder = m_model->filePath(current);
     expand(current);
+    QTimer::singleShot(0, this, [this] {
+        if (currentIndex().isValid())
+            showSideways(currentIndex());
+    });
     emit folderChanged(m_folder);
+}
+
+void FolderTree::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end)
+{
+    for (QModelIndex row = currentIndex(); row.isValid(); row = row.parent()) {
+        if (row.parent() == parent && row.row() >= start && row.row() <= end) {
+            m_choiceRemoved = true;
+            break;
+        }
+    }
+    QTreeView::rowsAboutToBeRemoved(parent, start, end);
+}
+
+void FolderTree::mousePressEvent(QMouseEvent* event)
+{
+    m_browsed = true;
+    QTreeView::mousePressEvent(event);
+}
+
+void FolderTree::wheelEvent(QWheelEvent* event)
+{
+    m_browsed = true;
+    QTreeView::wheelEvent(event);
+}
+
+void FolderTree::keyPressEvent(QKeyEvent* event)
+{
+    m_browsed = true;
+    QTreeView::keyPressEvent(event);
 }
 
 }  // namespace miotelnik

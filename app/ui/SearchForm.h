@@ -422,6 +422,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Layout (SearchFormLayout.cpp, SearchFormMenu.cpp, SearchFormAbout.cpp)

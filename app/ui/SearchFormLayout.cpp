@@ -1,8 +1,11 @@
 // The main window's frame: the left column, the page control with its tabs,
-// the gauge under it and the status bar. Fixed geometry, as the window is of
-// fixed size.
+// the gauge under it and the status bar. Fixed geometry at the design size
+// (886 x 488, the smallest the window gets); an enlarged window gives the
+// extra room to the page control (the results list grows with its tab), the
+// gauge and the status bar, and keeps "Zamknij program" at the top right.
 
 #include "app/ui/CheckListBox.h"
+#include "app/ui/FittingLabel.h"
 #include "app/ui/FixedTabWidget.h"
 #include "app/ui/FolderTree.h"
 #include "app/ui/ProgramFont.h"
@@ -12,12 +15,15 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QResizeEvent>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace miotelnik {
 
@@ -60,10 +66,10 @@ void TSearchForm::buildFrame()
     setObjectName(QStringLiteral("SearchForm"));
     setWindowTitle(kCaption);
     setWindowIcon(QIcon(QStringLiteral(":/icons/miotelnik.png")));
-    // Single fixed border: system menu, minimise and close, no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(kClientWidth, kClientHeight);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    setMinimumSize(kClientWidth, kClientHeight);
+    resize(kClientWidth, kClientHeight);
     setFont(programFont());
 
     buildLeftColumn();
@@ -91,10 +97,23 @@ void TSearchForm::buildFrame()
     connect(Button1, &QPushButton::clicked, this, &TSearchForm::Button1Click);
 }
 
+void TSearchForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int wider = std::max(0, width() - kClientWidth);
+    const int taller = std::max(0, height() - kClientHeight);
+    PageControl->setGeometry(kColumnWidth, 0, kPageWidth + wider, kPageHeight + taller);
+    EncartaGauge->setGeometry(kColumnWidth + 2, kPageHeight + taller, kGaugeWidth + wider, kGaugeHeight);
+    const int statusTop = kPageHeight + kGaugeHeight + 1;
+    StatusBar1->setGeometry(0, statusTop + taller, width(), kClientHeight - statusTop);
+    Button1->move(width() - 100, 5);
+}
+
 void TSearchForm::buildLeftColumn()
 {
+    // Every label of the column keeps its text whole however long it gets.
     auto label = [this](const char* name, const QString& text, int x, int y, int width, bool bold = false) {
-        auto* l = named(new QLabel(text, this), name);
+        QLabel* l = named(new FittingLabel(text, this), name);
         l->setGeometry(x, y, width, kRowHeight);
         if (bold) {
             QFont f;

@@ -108,6 +108,8 @@ bool TSearchForm::deleteFocusedRow(const OpenFiles& openFiles, FoundFiles& files
     if (!removesRow(outcome)) {
         // Kept: the row stays, nothing is recorded or counted.
         Label12->setText(keptFileText(outcome));
+        if (const QString why = keptFileExplanation(outcome, path); !why.isEmpty())
+            setStatusLine(why);
         return false;
     }
 
@@ -184,8 +186,7 @@ qsizetype TSearchForm::deleteSelectedRows(const OpenFiles& openFiles)
     EncartaGauge->setValue(selected.empty() ? 0 : int(visited * 100 / qsizetype(selected.size())));
 
     QThread::msleep(kAfterLoopPause);
-    Label12->setText(m_deletionStopped ? stoppedDeletionText(visited - kept, qsizetype(selected.size()) - visited)
-                                       : deletedSelectionText(kept));
+    Label12->setText(m_deletionStopped ? stoppedDeletionText(visited - kept) : deletedSelectionText(kept));
     return kept;
 }
 

@@ -4,6 +4,7 @@
 // run lists and shows what came of it.
 
 #include "app/UserDateTime.h"
+#include "app/ProgramLocale.h"
 #include "app/ui/CheckListBox.h"
 #include "app/ui/SearchForm.h"
 #include "platform/Prompts.h"
@@ -30,7 +31,7 @@ namespace {
 // behind.
 QString stampNow()
 {
-    return dateTimeStamp(QDateTime::currentDateTime(), QLocale::system());
+    return dateTimeStamp(QDateTime::currentDateTime(), programLocale());
 }
 
 // The entries of the full-list window's list (ListBox2 of TForm1): the files
@@ -107,7 +108,7 @@ bool TSearchForm::writeDeletionLog()
 void TSearchForm::RaportHTMLClick()
 {
     const HtmlExportResult result = exportHtmlReport(m_services.prompts, runRecord(), QDateTime::currentDateTime(),
-                                                     QLocale::system(), stampNow);
+                                                     programLocale(), stampNow);
     if (result.error) {
         reportFailure(result.error->message);
         return;

@@ -1,6 +1,7 @@
 #include "results/ui/GoToLocationForm.h"
 
 #include "app/ui/ProgramFont.h"
+#include "platform/NativeName.h"
 #include "platform/Shell.h"
 #include "results/FileLocation.h"
 #include "results/ui/ModalWindow.h"
@@ -41,11 +42,18 @@ void TForm5::openModal()
     Edit1->setFocus();
 }
 
+void TForm5::setFolder(const QString& folder)
+{
+    m_folder = folder;
+    Edit1->setText(displayName(folder));
+}
+
 void TForm5::Button2Click()
 {
     // Whatever the desktop makes of it is its own affair: the outcome is not
     // examined, as a folder that is gone is reported by the file manager.
-    m_services.shell.open(Edit1->text());
+    const QString typed = Edit1->text();
+    m_services.shell.open(typed == displayName(m_folder) ? m_folder : typed);
     close();
 }
 

@@ -23,6 +23,11 @@ public:
     // caller.
     void openModal();
 
+    // The folder to offer: Edit1 shows it with the stand-in for every byte
+    // of a name that is not UTF-8, and unless the user changes the text,
+    // that exact folder is opened.
+    void setFolder(const QString& folder);
+
     void Button2Click();  // "Idź do lokalizacji pliku": opens Edit1's folder and closes
     void Button1Click();  // "Anuluj": closes, opening nothing
 
@@ -35,6 +40,7 @@ protected:
 
 private:
     Services m_services;
+    QString m_folder;
 };
 
 }  // namespace miotelnik

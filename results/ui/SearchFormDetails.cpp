@@ -82,7 +82,7 @@ void TSearchForm::Iddolokalizacjipliku1Click()
     if (!path || !m_windows.form5)
         return;
     Label12->setText(QString::fromUtf8(goingToLocationText));
-    m_windows.form5->Edit1->setText(folderOfPath(*path));
+    m_windows.form5->setFolder(folderOfPath(*path));
     m_windows.form5->openModal();
 }
 

@@ -12,6 +12,7 @@
 #include "results/ui/DetailsForm.h"
 #include "results/ui/FullListForm.h"
 #include "app/UserDateTime.h"
+#include "platform/NativeName.h"
 #include "scan/ResultsRowIndex.h"
 #include "scan/ui/AnimatePlayer.h"
 
@@ -134,6 +135,15 @@ void TSearchForm::Button11Click()
 
 void TSearchForm::startScan(ScanMode mode)
 {
+    // The chosen folder was removed or renamed since it was picked: no scan
+    // of whatever lies there now.
+    const QString folder = DhCheckFolder1->currentFolder();
+    if (EntryFacts facts; !factsAt(folder, facts, true) || facts.kind != EntryKind::Folder) {
+        m_services.prompts.inform(
+            QStringLiteral("Wybrany folder już nie istnieje:\n%1\n\nWybierz w drzewie folder do przeszukania.")
+                .arg(displayName(folder)));
+        return;
+    }
     scanStartCommonSteps(mode);
     if (scanStartMaskPart(mode))
         countScanStart();  // Liczba and Data in the registry, Label16

@@ -2,6 +2,7 @@
 // and the order of its creation, ending and destruction steps.
 
 #include "app/ui/CheckListBox.h"
+#include "app/ui/FittingLabel.h"
 #include "app/ui/FolderTree.h"
 #include "app/ui/HintDisplayTime.h"
 #include "app/ui/ProgramWindows.h"
@@ -14,6 +15,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileSystemModel>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,8 +24,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 #include <QToolTip>
 #include <memory>
@@ -53,14 +58,25 @@ protected:
     }
 };
 
-TEST_F(MainWindow, FrameIsFixedWithTheDesignCaption)
+// The design size is the default and the smallest; a larger window gives
+// its room to the results list, the tabs and the gauge.
+TEST_F(MainWindow, FrameHasTheDesignSizeAndGrows)
 {
     EXPECT_EQ(form->windowTitle(), QStringLiteral(" Miotelnik 8.0 Professional") + QString(175, u' '));
+    EXPECT_EQ(form->size(), QSize(886, 488));
     EXPECT_EQ(form->minimumSize(), QSize(886, 488));
-    EXPECT_EQ(form->maximumSize(), QSize(886, 488));
-    EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_EQ(child<QProgressBar>("EncartaGauge")->size(), QSize(687, 15));
+
+    form->show();
+    const QSize list = form->ListBox1->size();
+    form->resize(1286, 788);
+    QApplication::processEvents();
+    EXPECT_EQ(child<QProgressBar>("EncartaGauge")->geometry(), QRect(198, 753, 1087, 15));
+    EXPECT_EQ(form->ListBox1->size(), list + QSize(400, 300));
+    EXPECT_EQ(form->Button1->geometry().right(), 1286 - 5);
+    EXPECT_EQ(form->StatusBar1->geometry().bottom(), 787);
     EXPECT_EQ(form->statusLine(), QString());
     form->setStatusLine(QStringLiteral("Gotowe !"));
     EXPECT_EQ(form->statusLine(), QStringLiteral("Gotowe !"));
@@ -164,6 +180,29 @@ TEST_F(MainWindow, DesignTextsFitTheirControls)
     EXPECT_LE(form->Button1->geometry().right(), 885);
 }
 
+// The status and total labels of the left column are narrower than many of
+// the program's texts: those are drawn smaller, never cut.
+TEST_F(MainWindow, LongStatusTextsFitTheLeftColumn)
+{
+    const QStringList texts = {
+        QStringLiteral("Plik tylko do odczytu - nie usunięto !"), QStringLiteral("Plik jest w użyciu - nie usunięto !"),
+        QStringLiteral("Dodano plik(i) do listy ignorowań"),     QStringLiteral("Plik podmieniony - nie usunięto !"),
+        QStringLiteral("Folder zamieniony - atrybuty bez zmian !"), QStringLiteral("Przerwano - usunięto: 20000 plików"),
+        QStringLiteral("Nie można ustawić normalnego atrybutu !"),
+    };
+    for (const QString& text : texts) {
+        form->Label12->setText(text);
+        auto* label = qobject_cast<FittingLabel*>(form->Label12);
+        ASSERT_NE(label, nullptr);
+        EXPECT_LE(QFontMetrics(label->fittedFont()).horizontalAdvance(text), label->contentsRect().width())
+            << text.toStdString();
+    }
+    form->Label26->setText(QStringLiteral("38675 Kb,  38 MB"));
+    const auto* total = qobject_cast<FittingLabel*>(form->Label26);
+    ASSERT_NE(total, nullptr);
+    EXPECT_LE(QFontMetrics(total->fittedFont()).horizontalAdvance(total->text()), total->contentsRect().width());
+}
+
 TEST_F(MainWindow, ResultsListIsACheckListOnBlack)
 {
     CheckListBox* list = form->ListBox1;
@@ -228,6 +267,36 @@ TEST_F(MainWindow, FolderTreeStartsAtHomeWithTrailingSlash)
 {
     EXPECT_EQ(form->DhCheckFolder1->currentFolder(), folders::home());
     EXPECT_TRUE(form->DhCheckFolder1->currentFolder().endsWith(u'/'));
+}
+
+// A chosen folder removed outside the program stays the choice, with no row
+// highlighted instead of it, and the scan start says that it is gone.
+TEST_F(MainWindow, AChosenFolderThatGoesAwayIsNotSwappedForANeighbour)
+{
+    FolderTree* tree = form->DhCheckFolder1;
+    auto* model = static_cast<QFileSystemModel*>(tree->model());
+    const QString home = QDir::homePath();
+    for (const char* name : {"a", "b", "c"})
+        ASSERT_TRUE(QDir(home).mkpath(QString::fromLatin1(name)));
+    const QString chosen = home + QStringLiteral("/b");
+    form->show();
+    QTRY_VERIFY_WITH_TIMEOUT(model->index(home + QStringLiteral("/c")).isValid(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(model->index(chosen).isValid(), 5000);
+    tree->setCurrentIndex(model->index(chosen));
+    ASSERT_EQ(tree->currentFolder(), chosen);
+
+    ASSERT_TRUE(QDir(chosen).removeRecursively());
+    QTRY_VERIFY_WITH_TIMEOUT(!model->index(chosen).isValid(), 10000);
+    QApplication::processEvents();
+    EXPECT_EQ(tree->currentFolder(), chosen);
+    EXPECT_TRUE(tree->selectionModel()->selectedIndexes().isEmpty());
+
+    form->BezpiecznyClick();
+    ASSERT_EQ(seams.prompts.messages.size(), 1u);
+    EXPECT_EQ(seams.prompts.messages[0].text,
+              QStringLiteral("Wybrany folder już nie istnieje:\n%1\n\nWybierz w drzewie folder do przeszukania.")
+                  .arg(chosen));
+    EXPECT_FALSE(form->btnStop->isEnabled());  // no scan started
 }
 
 TEST_F(MainWindow, NonVisualPartsInTheirDesignStates)

@@ -361,8 +361,9 @@ TEST_F(DeletionCommands, ASwappedFolderDoesNotRedirectTheDeletion)
     EXPECT_EQ(rows(), QStringList{found});
     // No scan ran here, so the row is reached below its own folder (now the
     // link): the file there is not the one the walk saw.
-    EXPECT_EQ(form->Label12->text(),
-              QStringLiteral("Pod tą nazwą jest już inny plik niż znaleziony - nie usunięto !"));
+    EXPECT_EQ(form->Label12->text(), QStringLiteral("Plik podmieniony - nie usunięto !"));
+    EXPECT_EQ(form->statusLine(),
+              QStringLiteral("Nie usunięto %1: pod tą nazwą jest teraz inny plik niż ten, który znaleziono.").arg(found));
     EXPECT_EQ(storedDeletedCount(), QStringLiteral("10"));
     EXPECT_TRUE(form->ListBoxUsuniete.isEmpty());
 }
@@ -466,9 +467,8 @@ TEST_F(DeletionCommands, ALongDeleteLoopCanBeStoppedAndNotClosed)
     EXPECT_EQ(form->Label15->text(), QString::number(10 + deleted));
     for (int i = 0; i < count; ++i)
         EXPECT_EQ(QFile::exists(files[i]), i < left) << i;
-    EXPECT_EQ(form->Label12->text(), QStringLiteral("Usuwanie przerwane - usunięto: %1 plików, pozostało: %2 plików")
-                                         .arg(deleted)
-                                         .arg(left));
+    EXPECT_EQ(form->Label12->text(), QStringLiteral("Przerwano - usunięto: %1 plików").arg(deleted));
+    EXPECT_EQ(form->Label50->text(), QStringLiteral("%1 plików").arg(left));
     EXPECT_FALSE(form->btnStop->isEnabled());
     EXPECT_TRUE(form->close());  // over: the window may go
 }

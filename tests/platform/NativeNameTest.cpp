@@ -29,6 +29,9 @@ TEST(NativeName, EveryByteStringRoundTrips)
     for (const QByteArray& bytes : cases) {
         const QString text = nativeName(bytes);
         EXPECT_EQ(nativeBytes(text), bytes) << bytes.toHex().constData();
+        QByteArray appended = "/x/";
+        appendNativeBytes(appended, text);
+        EXPECT_EQ(appended, "/x/" + bytes) << bytes.toHex().constData();
     }
     // All 256 single bytes and every pair of high bytes.
     for (int a = 1; a < 256; ++a) {

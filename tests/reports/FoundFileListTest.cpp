@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace miotelnik;
 using namespace miotelnik::test;
 
@@ -74,14 +77,34 @@ TEST(FoundFileList, FilesFromElsewhereLoad)
     }
 }
 
-// One stray byte spoils only its own line; a row whose name is not UTF-8 is
-// saved with its exact bytes.
+// One stray byte spoils only its own line: a line made on Windows is
+// windows-1250, while a row whose name is not UTF-8 is saved with its exact
+// bytes and, the file being there, loaded back as the same row.
 TEST(FoundFileList, EachLineIsDecodedOnItsOwn)
 {
     const QByteArray bytes = "/home/ola/Zdj\xc4\x99" "cia/a.tmp\r\nC:\\Temp\\\xb9.tmp\r\n";
     EXPECT_EQ(listRowsFromBytes(bytes),
               (QStringList{QStringLiteral("/home/ola/Zdjęcia/a.tmp"), QStringLiteral("C:\\Temp\\ą.tmp")}));
-    EXPECT_EQ(listFileBytes({nativeName("/home/ola/caf\xe9.tmp")}), QByteArray("/home/ola/caf\xe9.tmp\r\n"));
+
+    QTemporaryDir dir;
+    const QByteArray root = QFile::encodeName(dir.path());
+    ASSERT_TRUE(makeFolders(nativeName(root + "/dir\xff")));
+    const QByteArray names[] = {root + "/caf\xe9.tmp", root + "/dir\xff/\xb9 x.tmp"};
+    for (const QByteArray& name : names)
+        ASSERT_EQ(::close(openNative(nativeName(name), O_WRONLY | O_CREAT)), 0);
+    const QStringList rows = {nativeName(names[0]), nativeName(names[1]), QStringLiteral("/home/ola/Zdjęcia/a.tmp"),
+                              nativeName(root + "/gone\xb9.tmp")};
+    const QString path = listFilePath(dir.path() + "/wyniki");
+    EXPECT_FALSE(saveFoundFileList(path, rows));
+    EXPECT_EQ(fileBytes(path), names[0] + "\r\n" + names[1] + "\r\n/home/ola/Zdj\xc4\x99" "cia/a.tmp\r\n" + root
+                                   + "/gone\xb9.tmp\r\n");
+    const LoadedList loaded = loadFoundFileList(path);
+    ASSERT_TRUE(loaded.rows);
+    // A file that is not there any more: read as a line made on Windows.
+    EXPECT_EQ(*loaded.rows, QStringList(rows.mid(0, 3)) << dir.path() + QStringLiteral("/goneą.tmp"));
+    for (const QByteArray& name : names)
+        EXPECT_EQ(removeNative(nativeName(name)), 0);  // QTemporaryDir cannot remove them
+    EXPECT_EQ(::rmdir(root + "/dir\xff"), 0);
 }
 
 TEST(FoundFileList, LineEndsAndNul)

@@ -3,6 +3,8 @@
 
 #include "app/ui/CheckListBox.h"
 #include "app/ui/ProgramWindows.h"
+#include "platform/NativeName.h"
+#include "platform/ui/QtShell.h"
 #include "results/FormatDescriptions.h"
 #include "results/FormatOrder.h"
 #include "results/RiskAssessment.h"
@@ -212,6 +214,23 @@ TEST_F(Windows, OpenTheFocusedFile)
     main.Uruchomplik1Click();
     EXPECT_EQ(main.Label12->text(), "Otwieranie pliku...");
     EXPECT_EQ(seams.shell.opened, QStringList{"/home/ania/tmp/plik3.tmp"});
+}
+
+// A row whose name is not UTF-8 reaches the desktop with its exact bytes;
+// the go-to-location box shows the stand-in and opens the exact folder.
+TEST_F(Windows, ANameThatIsNotUtf8IsOpenedByItsBytes)
+{
+    const QString file = nativeName("/home/ania/caf\xe9/x\xff.tmp");
+    main.ListBox1->addRow(file);
+    main.ListBox1->setCurrentRow(0);
+    main.Uruchomplik1Click();
+    main.Iddolokalizacjipliku1Click();
+    TForm5& goTo = windows->Form5;
+    EXPECT_EQ(goTo.Edit1->text(), QStringLiteral("/home/ania/caf\uFFFD/"));
+    goTo.Button2->click();
+    EXPECT_EQ(seams.shell.opened, (QStringList{file, nativeName("/home/ania/caf\xe9/")}));
+    EXPECT_EQ(nativeFileUrl(file).toEncoded(), "file:///home/ania/caf%E9/x%FF.tmp");
+    EXPECT_EQ(nativeFileUrl(QStringLiteral("/tmp/zażółć #1%.tmp")).toLocalFile(), QStringLiteral("/tmp/zażółć #1%.tmp"));
 }
 
 TEST_F(Windows, FullListKeepsWhatTheScanLeft)

@@ -3,6 +3,7 @@
 // rules of the mask catalogue's Linux group.
 
 #include "backup/BackupFile.h"
+#include "platform/NativeName.h"
 #include "results/FileLookup.h"
 #include "results/LinuxLeftovers.h"
 #include "results/ProtectedNames.h"
@@ -215,6 +216,12 @@ TEST(ProgramArchives, TheLookupReadsTheFileItself)
     EXPECT_FALSE(content(write("FileBAK_a.bin", QByteArray("EC2\0\0\0\0\0", 8))).programArchive);
     EXPECT_FALSE(content(write("tekst.backup", "to nie jest kopia zapasowa, tylko tekst\n")).programArchive);
     EXPECT_FALSE(content(write("pusty.backup", {})).programArchive);
+    // A name that is not UTF-8 is read too, and shown with the stand-in.
+    const QString raw = nativeName(QFile::encodeName(root) + "/FileBAK_caf\xe9.backup");
+    ASSERT_EQ(renameNative(write("surowa", example), raw), 0);
+    EXPECT_TRUE(content(raw).programArchive);
+    EXPECT_EQ(assessRisk(lookUpFile(raw).value()).name, QStringLiteral("FileBAK_caf\uFFFD.backup"));
+    EXPECT_EQ(removeNative(raw), 0);  // QTemporaryDir cannot remove it
 
     // Core dumps: ELF of type ET_CORE, in either byte order.
     QByteArray elf(64, '\0');

@@ -1,5 +1,7 @@
 // The order of the sorted results list.
 
+#include "app/SettingsStore.h"
+#include "app/UserDateTime.h"
 #include "results/ResultsOrder.h"
 
 #include <gtest/gtest.h>
@@ -23,4 +25,23 @@ TEST(ResultsOrder, AlphabeticalIgnoringCaseAndStable)
     EXPECT_EQ(order.insertPosition("/t/ąa", sorted.size(), at), 3);
     EXPECT_EQ(order.insertPosition("/t/zz", sorted.size(), at), 7);
     EXPECT_EQ(order.insertPosition("/t/x", 0, at), 0);
+}
+
+// Whatever the system's locale (C under the tests), the program sorts and
+// shows dates the Polish way, and a find lands where the sort puts it.
+TEST(ResultsOrder, ThePolishOrderAndDatesUnderAnyLocale)
+{
+    const ResultsOrder order;
+    const QStringList rows = {"/t/b", "/t/A", "/t/a", "/t/B", "/t/ą"};
+    QStringList sorted;
+    for (int i : order.sortedOrder(rows))
+        sorted << rows[i];
+    EXPECT_EQ(sorted, (QStringList{"/t/A", "/t/a", "/t/ą", "/t/b", "/t/B"}));
+    auto at = [&sorted](int i) { return sorted[i]; };
+    EXPECT_EQ(order.insertPosition("/t/a", sorted.size(), at), 2);
+    EXPECT_EQ(order.insertPosition("/t/C", sorted.size(), at), 5);
+
+    EXPECT_EQ(userShortDate(QDate(2026, 12, 16)), QStringLiteral("16.12.2026"));
+    EXPECT_EQ(settings::lastScanStoredText(QDateTime(QDate(2026, 12, 16), QTime(23, 44, 4))),
+              QStringLiteral("16.12.2026 23:44:04"));
 }

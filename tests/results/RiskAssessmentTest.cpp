@@ -187,7 +187,7 @@ TEST(AssessRisk, ComposesEveryText)
 
 TEST(AssessRisk, SizesAndUnreadAttributes)
 {
-    FileFacts facts{"/t/x.tmp", "x.tmp", 1536, QDateTime(QDate(2020, 1, 1), QTime(0, 0)), std::nullopt};
+    FileFacts facts{"/t/x.tmp", "x.tmp", 1536, QDateTime(QDate(2020, 1, 1), QTime(0, 0)), std::nullopt, {}};
     Assessment a = assessRisk(facts, QLocale::c());
     EXPECT_EQ(a.sizeText, "1536 bajtów,  1 KB");
     EXPECT_EQ(a.attributeText, std::nullopt);  // the window keeps its previous text
