@@ -10,6 +10,13 @@ namespace miotelnik {
 namespace {
 constexpr qint64 WriteBufferSize = 128 * 1024;
 constexpr qint64 ReadBufferSize = 64 * 1024;
+
+std::unique_ptr<Stream> createArchiveFile(const ArchiveRun& run, const QString& path)
+{
+    if (run.createFile)
+        return run.createFile(path);
+    return FileStream::create(path);
+}
 }  // namespace
 
 ArchiveOutput::ArchiveOutput(Stream& stream, ArchiveRun& run)
@@ -22,7 +29,7 @@ ArchiveOutput::ArchiveOutput(Stream& stream, ArchiveRun& run)
 ArchiveOutput::ArchiveOutput(const QString& path, ArchiveRun& run)
     : m_run(run)
 {
-    m_file = FileStream::create(path);
+    m_file = createArchiveFile(run, path);
     if (!m_file)
         throw ArchiveFault(Fault::ArchiveWrite);
     m_stream = m_file.get();
@@ -101,7 +108,7 @@ bool ArchiveOutput::nextVolume()
         m_run.requestVolume(m_volume);
     if (!m_run.Continue)
         return false;
-    m_file = FileStream::create(volumeFileName(m_run.archiveName, m_volume));
+    m_file = createArchiveFile(m_run, volumeFileName(m_run.archiveName, m_volume));
     if (!m_file)
         throw ArchiveFault(Fault::VolumeCreate);
     m_stream = m_file.get();

@@ -26,8 +26,9 @@ public:
     // Writes to a stream the caller owns, at its current position; such an
     // archive has no volumes.
     ArchiveOutput(Stream& stream, ArchiveRun& run);
-    // Creates (or empties) the archive file, volume 1. Throws
-    // ArchiveFault(ArchiveWrite) when it cannot.
+    // Creates (or empties) the archive file, volume 1, through the run's
+    // createFile when it is set. Throws ArchiveFault(ArchiveWrite) when it
+    // cannot.
     ArchiveOutput(const QString& path, ArchiveRun& run);
     ~ArchiveOutput();
 
@@ -53,7 +54,7 @@ private:
 
     ArchiveRun& m_run;
     Stream* m_stream = nullptr;
-    std::unique_ptr<FileStream> m_file;
+    std::unique_ptr<Stream> m_file;
     std::vector<char> m_buffer;
     qint64 m_volumeBytes = 0;  // written into the current volume, buffered included
     int m_volume = 1;

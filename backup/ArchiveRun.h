@@ -6,8 +6,11 @@
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <memory>
 
 namespace miotelnik {
+
+class Stream;
 
 // Bytes done as a percentage of the total: the product in 64 bits, the
 // quotient truncated, kept within 0..100. A total of 0 gives 0 (the
@@ -32,6 +35,9 @@ struct ArchiveRun {
     std::function<void(const QString& name, int percent)> progress;
     // Asks for a volume (OnNeedDisk or the prompt); may clear Continue.
     std::function<void(int volume)> requestVolume;
+    // Makes each archive file (volume) written; nothing when it cannot.
+    // Unset: a new file on disk.
+    std::function<std::unique_ptr<Stream>(const QString& path)> createFile;
 
     // After every chunk: let the windows breathe, then report progress.
     void afterChunk(bool report)

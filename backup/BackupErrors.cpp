@@ -1,5 +1,8 @@
 #include "backup/BackupErrors.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace miotelnik {
 
 QString backupErrorText(int code)
@@ -54,6 +57,27 @@ BackupFailure::BackupFailure(const QString& text)
     : std::runtime_error(text.toStdString())
     , m_text(text)
 {
+}
+
+}  // namespace miotelnik
+
+namespace miotelnik {
+
+QString systemErrorText(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM: return QStringLiteral("brak uprawnień");
+    case ENOENT: return QStringLiteral("nie istnieje");
+    case ENOTDIR: return QStringLiteral("na drodze stoi plik, nie folder");
+    case ENAMETOOLONG: return QStringLiteral("za długa nazwa");
+    case ELOOP: return QStringLiteral("na drodze stoi dowiązanie symboliczne");
+    case ENOSPC: return QStringLiteral("brak miejsca na dysku");
+    case EROFS: return QStringLiteral("system plików tylko do odczytu");
+    case EIO: return QStringLiteral("błąd wejścia-wyjścia");
+    case EISDIR: return QStringLiteral("to jest folder");
+    default: return QString::fromLocal8Bit(std::strerror(error));
+    }
 }
 
 }  // namespace miotelnik

@@ -24,6 +24,10 @@ inline constexpr int TempFile = 7;        // the ID list's temporary file failed
 // The text shown for a numbered error; empty for an unknown code.
 QString backupErrorText(int code);
 
+// Why a file or folder could not be reached, in a few Polish words, for an
+// errno value.
+QString systemErrorText(int error);
+
 enum class Fault {
     SourceRead,      // reading a file being packed
     SourceOpen,      // opening a file to pack

@@ -16,7 +16,12 @@
 #include "platform/TempFile.h"
 #include "platform/TextCodec.h"
 
+#include <cerrno>
+
 #include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <limits>
 
 namespace miotelnik {
 
@@ -43,6 +48,33 @@ int backupErrorFor(Fault fault)
     default:
         return backup_error::CreateArchive;
     }
+}
+
+// A hidden name beside the archive, under which it is written until it is
+// complete ("a.backup" -> ".a.backup.1f2e...part"; its volumes end in .002,
+// .003... in place of .part).
+QString temporaryArchiveName(const QString& archiveName)
+{
+    const qsizetype slash = archiveName.lastIndexOf(QLatin1Char('/'));
+    return archiveName.left(slash + 1) + QLatin1Char('.') + archiveName.mid(slash + 1) +
+           QStringLiteral(".%1.part").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+}
+
+void removeVolumes(const QString& archiveName, int volumes)
+{
+    for (int volume = volumes; volume >= 1; --volume)
+        removeNative(volume == 1 ? archiveName : volumeFileName(archiveName, volume));
+}
+
+// Puts a complete archive written under `from` in place of `to`, the last
+// volume first, so that volume 1, the name users open, changes last.
+bool renameVolumes(const QString& from, const QString& to, int volumes)
+{
+    for (int volume = volumes; volume >= 2; --volume) {
+        if (renameNative(volumeFileName(from, volume), volumeFileName(to, volume)) != 0)
+            return false;
+    }
+    return renameNative(from, to) == 0;
 }
 
 // Clears busy (and whatever else) however the operation ends.
@@ -116,6 +148,11 @@ void TBackupFile::setError(int code)
     m_run.Continue = false;
 }
 
+void TBackupFile::omit(const QString& path, const QString& reason)
+{
+    m_omissions << QStringLiteral("„%1”: %2").arg(displayName(path), reason);
+}
+
 void TBackupFile::reportError(int code)
 {
     const QString text = backupErrorText(code);
@@ -134,15 +171,30 @@ bool TBackupFile::Backup(const QStringList& files, const QString& archiveName)
     const bool toStream = archiveName == StreamName;
     m_errorCode = 0;
     m_busy = true;
+    m_backingUp = true;
     QString idFile;  // the ID list's temporary file, removed however Backup ends
     Finally cleanup{[this, &idFile] {
         if (!idFile.isEmpty())
             QFile::remove(idFile);
         m_busy = false;
+        m_backingUp = false;
     }};
 
-    QStringList list = expandFilePatterns(files, m_backupMode, toStream ? QString() : archiveName);
-    startRun(archiveName);
+    std::vector<UnreadableFolder> unreadable;
+    QStringList list = expandFilePatterns(files, m_backupMode, toStream ? QString() : archiveName, &unreadable,
+                                          LiteralPaths);
+    m_omissions.clear();
+    for (const UnreadableFolder& folder : unreadable)
+        omit(folder.path, QStringLiteral("nie można odczytać zawartości folderu (%1); jego pliki pominięto")
+                              .arg(systemErrorText(folder.error)));
+    // A file archive is written under a temporary name and takes its own
+    // name only once complete: a failed or cancelled backup leaves an
+    // earlier archive of that name as it was.
+    const QString writing = toStream ? StreamName : temporaryArchiveName(archiveName);
+    startRun(writing);
+    m_run.createFile = CreateArchiveFile ? CreateArchiveFile : [](const QString& path) -> std::unique_ptr<Stream> {
+        return FileStream::createNew(path);
+    };
     bool result = false;
     reportProgress(QString(), 0);
 
@@ -152,15 +204,23 @@ bool TBackupFile::Backup(const QStringList& files, const QString& archiveName)
     m_filesDone = 0;
     qint64 total = 0;
     QByteArray idText;
-    for (const QString& path : list) {
-        if (!existsAsFile(path))
+    for (qsizetype i = 0; i < list.size();) {
+        const QString& path = list[i];
+        if (!existsAsFile(path)) {
+            ++i;
             continue;
+        }
         const auto file = FileStream::openRead(path);
-        if (!file)
-            throw BackupFailure(QStringLiteral("Nie można otworzyć pliku \"%1\" !").arg(path));
+        if (!file) {
+            // Left out, and said so; the rest is packed.
+            omit(path, QStringLiteral("nie można otworzyć pliku (%1); pominięto go").arg(systemErrorText(errno)));
+            list.removeAt(i);
+            continue;
+        }
         total += file->size();
         if (m_saveFileID)
             idText += idListLine(path, fileDosDateTime(path).value_or(-1), file->size());
+        ++i;
     }
     const qint32 fileCount = qint32(list.size());
     bool withIdList = false;
@@ -186,7 +246,7 @@ bool TBackupFile::Backup(const QStringList& files, const QString& archiveName)
         if (volumesTooSmall || (toStream && !OutputStream))
             throw ArchiveFault(Fault::ArchiveWrite);
         out = toStream ? std::make_unique<ArchiveOutput>(*OutputStream, m_run)
-                       : std::make_unique<ArchiveOutput>(archiveName, m_run);
+                       : std::make_unique<ArchiveOutput>(writing, m_run);
         out->writeString(m_backupTitle.toUtf8());
         out->writeInt32(m_totalSize);
         out->writeInt32(m_fileCount);
@@ -204,22 +264,39 @@ bool TBackupFile::Backup(const QStringList& files, const QString& archiveName)
                 const bool isIdList = withIdList && i == 0;
                 if (!existsAsFile(path))
                     continue;  // gone since the list was made: still counted, not packed
+                const auto source = FileStream::openRead(path);
+                if (!source) {
+                    if (isIdList) {
+                        setError(backup_error::TempFile);
+                        break;
+                    }
+                    omit(path, QStringLiteral("nie można otworzyć pliku (%1); pominięto go").arg(systemErrorText(errno)));
+                    continue;
+                }
                 // The exact bytes of the name, also when they are not UTF-8.
                 out->writeString(isIdList ? QByteArray(IdListEntryName) : nativeBytes(path));
                 m_run.currentName = path;
-                const auto source = FileStream::openRead(path);
-                if (!source) {
-                    setError(backup_error::ReadData);
-                    break;
-                }
                 out->writeInt32(fileDosDateTime(path).value_or(-1));
                 const qint64 size = source->size();
                 const qint64 before = m_run.bytesDone;
-                writeFileData(*source, size, *out, chunks, m_run);
+                const SourceEnd end = writeFileData(*source, size, *out, chunks, m_run);
+                const qint64 packed = m_run.bytesDone - before;
+                const qint64 sizeNow = source->size();
+                if (end == SourceEnd::ReadError) {
+                    omit(path, QStringLiteral("błąd odczytu pliku; w kopii jest tylko jego początek (%1 z %2 bajtów)")
+                                   .arg(packed)
+                                   .arg(size));
+                } else if (m_run.Continue && (end == SourceEnd::Early || sizeNow != size)) {
+                    omit(path, QStringLiteral("plik zmienił rozmiar podczas pakowania (z %1 na %2 bajtów); "
+                                              "w kopii jest %3 bajtów, może być niespójny")
+                                   .arg(size)
+                                   .arg(sizeNow)
+                                   .arg(packed));
+                }
                 // A file counts (and loses its archive attribute) only when
-                // all its data went in: a cancelled file must be packed again
-                // by the next incremental backup.
-                const bool complete = m_run.Continue || m_run.bytesDone - before == size;
+                // all its data went in, as it was: a cancelled or changed
+                // file must be packed again by the next incremental backup.
+                const bool complete = end == SourceEnd::AsNoted && packed == size && sizeNow == size;
                 if (complete && !isIdList) {
                     ++m_filesDone;
                     if (m_setArchiveFlag)
@@ -235,7 +312,17 @@ bool TBackupFile::Backup(const QStringList& files, const QString& archiveName)
             setError(backupErrorFor(fault.fault()));
             result = false;
         }
+        const int volumes = out->volume();
         out.reset();
+        if (!toStream) {
+            const bool complete = result && m_errorCode == 0;
+            if (complete && !renameVolumes(writing, archiveName, volumes)) {
+                setError(backup_error::CreateArchive);
+                result = false;
+            }
+            if (!complete || !result)
+                removeVolumes(writing, volumes);
+        }
     }
 
     if (!idFile.isEmpty())
@@ -250,30 +337,56 @@ bool TBackupFile::Backup(const QStringList& files, const QString& archiveName)
 
 void TBackupFile::ReadInfo(const QString& archiveName, QStringList* fileList, QString& title)
 {
-    title.clear();
-    if (m_busy)
-        return;  // a handler inside Backup or Restore: leave the running operation's counts alone
-    m_totalSize = 0;
-    m_fileCount = 0;
-    m_filesDone = 0;
+    if (!fileList) {
+        readInfo(archiveName, nullptr, title, 0);
+        return;
+    }
+    QStringList lines;
+    IdListLineSink sink([&lines](const QByteArray& line) { lines << decodeText(line); });
+    if (!readInfo(archiveName, &sink, title, MaxIdList))
+        return;  // no list in this archive: the caller's list stays as it is
+    sink.finish();
+    *fileList = lines;
+}
 
-    std::unique_ptr<ArchiveInput> in;
+void TBackupFile::ReadInfoLines(const QString& archiveName, const std::function<void(const QByteArray&)>& onLine,
+                                QString& title)
+{
+    IdListLineSink sink(onLine);
+    readInfo(archiveName, &sink, title, std::numeric_limits<qint64>::max());
+    sink.finish();
+}
+
+std::unique_ptr<ArchiveInput> TBackupFile::openForReading(const QString& archiveName)
+{
     if (archiveName == StreamName) {
         if (!InputStream) {
             reportError(backup_error::ReadArchive);
-            return;
+            return nullptr;
         }
-        in = std::make_unique<ArchiveInput>(*InputStream);
-    } else {
-        if (!QFileInfo(archiveName).isFile())
-            return;
-        auto file = FileStream::openRead(archiveName);
-        if (!file) {
-            reportError(backup_error::ReadArchive);
-            return;
-        }
-        in = std::make_unique<ArchiveInput>(std::move(file));
+        return std::make_unique<ArchiveInput>(*InputStream);
     }
+    if (!QFileInfo(archiveName).isFile())
+        return nullptr;
+    auto file = FileStream::openRead(archiveName);
+    if (!file) {
+        reportError(backup_error::ReadArchive);
+        return nullptr;
+    }
+    return std::make_unique<ArchiveInput>(std::move(file));
+}
+
+bool TBackupFile::readInfo(const QString& archiveName, Stream* listSink, QString& title, qint64 limit)
+{
+    title.clear();
+    if (m_busy)
+        return false;  // a handler inside Backup or Restore: leave the running operation's counts alone
+    m_totalSize = 0;
+    m_fileCount = 0;
+    m_filesDone = 0;
+    const std::unique_ptr<ArchiveInput> in = openForReading(archiveName);
+    if (!in)
+        return false;
 
     // A run of its own: reading the list pumps messages, and whatever a
     // handler starts meanwhile must not see this read's state.
@@ -282,25 +395,113 @@ void TBackupFile::ReadInfo(const QString& archiveName, QStringList* fileList, QS
         if (MessagePump)
             MessagePump();
     };
+    bool listFound = false;
     try {
         title = decodeText(in->readString(MaxTitle));
         m_totalSize = in->readInt32();
         m_fileCount = in->readInt32();
         const qint32 length = in->readInt32();
-        if (length > 0 && fileList) {
+        if (length > 0 && listSink) {
             const QByteArray name = in->readBytes(length, MaxName);
             if (name == IdListEntryName) {
+                listFound = true;
                 in->readInt32();  // its date
-                MemoryStream text;
+                // The list goes to the sink as it is read: memory stays
+                // small whatever the list inflates to.
                 SegmentReader reader;
-                reader.read(*in, run, SegmentReader::Into::Memory, &text, MaxIdList);
-                *fileList = idListLines(text.data());
+                reader.read(*in, run, SegmentReader::Into::Memory, listSink, limit);
             }
         }
     } catch (const ArchiveFault& fault) {
         const bool damaged = fault.fault() == Fault::Zlib || fault.fault() == Fault::DamagedChunk;
         reportError(damaged ? backup_error::Compression : backup_error::NotAnArchive);
     }
+    return listFound;
+}
+
+namespace {
+
+// Counts the bytes of a file's data without keeping them.
+class ByteCounter : public Stream {
+public:
+    qint64 read(char*, qint64) override { return -1; }
+    qint64 write(const char*, qint64 size) override
+    {
+        m_bytes += size;
+        return size;
+    }
+    bool seek(qint64) override { return false; }
+    qint64 position() const override { return m_bytes; }
+    qint64 size() const override { return m_bytes; }
+
+private:
+    qint64 m_bytes = 0;
+};
+
+}  // namespace
+
+bool TBackupFile::ReadEntries(const QString& archiveName, const std::function<void(const StoredEntry&)>& onEntry)
+{
+    if (m_busy)
+        return false;
+    const std::unique_ptr<ArchiveInput> in = openForReading(archiveName);
+    if (!in)
+        return false;
+    ArchiveRun run;
+    run.pump = [this] {
+        if (MessagePump)
+            MessagePump();
+    };
+    SegmentReader reader;
+    reader.setPassOverDamage(true);
+    std::optional<StoredEntry> current;
+    const auto emitCurrent = [&] {
+        if (current && current->name != IdListEntryName)
+            onEntry(*current);
+        current.reset();
+    };
+    // The data of the current entry, added to its size.
+    const auto readData = [&] {
+        ByteCounter counter;
+        const bool whole = reader.read(*in, run, SegmentReader::Into::Memory, &counter);
+        if (!whole || reader.damaged())
+            current->size.reset();
+        else if (current->size)
+            *current->size += counter.size();
+    };
+    try {
+        in->readString(MaxTitle);
+        in->readInt32();
+        in->readInt32();
+        for (;;) {
+            const qint32 length = in->readInt32();
+            if (length == 0)
+                break;
+            const QByteArray name = in->readBytes(length, MaxName);
+            if (name.startsWith(ContinuationTag) && current) {
+                const int volume = name.mid(9).toInt();
+                const QString path = volumeFileName(archiveName, volume);
+                auto file = in->ownsFile() && volume == in->volume() + 1 ? FileStream::openRead(path) : nullptr;
+                if (!file)
+                    throw ArchiveFault(Fault::Truncated);
+                in->switchTo(std::move(file));
+                in->setVolume(volume);
+                readData();
+                continue;
+            }
+            emitCurrent();
+            current = StoredEntry{name, in->readInt32(), qint64(0)};
+            readData();
+        }
+        emitCurrent();
+    } catch (const ArchiveFault& fault) {
+        if (current)
+            current->size.reset();
+        emitCurrent();
+        reportError(fault.fault() == Fault::Truncated ? backup_error::ReadArchive : backup_error::NotAnArchive);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace miotelnik

@@ -20,6 +20,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace miotelnik {
 
@@ -91,12 +92,45 @@ public:
     // compresses on the caller's thread. The archive's bytes are the same
     // either way.
     int CompressionThreads = 0;
+    // Backup takes every entry of its list as one plain path, exactly as
+    // written: no wildcards, no " /s". For lists of files found or listed
+    // elsewhere, whose names may hold "*" or "?".
+    bool LiteralPaths = false;
+    // Makes each file of an archive being written (volume 1 and the
+    // volumes after it); nothing when it cannot. Unset: a new file on
+    // disk. Lets a test stand a full disk in for the file system.
+    std::function<std::unique_ptr<Stream>(const QString& path)> CreateArchiveFile;
+
+    // What the last Backup left out, or what the last Restore did not do:
+    // one line per file or folder, its path and the reason, in Polish.
+    // Empty when the run did all it was asked.
+    const QStringList& Omissions() const { return m_omissions; }
 
     // Operations.
     bool Backup(const QStringList& files, const QString& archiveName);
     bool Restore(const QString& archiveName, QString destFolder);
     void ReadInfo(const QString& archiveName, QStringList* fileList, QString& title);
+    // ReadInfo for a list of any length: each line of the ID list goes to
+    // `onLine` as its bytes are read, and nothing is kept. Errors as ReadInfo.
+    void ReadInfoLines(const QString& archiveName, const std::function<void(const QByteArray& line)>& onLine,
+                       QString& title);
+
+    // One entry as it is stored: its name, its date, and the size of its
+    // data, nothing when that data is damaged or cut short.
+    struct StoredEntry {
+        QByteArray name;
+        qint32 date = 0;
+        std::optional<qint64> size;
+    };
+    // Reads every stored entry (the ID list left out), following volumes
+    // found beside the archive without asking for them, and writes nothing.
+    // False when the archive cannot be read to its end marker; the failure is
+    // reported as in ReadInfo.
+    bool ReadEntries(const QString& archiveName, const std::function<void(const StoredEntry&)>& onEntry);
+
     bool IsBusy() const { return m_busy; }
+    // True while Backup runs (IsBusy is true for Restore too).
+    bool IsBackingUp() const { return m_busy && m_backingUp; }
     void Cancel() { m_run.Continue = false; }
 
     static inline const QString StreamName = QStringLiteral(":STREAM");
@@ -114,6 +148,11 @@ private:
     void requestVolume(int volume);
     void reportError(int code);
     void setError(int code);
+    std::unique_ptr<class ArchiveInput> openForReading(const QString& archiveName);
+    // True when the archive has an ID list (read into `listSink`).
+    bool readInfo(const QString& archiveName, Stream* listSink, QString& title, qint64 limit);
+    // Notes a file or folder left out or not restored, with the reason.
+    void omit(const QString& path, const QString& reason);
 
     friend class RestoreRun;
 
@@ -131,8 +170,10 @@ private:
     qint32 m_filesDone = 0;
     qint32 m_totalSize = 0;
     bool m_busy = false;
+    bool m_backingUp = false;
     int m_errorCode = 0;
     ArchiveRun m_run;
+    QStringList m_omissions;
 };
 
 }  // namespace miotelnik

@@ -17,11 +17,18 @@
 #include "platform/FolderReader.h"
 #include "platform/NativeName.h"
 #include "platform/TextCodec.h"
+#include "platform/AnchoredPath.h"
+#include "platform/AnchoredWrite.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QRegularExpression>
+#include <QSet>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 
 namespace miotelnik {
 
@@ -36,15 +43,47 @@ QString folderOf(const QString& path)
     return slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash);
 }
 
-bool renameOver(const QString& from, const QString& to)
+// Temporary files of a restore: ".miotelnik-<process>-<random>.part".
+const QByteArray PartPrefix = ".miotelnik-";
+const QByteArray PartSuffix = ".part";
+
+QByteArray partName()
 {
-    return renameNative(from, to) == 0;
+    return PartPrefix + QByteArray::number(QCoreApplication::applicationPid()) + '-' +
+           QByteArray::number(QRandomGenerator::global()->generate64(), 16) + PartSuffix;
 }
 
-// A restored file on its way: the temporary file its data goes into.
+// The process that wrote a temporary file, or 0 when the name is not one of ours.
+qint64 partOwner(const QByteArray& name)
+{
+    if (!name.startsWith(PartPrefix) || !name.endsWith(PartSuffix))
+        return 0;
+    const QByteArray middle = name.mid(PartPrefix.size(), name.size() - PartPrefix.size() - PartSuffix.size());
+    const qsizetype dash = middle.indexOf('-');
+    bool ok = false;
+    const qint64 pid = dash > 0 ? middle.left(dash).toLongLong(&ok) : 0;
+    return ok ? pid : 0;
+}
+
+// Where a restored file goes: a folder it is reached from without following
+// links (the anchor) and the path below it.
+struct Placement {
+    std::shared_ptr<AnchoredFolder> anchor;
+    QByteArray folder;  // below the anchor; empty for the anchor itself
+    QByteArray name;
+
+    QByteArray below(const QByteArray& entryName) const
+    {
+        return folder.isEmpty() ? entryName : folder + '/' + entryName;
+    }
+};
+
+// A restored file on its way: the temporary file its data goes into, in the
+// target's own folder.
 struct RestoreFile {
     QString target;
-    QString temporary;
+    QByteArray targetName;
+    AnchoredEntry temporary;
     qint32 date = 0;
     std::unique_ptr<FileStream> stream;
 
@@ -52,26 +91,43 @@ struct RestoreFile {
     {
         if (stream) {  // never finished: drop the partial data
             stream.reset();
-            removeNative(temporary);
+            temporary.unlink();
         }
     }
 };
 
-std::unique_ptr<RestoreFile> openTarget(const QString& target, qint32 date)
+// Why an entry could not be reached below its anchor.
+QString reachReason(const AnchoredEntry& entry)
 {
-    auto file = std::make_unique<RestoreFile>();
-    file->target = target;
-    file->date = date;
-    const QString folder = folderOf(target);
-    for (int attempt = 0; attempt < 16 && !file->stream; ++attempt) {
-        file->temporary = folder + QStringLiteral("/.miotelnik-%1.part")
-                                       .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
-        file->stream = FileStream::createNew(file->temporary);
+    switch (entry.error()) {
+    case PathError::LinkInPath:
+        return QStringLiteral("na drodze stoi dowiązanie symboliczne, za którym odzyskiwanie nie podąża");
+    case PathError::NotFolder:
+        return QStringLiteral("na drodze stoi plik, a potrzebny jest folder");
+    case PathError::Denied:
+        return systemErrorText(EACCES);
+    case PathError::Invalid:
+        return entry.errorNumber() == ENOTDIR ? QStringLiteral("miejsce docelowe nie jest folderem")
+                                              : systemErrorText(entry.errorNumber() ? entry.errorNumber() : EINVAL);
+    default:
+        return systemErrorText(entry.errorNumber() ? entry.errorNumber() : EIO);
     }
-    if (!file->stream)
-        return nullptr;
-    copyPermissions(target, file->temporary);
-    return file;
+}
+
+// Why a stored name is not restored at all.
+QString unsafeNameReason(const QString& stored, bool toStoredLocation)
+{
+    if (stored.contains(QChar(0)))
+        return QStringLiteral("nazwa w kopii zawiera znak NUL");
+    const QStringList parts = stored.split(isWindowsName(stored) ? QRegularExpression(QStringLiteral("[/\\\\]"))
+                                                                  : QRegularExpression(QStringLiteral("/")));
+    if (parts.contains(QStringLiteral("..")))
+        return QStringLiteral("nazwa w kopii zawiera „..” i wyprowadziłaby plik poza wybrany folder");
+    if (toStoredLocation && isWindowsName(stored))
+        return QStringLiteral("nazwa z systemu Windows nie wskazuje miejsca w tym systemie; wybierz folder docelowy");
+    if (toStoredLocation && !stored.startsWith(QLatin1Char('/')))
+        return QStringLiteral("nazwa w kopii nie jest pełną ścieżką; wybierz folder docelowy");
+    return QStringLiteral("nazwa w kopii nie kończy się nazwą pliku");
 }
 
 int restoreErrorFor(Fault fault)
@@ -91,6 +147,9 @@ public:
         , m_in(in)
         , m_dest(destFolder)
     {
+        // A damaged chunk spoils its own file only: the entries after it
+        // are still restored.
+        m_reader.setPassOverDamage(true);
     }
 
     void entries()
@@ -182,6 +241,8 @@ private:
                 m_owner.setError(backup_error::Compression);
                 return;
             }
+            if (m_reader.damaged())
+                return;  // progress goes by the header's total
             // The header counts the list's length too, but a restore never
             // writes the list: progress goes by the files alone.
             const auto total = sizes.sizes();
@@ -190,34 +251,143 @@ private:
             return;
         }
 
-        const auto target = restoreTarget(storedNameText(name), m_dest, m_owner.m_restoreFullPath);
+        const QString stored = storedNameText(name);
+        const auto target = restoreTarget(stored, m_dest, m_owner.m_restoreFullPath);
         if (!target) {
-            skip();  // would land outside what the user chose
+            // Would land outside what the user chose.
+            m_owner.omit(stored, unsafeNameReason(stored, m_dest.isEmpty()) + QStringLiteral("; pominięto"));
+            skip();
             return;
         }
         QString targetName = *target;
-        EntryFacts existing;
-        const bool exists = factsAt(targetName, existing, true) && existing.kind == EntryKind::File;
-        const qint32 targetDate = exists ? fileDosDateTime(targetName).value_or(-1) : 0;
+        Placement place = placementOf(targetName);
+        // A link at the target's own name counts as an existing file: it is
+        // replaced, or left alone, but never written through.
+        bool exists = false;
+        qint32 targetDate = 0;
+        if (place.anchor) {
+            const AnchoredEntry now = place.anchor->entry(place.below(place.name));
+            const auto info = now.ok() ? now.info() : std::nullopt;
+            if (info && (info->kind == EntryInfo::Kind::Regular || info->kind == EntryInfo::Kind::Link)) {
+                exists = true;
+                targetDate = dosDateTimeFromUnix(info->modifiedNs / 1000000000);
+            }
+        }
         bool decision = restoreDecision(m_owner.m_restoreMode, exists, targetDate, storedDate);
-        if (m_owner.OnRestoreFile)
+        if (m_owner.OnRestoreFile) {
+            const QString before = targetName;
             m_owner.OnRestoreFile(m_owner, targetName, storedDate, decision);
-        if (decision) {
-            const QString folder = folderOf(targetName);
-            decision = makeFolders(folder);
+            if (decision && targetName != before)
+                place = placementOf(targetName);
         }
         if (!decision) {
             skip();
             return;
         }
-
-        m_pending = openTarget(targetName, storedDate);
-        if (!m_pending) {
-            m_owner.setError(backup_error::ReadData);
+        if (!place.anchor) {
+            m_owner.omit(targetName, m_placementProblem + QStringLiteral("; pliku nie odzyskano"));
+            skip();
             return;
         }
+        // The folders on the way are made below the anchor, none of them a link.
+        const AnchoredEntry reached = place.anchor->entry(place.below(place.name), true);
+        if (!reached.ok()) {
+            m_owner.omit(targetName, reachReason(reached) + QStringLiteral("; pliku nie odzyskano"));
+            skip();
+            return;
+        }
+        const auto info = reached.info();
+        if (info && info->kind == EntryInfo::Kind::Folder) {
+            m_owner.omit(targetName, QStringLiteral("w tym miejscu jest folder; pliku nie odzyskano"));
+            skip();
+            return;
+        }
+        removeStaleParts(place);
+
+        auto file = std::make_unique<RestoreFile>();
+        file->target = targetName;
+        file->targetName = place.name;
+        file->date = storedDate;
+        int openError = 0;
+        for (int attempt = 0; attempt < 16 && !file->stream; ++attempt) {
+            file->temporary = place.anchor->entry(place.below(partName()));
+            UniqueFd fd = file->temporary.open(O_WRONLY | O_CREAT | O_EXCL, 0666);
+            openError = errno;
+            if (fd.valid())
+                file->stream = FileStream::adopt(fd.release(), QIODevice::WriteOnly, targetName);
+            if (openError != EEXIST)
+                break;
+        }
+        if (!file->stream) {
+            m_owner.omit(targetName, systemErrorText(openError) + QStringLiteral("; pliku nie odzyskano"));
+            skip();
+            return;
+        }
+        if (info && info->kind == EntryInfo::Kind::Regular)
+            setOpenFilePermissions(file->stream->handle(), info->permissions);
+        m_pending = std::move(file);
         m_run.currentName = targetName;
         readPending(false);
+    }
+
+    // The anchor and the path below it for a target: below the destination
+    // folder, or, for a stored location, below its nearest folder that
+    // exists. Without an anchor, m_placementProblem says why.
+    Placement placementOf(const QString& target)
+    {
+        Placement place;
+        QString anchorPath;
+        if (!m_dest.isEmpty() && target.startsWith(m_dest)) {
+            if (!m_destAnchor) {
+                // The destination itself is made when missing: it is the user's choice.
+                if (!QFileInfo::exists(m_dest))
+                    makeFolders(m_dest);
+                m_destAnchor = std::make_shared<AnchoredFolder>(nativeBytes(m_dest));
+            }
+            place.anchor = m_destAnchor;
+            anchorPath = m_dest;
+        } else {
+            QString folder = folderOf(target);
+            EntryFacts facts;
+            while (folder != QStringLiteral("/") && !(factsAt(folder, facts, true) && facts.kind == EntryKind::Folder))
+                folder = folderOf(folder);
+            if (!m_storedAnchor || m_storedAnchorPath != folder) {
+                m_storedAnchor = std::make_shared<AnchoredFolder>(nativeBytes(folder));
+                m_storedAnchorPath = folder;
+            }
+            place.anchor = m_storedAnchor;
+            anchorPath = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+        }
+        if (!place.anchor->isOpen()) {
+            const int error = place.anchor->errorNumber();
+            m_placementProblem = error == ENOTDIR ? QStringLiteral("miejsce docelowe „%1” nie jest folderem").arg(displayName(anchorPath))
+                                                  : systemErrorText(error);
+            place.anchor.reset();
+            return place;
+        }
+        const QByteArray below = nativeBytes(target.mid(anchorPath.size()));
+        const qsizetype slash = below.lastIndexOf('/');
+        place.folder = slash < 0 ? QByteArray() : below.left(slash);
+        place.name = below.mid(slash + 1);
+        return place;
+    }
+
+    // Temporary files that restores killed before their end left in a
+    // folder are removed the first time a restore writes there.
+    void removeStaleParts(const Placement& place)
+    {
+        const auto key = std::make_pair(place.anchor.get(), place.folder);
+        if (m_cleanedFolders.contains(key))
+            return;
+        m_cleanedFolders.insert(key);
+        const AnchoredEntry here = place.anchor->entry(place.below(PartSuffix));
+        if (!here.ok())
+            return;
+        for (const QByteArray& name : folderNames(here.folder())) {
+            const qint64 owner = partOwner(name);
+            if (owner > 0 && owner != QCoreApplication::applicationPid() && !processRunning(owner))
+                place.anchor->entry(place.below(name)).unlink();
+        }
     }
 
     // Reads a segment into the pending file. Only a wrong signature at the
@@ -225,8 +395,14 @@ private:
     void readPending(bool continuation)
     {
         try {
-            if (!m_reader.read(m_in, m_run, SegmentReader::Into::File, m_pending->stream.get()))
+            if (!m_reader.read(m_in, m_run, SegmentReader::Into::File, m_pending->stream.get())) {
                 m_pending.reset();  // cancelled in the middle of the file
+            } else if (m_reader.damaged()) {
+                // Its temporary file goes; a file of that name stays as it was.
+                m_owner.omit(m_pending->target, QStringLiteral("dane pliku w kopii są uszkodzone; pliku nie odzyskano"));
+                m_pending.reset();
+                m_owner.m_errorCode = backup_error::Compression;  // reported at the end; the restore goes on
+            }
         } catch (const ArchiveFault& fault) {
             if (continuation && fault.fault() == Fault::BadSignature)
                 fail(fault);
@@ -242,12 +418,17 @@ private:
         std::unique_ptr<RestoreFile> file = std::move(m_pending);
         if (m_owner.OnFileRestored)
             m_owner.OnFileRestored(m_owner, file->target, *file->stream);
+        setOpenFileDosDateTime(file->stream->handle(), file->date);
         const bool written = file->stream->close();
         file->stream.reset();
-        setFileDosDateTime(file->temporary, file->date);
-        if (!written || !renameOver(file->temporary, file->target)) {
-            removeNative(file->temporary);
-            m_owner.setError(backup_error::ReadData);
+        const int renamed = written ? renameInFolder(file->temporary.folder(), file->temporary.name(), file->targetName) : EIO;
+        if (renamed != 0) {
+            file->temporary.unlink();
+            if (!written) {
+                m_owner.setError(backup_error::ReadData);
+                return;
+            }
+            m_owner.omit(file->target, systemErrorText(renamed) + QStringLiteral("; pliku nie odzyskano"));
             return;
         }
         ++m_owner.m_filesDone;
@@ -296,6 +477,11 @@ private:
     QString m_dest;
     SegmentReader m_reader;
     std::unique_ptr<RestoreFile> m_pending;
+    std::shared_ptr<AnchoredFolder> m_destAnchor;
+    std::shared_ptr<AnchoredFolder> m_storedAnchor;
+    QString m_storedAnchorPath;
+    QString m_placementProblem;
+    QSet<std::pair<const AnchoredFolder*, QByteArray>> m_cleanedFolders;
 };
 
 bool TBackupFile::Restore(const QString& archiveName, QString destFolder)
@@ -306,6 +492,7 @@ bool TBackupFile::Restore(const QString& archiveName, QString destFolder)
         destFolder += QLatin1Char('/');
     m_errorCode = 0;
     m_filesDone = 0;
+    m_omissions.clear();
     startRun(archiveName);
 
     const QString unreadable = backupErrorText(backup_error::ReadArchive);
@@ -347,7 +534,7 @@ bool TBackupFile::Restore(const QString& archiveName, QString destFolder)
     }
     in->close();
 
-    const bool result = m_errorCode == 0 && m_run.Continue;
+    const bool result = m_errorCode == 0 && m_run.Continue && m_omissions.isEmpty();
     reportProgress(QString(), 100);
     m_busy = false;
     if (m_errorCode != 0)

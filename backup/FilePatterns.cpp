@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QSet>
 
+#include <algorithm>
+#include <cerrno>
+
 namespace miotelnik {
 
 namespace {
@@ -19,6 +22,19 @@ struct Expansion {
     QString archivePath;
     QStringList files;
     QSet<QString> seen;
+    std::vector<UnreadableFolder>* unreadable = nullptr;
+    bool literal = false;
+
+    std::vector<DirEntry> list(const QString& folder, const QString& mask, quint32 filter)
+    {
+        int error = 0;
+        std::vector<DirEntry> entries = listDirectory(folder, mask, filter, &error);
+        const bool named = unreadable && std::any_of(unreadable->begin(), unreadable->end(),
+                                                     [&](const UnreadableFolder& f) { return f.path == folder; });
+        if (error != 0 && error != ENOENT && error != ENOTDIR && unreadable && !named)
+            unreadable->push_back({folder, error});
+        return entries;
+    }
 
     void take(const QString& path, quint32 attributes)
     {
@@ -38,12 +54,12 @@ struct Expansion {
             return;
         const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
         if (recursive) {
-            for (const DirEntry& entry : listDirectory(folder, QStringLiteral("*"), PlainAndFolders)) {
+            for (const DirEntry& entry : list(folder, QStringLiteral("*"), PlainAndFolders)) {
                 if (entry.isDirectory())
                     expand(prefix + entry.name, mask, true);
             }
         }
-        if (!mask.contains(QLatin1Char('*')) && !mask.contains(QLatin1Char('?'))) {
+        if (literal || (!mask.contains(QLatin1Char('*')) && !mask.contains(QLatin1Char('?')))) {
             // A plain name is that one file, in that spelling.
             const QString path = prefix + mask;
             EntryFacts facts;
@@ -51,7 +67,7 @@ struct Expansion {
                 take(path, fa::Archive);
             return;
         }
-        for (const DirEntry& entry : listDirectory(folder, mask, FilesOnly)) {
+        for (const DirEntry& entry : list(folder, mask, FilesOnly)) {
             if (!entry.isDirectory())
                 take(prefix + entry.name, entry.attr);
         }
@@ -65,13 +81,14 @@ QString fullPath(const QString& path)
     return QDir::cleanPath(QDir::current().absoluteFilePath(path));
 }
 
-QStringList expandFilePatterns(const QStringList& patterns, TBackupMode mode, const QString& archivePath)
+QStringList expandFilePatterns(const QStringList& patterns, TBackupMode mode, const QString& archivePath,
+                               std::vector<UnreadableFolder>* unreadable, bool literal)
 {
-    Expansion expansion{mode, archivePath.isEmpty() ? QString() : fullPath(archivePath), {}, {}};
+    Expansion expansion{mode, archivePath.isEmpty() ? QString() : fullPath(archivePath), {}, {}, unreadable, literal};
     static const QString recursiveSwitch = QStringLiteral(" /s");
     for (QString pattern : patterns) {
         bool recursive = false;
-        if (pattern.endsWith(recursiveSwitch)) {
+        if (!literal && pattern.endsWith(recursiveSwitch)) {
             recursive = true;
             pattern = pattern.chopped(recursiveSwitch.size()).trimmed();
         }

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace miotelnik {
 
@@ -16,7 +17,16 @@ namespace miotelnik {
 // archive being written is never packed into itself). Paths compare exactly:
 // two spellings are two files. With bmIncremental only files whose archive
 // attribute is set are taken.
-QStringList expandFilePatterns(const QStringList& patterns, TBackupMode mode, const QString& archivePath);
+// A folder that exists but cannot be listed is named in `unreadable`, when
+// given, with the errno that stopped it.
+struct UnreadableFolder {
+    QString path;
+    int error = 0;
+};
+// With `literal`, every pattern is one plain path taken as it is: "*" and
+// "?" are characters of its name and a trailing " /s" is part of it too.
+QStringList expandFilePatterns(const QStringList& patterns, TBackupMode mode, const QString& archivePath,
+                               std::vector<UnreadableFolder>* unreadable = nullptr, bool literal = false);
 
 // A path made absolute against the current folder, with "." and ".." and
 // doubled slashes resolved.

@@ -40,6 +40,33 @@ QStringList idListLines(const QByteArray& text)
     return lines;
 }
 
+qint64 IdListLineSink::write(const char* data, qint64 size)
+{
+    m_bytes += size;
+    for (qint64 i = 0; i < size; ++i) {
+        const char c = data[i];
+        if (c == '\n' && m_afterCr) {
+            m_afterCr = false;  // the LF of a CR LF
+            continue;
+        }
+        m_afterCr = c == '\r';
+        if (c == '\r' || c == '\n') {
+            m_onLine(m_line);
+            m_line.clear();
+        } else if (m_line.size() < MaxLine) {
+            m_line += c;
+        }
+    }
+    return size;
+}
+
+void IdListLineSink::finish()
+{
+    if (!m_line.isEmpty())
+        m_onLine(m_line);
+    m_line.clear();
+}
+
 qint64 IdListTotal::write(const char* data, qint64 size)
 {
     m_bytes += size;

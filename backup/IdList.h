@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace miotelnik {
@@ -21,6 +22,30 @@ QByteArray idListLine(const QString& path, qint32 dosDate, qint64 size);
 // break adds no empty line). A line that is not UTF-8 is read as
 // windows-1250, for display.
 QStringList idListLines(const QByteArray& text);
+
+// Hands an ID list's lines on as its bytes arrive (CR LF, CR or LF end a
+// line), keeping at most one line of 64 KiB in memory: a longer line is cut
+// there. The segment reader writes into it like into a file.
+class IdListLineSink : public Stream {
+public:
+    explicit IdListLineSink(std::function<void(const QByteArray& line)> onLine)
+        : m_onLine(std::move(onLine))
+    {
+    }
+    qint64 read(char*, qint64) override { return -1; }
+    qint64 write(const char* data, qint64 size) override;
+    bool seek(qint64) override { return false; }
+    qint64 position() const override { return m_bytes; }
+    qint64 size() const override { return m_bytes; }
+    // Hands on a last line that has no line break.
+    void finish();
+
+private:
+    std::function<void(const QByteArray&)> m_onLine;
+    QByteArray m_line;
+    qint64 m_bytes = 0;
+    bool m_afterCr = false;
+};
 
 // Adds up the sizes of an ID list as its bytes arrive, keeping at most one
 // line in memory: the segment reader writes into it like into a file.

@@ -88,4 +88,19 @@ QString restoreSuccessText(qint32 filesDone, qint32 fileCount)
            QStringLiteral(" dostępnych w kopii.");
 }
 
+const QString kBackupIncompleteHeading =
+    QStringLiteral("Kopia zapasowa jest niepełna. Tych plików i folderów nie spakowano w całości:");
+const QString kRestoreIncompleteHeading = QStringLiteral("Nie wszystko zostało odzyskane:");
+
+QString omissionsText(const QString& heading, const QStringList& omissions)
+{
+    constexpr qsizetype shown = 20;
+    QString text = heading;
+    for (qsizetype i = 0; i < omissions.size() && i < shown; ++i)
+        text += QLatin1Char('\n') + omissions[i];
+    if (omissions.size() > shown)
+        text += QStringLiteral("\n... i jeszcze %1.").arg(omissions.size() - shown);
+    return text;
+}
+
 }  // namespace miotelnik

@@ -42,6 +42,12 @@ extern const QString kNoArchiveInfoText;
 std::optional<QString> restoreDestination(bool otherFolder, const QString& typed);
 
 QString restoreSuccessText(qint32 filesDone, qint32 fileCount);
+
+// The message that names what a backup left out or a restore did not do:
+// `heading`, then one line per item (the first 20, then how many more).
+QString omissionsText(const QString& heading, const QStringList& omissions);
+extern const QString kBackupIncompleteHeading;
+extern const QString kRestoreIncompleteHeading;
 extern const QString kRestoreFailedText;     // the restore window's failure
 extern const QString kTabRestoreFailedText;  // the main window's restore tab
 extern const QString kRestoreCancelQuestion;

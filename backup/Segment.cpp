@@ -8,14 +8,15 @@ namespace miotelnik {
 
 namespace {
 
-// Fills `data` with up to `size` bytes; fewer only at the end of the source.
+// Fills `data` with up to `size` bytes; fewer only at the end of the source,
+// or -1 when reading fails.
 qint64 readUpTo(Stream& source, char* data, qint64 size)
 {
     qint64 total = 0;
     while (total < size) {
         const qint64 n = source.read(data + total, size - total);
         if (n < 0)
-            throw ArchiveFault(Fault::SourceRead);
+            return -1;
         if (n == 0)
             break;
         total += n;
@@ -41,20 +42,22 @@ void writeChunk(ArchiveOutput& out, const ChunkSlot& slot)
 
 }  // namespace
 
-void writeFileData(Stream& source, qint64 size, ArchiveOutput& out, ChunkPipeline& chunks,
-                   ArchiveRun& run)
+SourceEnd writeFileData(Stream& source, qint64 size, ArchiveOutput& out, ChunkPipeline& chunks,
+                        ArchiveRun& run)
 {
     out.write(SegmentSignature, 4);
     qint64 remaining = size;
     bool sourceEnded = false;
+    bool readFailed = false;
     try {
         for (;;) {
             // Keep the pool fed: read ahead while there are free slots.
             while (chunks.canSubmit() && remaining > 0 && !sourceEnded && run.Continue) {
                 ChunkSlot& slot = chunks.freeSlot();
                 const qint64 n = readUpTo(source, slot.input.data(), qMin<qint64>(ChunkSize, remaining));
-                if (n == 0) {
+                if (n <= 0) {
                     sourceEnded = true;
+                    readFailed = n < 0;
                     break;
                 }
                 remaining -= n;
@@ -70,7 +73,7 @@ void writeFileData(Stream& source, qint64 size, ArchiveOutput& out, ChunkPipelin
                 out.writeInt32(0);
                 if (!out.nextVolume()) {
                     chunks.discard();
-                    return;  // refused at the volume prompt: the record is the volume's last
+                    return SourceEnd::AsNoted;  // refused at the volume prompt: the record is the volume's last
                 }
                 out.write(SegmentSignature, 4);
             }
@@ -92,10 +95,14 @@ void writeFileData(Stream& source, qint64 size, ArchiveOutput& out, ChunkPipelin
     chunks.discard();
     if (whole)
         out.writeInt32(0);
+    if (readFailed)
+        return SourceEnd::ReadError;
+    return sourceEnded && remaining > 0 ? SourceEnd::Early : SourceEnd::AsNoted;
 }
 
 bool SegmentReader::read(ArchiveInput& in, ArchiveRun& run, Into into, Stream* target, qint64 limit)
 {
+    m_damaged = false;
     char signature[4];
     in.read(signature, 4);
     if (std::memcmp(signature, SegmentSignature, 4) != 0)
@@ -110,7 +117,7 @@ bool SegmentReader::read(ArchiveInput& in, ArchiveRun& run, Into into, Stream* t
         const qint64 size = length < 0 ? -qint64(length) : qint64(length);
         if (size > ChunkSize)
             throw ArchiveFault(Fault::DamagedChunk);
-        if (into == Into::Skip) {
+        if (into == Into::Skip || m_damaged) {
             in.skip(size);
             run.afterChunk(false);
             continue;
@@ -119,7 +126,13 @@ bool SegmentReader::read(ArchiveInput& in, ArchiveRun& run, Into into, Stream* t
         const char* data = m_input.data();
         int produced = int(size);
         if (length > 0) {
-            switch (m_inflater.inflate(m_input.data(), int(size), m_output.data(), produced)) {
+            const Inflater::Result result = m_inflater.inflate(m_input.data(), int(size), m_output.data(), produced);
+            if (result != Inflater::Result::Ok && m_passOverDamage) {
+                m_damaged = true;
+                run.afterChunk(false);
+                continue;
+            }
+            switch (result) {
             case Inflater::Result::Ok:
                 break;
             case Inflater::Result::Overflow:

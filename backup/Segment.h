@@ -19,9 +19,15 @@ namespace miotelnik {
 // shrank while being packed) ends the data without an error. Stops after the
 // current chunk once the continue flag is clear; a file cut short that way
 // gets no segment end, so a restore never takes it for a whole file. Throws
-// ArchiveFault.
-void writeFileData(Stream& source, qint64 size, ArchiveOutput& out, ChunkPipeline& chunks,
-                   ArchiveRun& run);
+// ArchiveFault. A source that fails to read ends the data like one that
+// ended early, and says so.
+enum class SourceEnd {
+    AsNoted,    // `size` bytes were packed (or the continue flag stopped it)
+    Early,      // the source ended before `size` bytes
+    ReadError,  // reading the source failed
+};
+SourceEnd writeFileData(Stream& source, qint64 size, ArchiveOutput& out, ChunkPipeline& chunks,
+                        ArchiveRun& run);
 
 // Reads segments. Its buffers and inflate state are allocated once and
 // reused for every segment of an operation.
@@ -41,7 +47,19 @@ public:
     bool read(ArchiveInput& in, ArchiveRun& run, Into into, Stream* target,
               qint64 limit = std::numeric_limits<qint64>::max());
 
+    // With this set, a chunk whose data is damaged (zlib finds it wrong, or
+    // it inflates past 16384 bytes) while its length is sound does not
+    // throw: nothing more is written for the segment, its remaining chunks
+    // are passed over to its end, and damaged() says so. The entries after
+    // it stay readable. A length out of range still throws: past it the
+    // archive cannot be followed.
+    void setPassOverDamage(bool on) { m_passOverDamage = on; }
+    // Whether the last read passed over a damaged chunk.
+    bool damaged() const { return m_damaged; }
+
 private:
+    bool m_passOverDamage = false;
+    bool m_damaged = false;
     Inflater m_inflater;
     std::array<char, ChunkSize> m_input;
     std::array<char, ChunkSize> m_output;

@@ -20,6 +20,11 @@ std::unique_ptr<FileStream> FileStream::openNativePath(const QString& path, int 
     const int fd = openNative(path, flags, 0666);
     if (fd < 0)
         return nullptr;
+    return adopt(fd, mode, path);
+}
+
+std::unique_ptr<FileStream> FileStream::adopt(int fd, QIODevice::OpenMode mode, const QString& path)
+{
     std::unique_ptr<FileStream> stream(new FileStream(path));
     if (!stream->m_file.open(fd, mode | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         ::close(fd);

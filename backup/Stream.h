@@ -21,6 +21,8 @@ public:
     virtual bool seek(qint64 position) = 0;
     virtual qint64 position() const = 0;
     virtual qint64 size() const = 0;
+    // Ends writing; false when the last data could not be written.
+    virtual bool close() { return true; }
 };
 
 // A file on disk, closed when the object goes. Unbuffered: the archive code
@@ -34,6 +36,9 @@ public:
     // Creates a file that must not exist yet (O_EXCL), with the usual
     // permissions of a new file.
     static std::unique_ptr<FileStream> createNew(const QString& path);
+    // Takes over an open descriptor (closed with the stream); `path` names
+    // it in messages only.
+    static std::unique_ptr<FileStream> adopt(int fd, QIODevice::OpenMode mode, const QString& path);
 
     qint64 read(char* data, qint64 max) override;
     qint64 write(const char* data, qint64 size) override;
@@ -42,7 +47,8 @@ public:
     qint64 size() const override;
 
     QString path() const { return m_path; }
-    bool close();  // false when the last data could not be written
+    int handle() const { return m_file.handle(); }
+    bool close() override;  // false when the last data could not be written
 
 private:
     explicit FileStream(const QString& path);

@@ -7,10 +7,18 @@
 #include "backup/ArchiveRun.h"
 #include "backup/BackupFile.h"
 #include "backup/FilePatterns.h"
+#include "backup/RestorePath.h"
+#include "platform/TextCodec.h"
 #include "cli/Commands.h"
+#include "platform/NativeName.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
+
+#include <cstdio>
+#include <optional>
 
 namespace miotelnik::cli {
 
@@ -58,13 +66,48 @@ bool archiveExists(const QString& path, Console& console)
     return false;
 }
 
+// The paths of a --files-from list ("-": standard input), each exactly as
+// its bytes say; empty entries are passed over.
+std::optional<QStringList> readFileList(const QString& name, bool nullSeparated, Console& console)
+{
+    QFile file;
+    const bool opened = name == u"-" ? file.open(stdin, QIODevice::ReadOnly)
+                                     : (file.setFileName(name), file.open(QIODevice::ReadOnly));
+    if (!opened) {
+        console.message(QStringLiteral("Nie można odczytać listy plików %1.").arg(quoted(name)));
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    QStringList paths;
+    for (const QByteArray& entry : bytes.split(nullSeparated ? '\0' : '\n')) {
+        if (!entry.isEmpty())
+            paths << nativeName(entry);
+    }
+    return paths;
+}
+
 }  // namespace
 
 int runBackup(const BackupOptions& options, Console& console)
 {
     // Always a path: the component reads the bare name ":STREAM" as its stream.
     const QString archivePath = fullPath(options.archive);
-    if (expandFilePatterns(options.patterns, bmAll, archivePath).isEmpty()) {
+    // Anything at that name, a dangling link too, is somebody's data.
+    if (!options.force && (QFileInfo::exists(archivePath) || QFileInfo(archivePath).isSymLink())) {
+        console.message(QStringLiteral("Kopia zapasowa %1 już istnieje i nie została zmieniona; "
+                                       "aby ją zastąpić, dodaj opcję --force.")
+                            .arg(quoted(archivePath)));
+        return ExitFailure;
+    }
+    QStringList entries = options.patterns;
+    if (options.filesFrom) {
+        const std::optional<QStringList> listed = readFileList(*options.filesFrom, options.nullSeparated, console);
+        if (!listed)
+            return ExitFailure;
+        entries = *listed;
+    }
+    const bool literal = options.filesFrom.has_value();
+    if (expandFilePatterns(entries, bmAll, archivePath, nullptr, literal).isEmpty()) {
         console.message(QStringLiteral("Żaden plik nie pasuje do podanych wzorców; kopii nie utworzono."));
         return ExitFailure;
     }
@@ -82,13 +125,22 @@ int runBackup(const BackupOptions& options, Console& console)
 
     bool done = false;
     try {
-        done = archive.Backup(options.patterns, archivePath);
+        archive.LiteralPaths = literal;
+        done = archive.Backup(entries, archivePath);
     } catch (const BackupFailure& failure) {
         errors.append(failure.text());
     }
+    for (const QString& line : archive.Omissions())
+        console.message(line);
     if (!done)
         return failed(console, errors, QStringLiteral("Nie udało się utworzyć kopii zapasowej %1.").arg(quoted(archivePath)));
     console.out(QStringLiteral("Spakowano plików: %1\n").arg(archive.FilesDone()).toUtf8());
+    if (!archive.Omissions().isEmpty()) {
+        console.message(QStringLiteral("Kopia zapasowa %1 jest niepełna: pominięto lub spakowano niecałe pozycje: %2.")
+                            .arg(quoted(archivePath))
+                            .arg(archive.Omissions().size()));
+        return ExitFailure;
+    }
     return ExitSuccess;
 }
 
@@ -122,9 +174,11 @@ int runRestore(const RestoreOptions& options, Console& console)
         errors.prepend(QStringLiteral("Brak woluminu %1 obok kopii zapasowej; odzyskano plików: %2.")
                            .arg(quoted(missingVolume))
                            .arg(archive.FilesDone()));
+    console.out(QStringLiteral("Odzyskano plików: %1\n").arg(archive.FilesDone()).toUtf8());
+    for (const QString& line : archive.Omissions())
+        console.message(line);
     if (!done)
         return failed(console, errors, QStringLiteral("Błąd odzyskiwania z kopii zapasowej %1.").arg(quoted(archivePath)));
-    console.out(QStringLiteral("Odzyskano plików: %1\n").arg(archive.FilesDone()).toUtf8());
     return ExitSuccess;
 }
 
@@ -137,19 +191,75 @@ int runInfo(const InfoOptions& options, Console& console)
     TBackupFile archive(nullptr);
     QStringList errors;
     connectConsole(archive, console, errors, QString());
-    QStringList idList;
     QString title;
-    archive.ReadInfo(archivePath, &idList, title);
-    if (!errors.isEmpty())
+    bool headerShown = false;
+    const auto showHeader = [&] {
+        if (headerShown)
+            return;
+        headerShown = true;
+        console.out(QStringLiteral("Tytuł: %1\nLiczba plików: %2\nRozmiar całkowity: %3 bajtów\n")
+                        .arg(title)
+                        .arg(archive.FileCount())
+                        .arg(archive.TotalSize())
+                        .toUtf8());
+    };
+    // The list's lines are shown (or, with --entries, only added up) as they
+    // are read: whatever its length, little is kept in memory.
+    qint64 listed = 0;
+    QCryptographicHash listedNames(QCryptographicHash::Sha1);
+    archive.ReadInfoLines(
+        archivePath,
+        [&](const QByteArray& line) {
+            showHeader();
+            ++listed;
+            if (options.entries) {
+                listedNames.addData(line.left(line.indexOf('\t')));
+                listedNames.addData(QByteArrayView("\n"));
+            } else {
+                console.out((archiveMemoLine(decodeText(line)) + u'\n').toUtf8());
+            }
+        },
+        title);
+    // Without a title the header itself could not be read; with one, what
+    // was read is shown, a damaged file list after it as an error.
+    if (!errors.isEmpty() && title.isEmpty())
         return failed(console, errors, QString());
+    showHeader();
+    if (listed == 0 && errors.isEmpty() && !options.entries)
+        console.out((kNoArchiveInfoText + u'\n').toUtf8());
+    if (!errors.isEmpty()) {
+        console.message(QStringLiteral("Lista plików w kopii zapasowej jest uszkodzona."));
+        if (!options.entries)
+            return failed(console, errors, QString());
+    }
 
-    QString text = QStringLiteral("Tytuł: %1\nLiczba plików: %2\nRozmiar całkowity: %3 bajtów\n")
-                       .arg(title)
-                       .arg(archive.FileCount())
-                       .arg(archive.TotalSize());
-    for (const QString& line : archiveMemoLines(idList))
-        text += line + u'\n';
-    console.out(text.toUtf8());
+    if (options.entries) {
+        const QStringList listErrors = errors;
+        errors.clear();
+        qint64 stored = 0;
+        QCryptographicHash storedNames(QCryptographicHash::Sha1);
+        const bool whole = archive.ReadEntries(archivePath, [&](const TBackupFile::StoredEntry& entry) {
+            ++stored;
+            storedNames.addData(entry.name);
+            storedNames.addData(QByteArrayView("\n"));
+            const QString line = QStringLiteral("%1\t%2=%3")
+                                     .arg(storedNameText(entry.name))
+                                     .arg(entry.date)
+                                     .arg(entry.size ? QString::number(*entry.size) : QStringLiteral("?"));
+            QString shown = archiveMemoLine(line);
+            if (!entry.size)
+                shown = shown.left(shown.lastIndexOf(QStringLiteral(", "))) + QStringLiteral(", dane uszkodzone");
+            console.out((shown + u'\n').toUtf8());
+        });
+        if (listed > 0 && (listed != stored || listedNames.result() != storedNames.result()))
+            console.out(QStringLiteral("Lista plików zapisana w kopii (pozycji: %1) różni się od plików, które kopia "
+                                       "naprawdę zawiera (pozycji: %2).\n")
+                            .arg(listed)
+                            .arg(stored)
+                            .toUtf8());
+        if (!whole || !listErrors.isEmpty())
+            return failed(console, listErrors + errors, QString());
+    }
     return ExitSuccess;
 }
 

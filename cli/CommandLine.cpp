@@ -124,6 +124,16 @@ std::vector<OptionDef> backupOptions()
              return QString();
          }},
         {"title", true, [](Invocation& inv, const QString& value) { inv.backup.title = value; return QString(); }},
+        {"force", false, [](Invocation& inv, const QString&) { inv.backup.force = true; return QString(); }},
+        {"files-from", true,
+         [](Invocation& inv, const QString& value) {
+             if (value.isEmpty())
+                 return QStringLiteral("opcja %1 wymaga nazwy pliku albo %2")
+                     .arg(quoted(QStringLiteral("--files-from")), quoted(QStringLiteral("-")));
+             inv.backup.filesFrom = value;
+             return QString();
+         }},
+        {"null", false, [](Invocation& inv, const QString&) { inv.backup.nullSeparated = true; return QString(); }},
     };
 }
 
@@ -151,6 +161,15 @@ std::vector<OptionDef> restoreOptions()
              return QString();
          }},
         {"full-path", false, [](Invocation& inv, const QString&) { inv.restore.fullPath = true; return QString(); }},
+        {"original-location", false,
+         [](Invocation& inv, const QString&) { inv.restore.originalLocation = true; return QString(); }},
+    };
+}
+
+std::vector<OptionDef> infoOptions()
+{
+    return {
+        {"entries", false, [](Invocation& inv, const QString&) { inv.info.entries = true; return QString(); }},
     };
 }
 
@@ -276,7 +295,7 @@ Invocation parseCommandLine(const QStringList& arguments)
                                             : inv.command == Command::Delete  ? deleteOptions()
                                             : inv.command == Command::Backup  ? backupOptions()
                                             : inv.command == Command::Restore ? restoreOptions()
-                                                                              : std::vector<OptionDef>{};
+                                                                              : infoOptions();
     QStringList positionals;
     bool optionsEnded = false;
     bool recursiveNext = false;  // backup: --recursive applies to the next pattern
@@ -318,6 +337,8 @@ Invocation parseCommandLine(const QStringList& arguments)
             inv.scan.nullSeparated = true;
         } else if (arg == u"-0" && (inv.command == Command::Delete || inv.command == Command::Clean)) {
             inv.remove.nullSeparated = true;
+        } else if (arg == u"-0" && inv.command == Command::Backup) {
+            inv.backup.nullSeparated = true;
         } else if (arg == u"--recursive" && inv.command == Command::Backup) {
             recursiveNext = true;
         } else if (arg.startsWith(u"--")) {
@@ -353,7 +374,12 @@ Invocation parseCommandLine(const QStringList& arguments)
             inv.error = QStringLiteral("nie podano pliku kopii zapasowej");
         else if (recursiveNext)
             inv.error = QStringLiteral("opcja %1 musi stać przed wzorcem plików").arg(quoted(QStringLiteral("--recursive")));
-        else if (inv.backup.patterns.isEmpty())
+        else if (inv.backup.filesFrom && !inv.backup.patterns.isEmpty())
+            inv.error = QStringLiteral("opcja %1 nie łączy się z wzorcami plików").arg(quoted(QStringLiteral("--files-from")));
+        else if (inv.backup.nullSeparated && !inv.backup.filesFrom)
+            inv.error = QStringLiteral("opcja %1 działa tylko razem z %2")
+                            .arg(quoted(QStringLiteral("-0")), quoted(QStringLiteral("--files-from")));
+        else if (inv.backup.patterns.isEmpty() && !inv.backup.filesFrom)
             inv.error = QStringLiteral("nie podano plików do spakowania");
         return inv;
     }
@@ -361,6 +387,15 @@ Invocation parseCommandLine(const QStringList& arguments)
     if (inv.ok() && inv.command == Command::Restore && inv.restore.fullPath && inv.restore.to.isEmpty())
         inv.error = QStringLiteral("opcja %1 działa tylko razem z %2")
                         .arg(quoted(QStringLiteral("--full-path")), quoted(QStringLiteral("--to")));
+    // The stored locations are absolute paths from wherever the archive was
+    // made: writing there must be asked for, never a default.
+    if (inv.ok() && inv.command == Command::Restore && inv.restore.to.isEmpty() && !inv.restore.originalLocation)
+        inv.error = QStringLiteral("podaj folder docelowy (%1 FOLDER) albo %2, aby odzyskać pliki na miejsca "
+                                   "zapisane w kopii")
+                        .arg(quoted(QStringLiteral("--to")), quoted(QStringLiteral("--original-location")));
+    if (inv.ok() && inv.command == Command::Restore && !inv.restore.to.isEmpty() && inv.restore.originalLocation)
+        inv.error = QStringLiteral("opcje %1 i %2 wykluczają się")
+                        .arg(quoted(QStringLiteral("--to")), quoted(QStringLiteral("--original-location")));
     return inv;
 }
 

@@ -43,18 +43,23 @@ struct BackupOptions {
     bool idList = true;
     qint32 maxSize = 0;
     std::optional<QString> title;  // nothing: "Plik z: " + date-time stamp
+    bool force = false;  // replace an existing archive of that name
+    std::optional<QString> filesFrom;  // a list of paths to pack: a file, or "-" for standard input
+    bool nullSeparated = false;        // the list's paths end in NUL, not LF
     QString archive;
-    QStringList patterns;  // " /s" appended where --recursive or "/s" asked for it
+    QStringList patterns;  // " /s" appended where --recursive or "/s" asked for it; none with filesFrom
 };
 
 struct RestoreOptions {
     TRestoreMode mode = rmAll;
-    QString to;  // empty: every file back to its stored path
+    QString to;  // empty: every file back to its stored path (only with originalLocation)
+    bool originalLocation = false;  // asked for the stored locations
     bool fullPath = false;
     QString archive;
 };
 
 struct InfoOptions {
+    bool entries = false;  // list the entries actually stored, not the ID list
     QString archive;
 };
 

@@ -66,6 +66,7 @@ QString helpText(Command command)
     case Command::Backup:
         return QStringLiteral(
             "Użycie: miotelnik-cli backup [OPCJE] ARCHIWUM WZORZEC...\n"
+            "       miotelnik-cli backup [OPCJE] --files-from PLIK ARCHIWUM\n"
             "Pakuje pliki pasujące do wzorców do kopii zapasowej ARCHIWUM.\n"
             "Wzorzec to ścieżka, której ostatnia część może zawierać * i ?; \" /s\" na końcu\n"
             "wzorca, osobny argument /s po nim albo --recursive przed nim obejmuje też\n"
@@ -77,24 +78,36 @@ QString helpText(Command command)
             "                    plik); kolejne woluminy mają końcówki .002, .003...\n"
             "  --title TEKST     tytuł kopii (domyślnie \"Plik z: \" i data z godziną)\n"
             "  --recursive       następny wzorzec obejmuje też podfoldery\n"
+            "  --force           zastępuje istniejącą kopię o tej nazwie (bez tej opcji\n"
+            "                    polecenie jej nie zmienia i kończy się błędem)\n"
+            "  --files-from PLIK pakuje dokładnie pliki wymienione w PLIKU (\"-\": ze standardowego\n"
+            "                    wejścia), po jednej ścieżce w wierszu, bez wzorców\n"
+            "  -0, --null        z --files-from: ścieżki kończy znak NUL zamiast końca wiersza\n"
             "  -h, --help        ta pomoc\n");
     case Command::Restore:
         return QStringLiteral(
             "Użycie: miotelnik-cli restore [OPCJE] ARCHIWUM\n"
-            "Odzyskuje pliki z kopii zapasowej. Woluminy .002, .003... muszą leżeć obok\n"
-            "ARCHIWUM.\n"
+            "Odzyskuje pliki z kopii zapasowej do folderu podanego w --to albo, z opcją\n"
+            "--original-location, na miejsca zapisane w kopii. Woluminy .002, .003...\n"
+            "muszą leżeć obok ARCHIWUM.\n"
             "\n"
             "  --mode TRYB       all (domyślnie: wszystkie), no-overwrite (bez nadpisywania),\n"
             "                    newer (nowsze), existing (tylko istniejące),\n"
             "                    existing-newer (istniejące i nowsze)\n"
-            "  --to FOLDER       do tego folderu (domyślnie: na miejsca zapisane w kopii)\n"
+            "  --to FOLDER       do tego folderu\n"
             "  --full-path       z --to: z zachowaniem ścieżek folderów\n"
+            "  --original-location\n"
+            "                    na miejsca zapisane w kopii (pełne ścieżki z komputera,\n"
+            "                    na którym ją zrobiono); bez --to ta opcja jest wymagana\n"
             "  -h, --help        ta pomoc\n");
     case Command::Info:
         return QStringLiteral(
-            "Użycie: miotelnik-cli info ARCHIWUM\n"
+            "Użycie: miotelnik-cli info [OPCJE] ARCHIWUM\n"
             "Wypisuje tytuł kopii zapasowej, liczbę plików, rozmiar całkowity i listę plików.\n"
             "\n"
+            "  --entries         zamiast listy plików zapisanej w kopii: pliki, które kopia\n"
+            "                    naprawdę zawiera (nazwa, data i rozmiar, gdy dane są całe);\n"
+            "                    mówi też, gdy lista różni się od zawartości\n"
             "  -h, --help        ta pomoc\n");
     case Command::None:
         break;

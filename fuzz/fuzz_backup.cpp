@@ -1,5 +1,5 @@
 // Fuzz target for the archive reader: ReadInfo on the bytes as a stream,
-// then Restore of the bytes as an archive file (with a second volume made of
+// ReadEntries of them as an archive file, then Restore of the bytes as an archive file (with a second volume made of
 // their second half) into a fresh folder. A restore that tries to write
 // outside that folder aborts, as does anything the sanitizers catch.
 
@@ -44,6 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     writeFile(work->filePath(QStringLiteral("a.002")), bytes.mid(bytes.size() / 2));
     QDir(dest).removeRecursively();
     QDir().mkpath(dest);
+    backup.ReadEntries(archive, [](const TBackupFile::StoredEntry&) {});
 
     backup.setRestoreFullPath(size > 0 && (data[0] & 1));
     backup.setRestoreMode(size > 1 && (data[1] & 1) ? rmNoOverwrite : rmAll);

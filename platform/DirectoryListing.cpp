@@ -7,14 +7,18 @@
 #include "platform/FolderReader.h"
 #include "platform/Wildcard.h"
 
+#include <cerrno>
+
 namespace miotelnik {
 
-std::vector<DirEntry> listDirectory(const QString& folder, const QString& mask, quint32 attrFilter)
+std::vector<DirEntry> listDirectory(const QString& folder, const QString& mask, quint32 attrFilter, int* error)
 {
     std::vector<DirEntry> result;
     const FolderHandle handle = FolderHandle::open(folder);
     FolderEntries entries;
-    handle.read(entries);
+    const bool read = handle.isOpen() && handle.read(entries);
+    if (error)
+        *error = read ? 0 : handle.isOpen() ? (errno ? errno : EIO) : handle.error();
 
     const WildcardMask compiled(mask);
     // Hidden, system and folder entries are listed only when the filter asks

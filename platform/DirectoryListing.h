@@ -25,7 +25,9 @@ struct DirEntry {
 // lists them; "." and ".." are never listed. `attrFilter` uses the DOS
 // attribute bits: e.g. 0x2F lists every file but no folder, 0x10 lists plain
 // files and folders that are neither hidden nor system. A missing or
-// unreadable folder gives an empty list.
-std::vector<DirEntry> listDirectory(const QString& folder, const QString& mask, quint32 attrFilter);
+// unreadable folder gives an empty list; `error`, when given, is then set to
+// the errno that stopped the listing (0 when the whole folder was read).
+std::vector<DirEntry> listDirectory(const QString& folder, const QString& mask, quint32 attrFilter,
+                                    int* error = nullptr);
 
 }  // namespace miotelnik

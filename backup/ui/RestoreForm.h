@@ -92,6 +92,8 @@ public:
     void Backupfile1Progress(TBackupFile& sender, const QString& fileName, TPercentage percent, bool& Continue);
     void Button4Click();
     void Button5Click();
+    // A restore's failure message followed by what it did not do.
+    QString withOmissions(const QString& failure) const;
     // The archive creation step: packs FileListBox into the main window's
     // Kopiuj_Do and shows the progress window. False when no archive was
     // written (the reason has been shown); the progress window is then not

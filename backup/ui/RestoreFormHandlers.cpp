@@ -61,6 +61,13 @@ std::optional<bool> TForm9::restoreShowingFailure(const QString& archive, const 
     }
 }
 
+QString TForm9::withOmissions(const QString& failure) const
+{
+    if (Backupfile1.Omissions().isEmpty())
+        return failure;
+    return failure + QStringLiteral("\n\n") + omissionsText(kRestoreIncompleteHeading, Backupfile1.Omissions());
+}
+
 void TForm9::Button3Click()
 {
     if (Backupfile1.IsBusy())
@@ -73,7 +80,7 @@ void TForm9::Button3Click()
     if (!restored)
         return;
     m_services.prompts.inform(*restored ? restoreSuccessText(Backupfile1.FilesDone(), Backupfile1.FileCount())
-                                        : kRestoreFailedText);
+                                        : withOmissions(kRestoreFailedText));
 }
 
 // Cancel or close: closes an idle window; a running operation is cancelled
@@ -185,6 +192,9 @@ bool TForm9::Button2Click()
         else
             m_progress->exec();
     }
+    // What the archive lacks is said after the progress window.
+    if (!Backupfile1.Omissions().isEmpty())
+        m_services.prompts.inform(omissionsText(kBackupIncompleteHeading, Backupfile1.Omissions()), PromptIcon::Warning);
     return true;
 }
 

@@ -37,6 +37,9 @@ const QString kNoFolderAllText = QStringLiteral(
     "Katalog na kopie zapasowe plików nie jest ustawiony !\nKopia zapasowa nie została utworzona. Wskaż folder w "
     "ustawieniach i spróbuj ponownie.");
 const QString kNoFilesText = QStringLiteral("Brak plików do utworzenia kopii zapasowej !");
+const QString kAnotherBackupRunningText = QStringLiteral(
+    "Trwa tworzenie kopii zapasowej.\nKolejną kopię można utworzyć po jej zakończeniu.");
+const QString kIncompleteText = QStringLiteral("Kopia zapasowa niepełna - nie wszystkie pliki spakowano !");
 
 }  // namespace
 
@@ -110,7 +113,11 @@ bool TSearchForm::createBackup(const QStringList& files)
     prepareBackupFolder(LabelBAK_Katalog);
     restore->FileListBox->clear();
     restore->FileListBox->addItems(files);
-    if (!restore->Button2Click()) {
+    // Found files are paths, not patterns: a file named "*.tmp" is that file.
+    restore->Backupfile1.LiteralPaths = true;
+    const bool written = restore->Button2Click();
+    restore->Backupfile1.LiteralPaths = false;
+    if (!written) {
         Label12->setText(kBackupFailedText);
         return false;
     }
@@ -127,7 +134,9 @@ bool TSearchForm::beginBackupCommand()
     if (!m_windows.form9)
         return false;
     if (m_windows.form9->Backupfile1.IsBusy()) {
-        m_services.prompts.inform(kBackupBusyText, PromptIcon::Information);
+        // Say which of the two is running.
+        m_services.prompts.inform(m_windows.form9->Backupfile1.IsBackingUp() ? kAnotherBackupRunningText : kBackupBusyText,
+                                  PromptIcon::Information);
         return false;
     }
     Label12->setText(kWaitText);
@@ -146,12 +155,15 @@ void TSearchForm::Utwrzkopizapasowpliku1Click()
     Timer3Timer();  // the stamp of this very moment
     Kopiuj_Do = backupArchivePath(LabelBAK_Katalog, DataSystemowa->text());
     const int row = ListBox1->currentRow();
+    bool complete = true;
     if (row < 0) {
         m_services.prompts.inform(kNoFilesText);
     } else if (!createBackup({ListBox1->item(row)->text()})) {
         return;
+    } else {
+        complete = m_windows.form9->Backupfile1.Omissions().isEmpty();
     }
-    Label12->setText(kReadyText);
+    Label12->setText(complete ? kReadyText : kIncompleteText);
 }
 
 // "Utwórz kopię wszystkich plików": every row, checked or not. The delete
@@ -175,7 +187,7 @@ void TSearchForm::Utwrzkopiwszystkichplikw1Click()
     Kopiuj_Do = backupArchivePath(LabelBAK_Katalog, DataSystemowa->text());
     const bool written = createBackup(ListBox1->rows());
     if (written)
-        Label12->setText(kReadyText);
+        Label12->setText(m_windows.form9->Backupfile1.Omissions().isEmpty() ? kReadyText : kIncompleteText);
     enableDelete(true);
 }
 
@@ -211,7 +223,7 @@ void TSearchForm::Button3Click()
             m_services.prompts.inform(
                 restoreSuccessText(restore->Backupfile1.FilesDone(), restore->Backupfile1.FileCount()));
         } else {
-            m_services.prompts.inform(kTabRestoreFailedText);
+            m_services.prompts.inform(restore->withOmissions(kTabRestoreFailedText));
         }
     }
     ProgressBar2->setValue(0);

@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+#include <unistd.h>
+
 using namespace miotelnik;
 using namespace miotelnik::test;
 
@@ -206,14 +208,52 @@ TEST_F(BackupFixture, CancelAndBusy)
     EXPECT_EQ(backup.FilesDone(), 0);
     EXPECT_TRUE(errors.empty());
 
-    // The cut file has no segment end, so its restore fails (code 1) and
-    // leaves nothing behind rather than a file that passes for whole.
+    // A cancelled backup leaves no archive behind.
+    EXPECT_FALSE(QFileInfo::exists(archive()));
+    EXPECT_EQ(namesIn(root.path()), (QStringList{QStringLiteral("dest"), QStringLiteral("src")}));
+}
+
+TEST_F(BackupFixture, AFailedBackupLeavesTheEarlierArchiveAndNoPartOfItself)
+{
+    const QStringList files = {makeFile(QStringLiteral("small"), "abc"),
+                               makeFile(QStringLiteral("noise"), randomBytes(200000, 8))};
+    const struct {
+        const char* what;
+        qint64 diskRoom;  // -1: no full disk
+        qint32 maxSize;
+        int cancelAtVolume;  // refuse this volume at the prompt (0: never)
+        int cancelAtPercent;  // cancel at this progress (-1: never)
+    } cases[] = {
+        {"full disk in the one file", 30000, 0, 0, -1},
+        {"full disk in the third volume", 130000, 60000, 0, -1},
+        {"refused at the volume prompt", -1, 60000, 3, -1},
+        {"cancelled in the middle", -1, 0, 0, 50},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(writeFile(archive(), "the earlier archive"));
+        backup.CreateArchiveFile = c.diskRoom < 0 ? nullptr : FullDiskStream::maker(c.diskRoom);
+        backup.setMaxSize(c.maxSize);
+        backup.OnNeedDisk = [&](TBackupFile&, quint16 disk, bool& go) { go = disk != c.cancelAtVolume; };
+        backup.OnProgress = [&](TBackupFile& sender, const QString&, TPercentage percent, bool&) {
+            if (percent >= c.cancelAtPercent && c.cancelAtPercent >= 0 && percent < 100)
+                sender.Cancel();
+        };
+        EXPECT_FALSE(backup.Backup(files, archive()));
+        EXPECT_EQ(fileBytes(archive()), "the earlier archive");
+        EXPECT_EQ(namesIn(root.path()),
+                  (QStringList{QStringLiteral("FileBAK_test.backup"), QStringLiteral("dest"), QStringLiteral("src")}));
+    }
+
+    // Complete, it takes the name, and its volumes theirs.
+    backup.CreateArchiveFile = nullptr;
     backup.OnProgress = nullptr;
-    EXPECT_FALSE(backup.Restore(archive(), dest()));
-    EXPECT_EQ(errors, std::vector<int>{1});
-    EXPECT_FALSE(QFileInfo::exists(dest(QStringLiteral("a"))));
-    EXPECT_TRUE(QDir(dest()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
-    EXPECT_FALSE(backup.IsBusy());
+    backup.OnNeedDisk = nullptr;
+    backup.setMaxSize(60000);
+    ASSERT_TRUE(backup.Backup(files, archive()));
+    EXPECT_TRUE(fileBytes(archive()).startsWith(le32(0)));
+    EXPECT_TRUE(QFileInfo::exists(volumeFileName(archive(), 3)));
+    EXPECT_EQ(namesIn(root.path()).filter(QStringLiteral(".part")), QStringList());
 }
 
 TEST_F(BackupFixture, VolumesAreAskedForAndJoined)
@@ -266,11 +306,21 @@ TEST_F(BackupFixture, BackupCancelledAtThePromptAndItsRestore)
     ASSERT_TRUE(writeFile(dest(QStringLiteral("split")), "the old copy stays"));
     backup.setMaxSize(60000);
     backup.OnNeedDisk = [&](TBackupFile&, quint16 disk, bool& go) { go = disk < 3; };
+    // The backup itself removes what it wrote; the restore below reads the
+    // volumes such a cut backup was made of, as an older program left them.
+    backup.CreateArchiveFile = [this](const QString& path) -> std::unique_ptr<Stream> {
+        const QString kept = root.filePath(QStringLiteral("cut.") + path.section(QLatin1Char('.'), -1));
+        auto file = FileStream::createNew(path);
+        // A second name for the same file: its data outlives the removal.
+        EXPECT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()), 0);
+        return file;
+    };
     EXPECT_FALSE(backup.Backup(files, archive()));
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(backup.FilesDone(), 1);
-    EXPECT_TRUE(fileBytes(volumeFileName(archive(), 2)).endsWith("NEXT:DISK003"));
-    EXPECT_FALSE(QFileInfo::exists(volumeFileName(archive(), 3)));
+    EXPECT_FALSE(QFileInfo::exists(archive()));
+    const QString cut = root.filePath(QStringLiteral("cut.part"));
+    EXPECT_TRUE(fileBytes(volumeFileName(cut, 2)).endsWith("NEXT:DISK003"));
 
     // The restore asks for the missing volume until it is refused.
     int asked3 = 0;
@@ -278,7 +328,7 @@ TEST_F(BackupFixture, BackupCancelledAtThePromptAndItsRestore)
         if (disk == 3)
             go = ++asked3 < 4;
     };
-    EXPECT_FALSE(backup.Restore(archive(), dest()));
+    EXPECT_FALSE(backup.Restore(cut, dest()));
     EXPECT_EQ(asked3, 4);
     EXPECT_EQ(fileBytes(dest(QStringLiteral("first"))), "whole");
     EXPECT_EQ(fileBytes(dest(QStringLiteral("split"))), "the old copy stays");
@@ -347,4 +397,31 @@ TEST_F(BackupFixture, DamagedChunkKeepsTheExistingFile)
     EXPECT_EQ(fileBytes(dest(QStringLiteral("doc.txt"))), "precious");
     EXPECT_EQ(QDir(dest()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     EXPECT_EQ(backup.FilesDone(), 0);
+}
+
+TEST_F(BackupFixture, AFileThatChangesSizeWhilePackedIsNamedAndKeepsItsArchiveFlag)
+{
+    const QStringList files = {makeFile(QStringLiteral("shrinks"), textBytes(6 * 16384)),
+                               makeFile(QStringLiteral("grows"), textBytes(3 * 16384)),
+                               makeFile(QStringLiteral("steady"), "stays as it is")};
+    backup.CompressionThreads = 1;  // chunks read one at a time, right before they are packed
+    int seen = 0;
+    backup.OnProgress = [&](TBackupFile&, const QString& name, TPercentage, bool&) {
+        if (name == files[0] && ++seen == 1)
+            QFile::resize(files[0], 2 * 16384 + 5);
+        if (name == files[1])
+            writeFile(files[1], textBytes(4 * 16384));
+    };
+    ASSERT_TRUE(backup.Backup(files, archive()));  // the archive is whole; two files in it are not
+    ASSERT_EQ(backup.Omissions().size(), 2) << backup.Omissions().join('\n').toStdString();
+    EXPECT_TRUE(backup.Omissions()[0].startsWith(QStringLiteral("„") + files[0] + QStringLiteral("”: plik zmienił rozmiar podczas pakowania (z 98304 na 32773 bajtów)")))
+        << backup.Omissions()[0].toStdString();
+    EXPECT_TRUE(backup.Omissions()[1].startsWith(QStringLiteral("„") + files[1] + QStringLiteral("”: plik zmienił rozmiar")));
+    EXPECT_EQ(backup.FilesDone(), 1);
+
+    // The next backup takes them in full and says nothing.
+    backup.OnProgress = nullptr;
+    ASSERT_TRUE(backup.Backup(files, archive()));
+    EXPECT_TRUE(backup.Omissions().isEmpty());
+    EXPECT_EQ(backup.FilesDone(), 3);
 }

@@ -5,6 +5,7 @@
 #include "ArchiveBytes.h"
 
 #include "backup/BackupFile.h"
+#include "backup/Stream.h"
 #include "platform/DosDateTime.h"
 #include "support/Scripted.h"
 
@@ -15,6 +16,50 @@
 #include <QTemporaryDir>
 
 namespace miotelnik::test {
+
+// A file on a disk with `room` bytes left, shared by every file made with
+// the same budget: a write past it comes out short, as on a full disk.
+class FullDiskStream : public Stream {
+public:
+    FullDiskStream(std::unique_ptr<FileStream> file, std::shared_ptr<qint64> room)
+        : m_file(std::move(file))
+        , m_room(std::move(room))
+    {
+    }
+    qint64 read(char* data, qint64 max) override { return m_file->read(data, max); }
+    qint64 write(const char* data, qint64 size) override
+    {
+        const qint64 n = qBound<qint64>(0, *m_room, size);
+        *m_room -= n;
+        return n > 0 ? m_file->write(data, n) : 0;
+    }
+    bool seek(qint64 position) override { return m_file->seek(position); }
+    qint64 position() const override { return m_file->position(); }
+    qint64 size() const override { return m_file->size(); }
+    bool close() override { return m_file->close(); }
+
+    // A maker of archive files on such a disk.
+    static std::function<std::unique_ptr<Stream>(const QString&)> maker(qint64 room)
+    {
+        auto left = std::make_shared<qint64>(room);
+        return [left](const QString& path) -> std::unique_ptr<Stream> {
+            auto file = FileStream::createNew(path);
+            if (!file)
+                return nullptr;
+            return std::make_unique<FullDiskStream>(std::move(file), left);
+        };
+    }
+
+private:
+    std::unique_ptr<FileStream> m_file;
+    std::shared_ptr<qint64> m_room;
+};
+
+// The names in `folder`, hidden ones included.
+inline QStringList namesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
 
 struct Report {
     QString name;

@@ -7,6 +7,7 @@
 #include "platform/FileAttributes.h"
 #include "platform/NativeName.h"
 #include "support/DeepTree.h"
+#include "support/Unreadable.h"
 
 #include <QFileInfo>
 
@@ -153,11 +154,18 @@ TEST_F(BackupFixture, HostileArchiveWritesNothingOutsideTheDestination)
     };
     for (bool full : {false, true}) {
         backup.setRestoreFullPath(full);
-        for (const QByteArray& bytes : {builder.bytes, more.bytes}) {
-            MemoryStream in(bytes);
-            backup.InputStream = &in;
-            EXPECT_TRUE(backup.Restore(TBackupFile::StreamName, dest()));
-        }
+        // Every entry passed over is named, and the restore is not a success.
+        MemoryStream in(builder.bytes);
+        backup.InputStream = &in;
+        EXPECT_FALSE(backup.Restore(TBackupFile::StreamName, dest()));
+        EXPECT_EQ(backup.Omissions().size(), 6) << backup.Omissions().join('\n').toStdString();
+        EXPECT_TRUE(backup.Omissions().value(0).startsWith(
+            QStringLiteral("„../pwned”: nazwa w kopii zawiera „..” i wyprowadziłaby plik poza wybrany folder; pominięto")))
+            << backup.Omissions().value(0).toStdString();
+        MemoryStream inMore(more.bytes);
+        backup.InputStream = &inMore;
+        EXPECT_FALSE(backup.Restore(TBackupFile::StreamName, dest()));
+        EXPECT_EQ(backup.Omissions(), QStringList{QStringLiteral("„/a/.”: nazwa w kopii nie kończy się nazwą pliku; pominięto")});
         EXPECT_EQ(backup.FilesDone(), 3);
     }
     EXPECT_EQ(offered, 6);
@@ -173,7 +181,9 @@ TEST_F(BackupFixture, HostileArchiveWritesNothingOutsideTheDestination)
     offered = 0;
     MemoryStream in(ArchiveBuilder().header("", 0, 2).entry("relative.txt", 1, "x").entry(escape + "/src/../pwned", 1, "x").end().bytes);
     backup.InputStream = &in;
-    EXPECT_TRUE(backup.Restore(TBackupFile::StreamName, QString()));
+    EXPECT_FALSE(backup.Restore(TBackupFile::StreamName, QString()));
+    EXPECT_EQ(backup.Omissions().size(), 2);
+    EXPECT_TRUE(backup.Omissions().value(0).contains(QStringLiteral("nie jest pełną ścieżką")));
     EXPECT_EQ(offered, 0);
     EXPECT_EQ(backup.FilesDone(), 0);
     EXPECT_FALSE(QFileInfo::exists(outside));
@@ -367,4 +377,171 @@ TEST(StoredNames, Utf8ExactBytesOrWindows1250ForWindowsNames)
     EXPECT_EQ(storedNameText("/home/zaż\xc3\xb3\xc5\x82\xc4\x87"), QStringLiteral("/home/zażółć"));
     EXPECT_EQ(nativeBytes(storedNameText("/home/caf\xe9.tmp")), QByteArray("/home/caf\xe9.tmp"));
     EXPECT_EQ(storedNameText("C:\\Zdj\xea" "cia\\a.tmp"), QStringLiteral("C:\\Zdjęcia\\a.tmp"));
+}
+
+namespace {
+
+// Flips a byte in the middle of the first chunk of the entry named `name`
+// (which must be stored compressed).
+void damageFirstChunkOf(const QString& archivePath, const QByteArray& name)
+{
+    QByteArray bytes = fileBytes(archivePath);
+    const qsizetype at = bytes.indexOf(name);
+    ASSERT_GE(at, 0);
+    const qsizetype chunk = at + name.size() + 4 + 4;  // after the date and the signature
+    const qint32 length = readLe32(bytes, chunk);
+    ASSERT_GT(length, 8);
+    bytes[chunk + 4 + length / 2] = char(bytes[chunk + 4 + length / 2] ^ 0x5A);
+    ASSERT_TRUE(writeFile(archivePath, bytes));
+}
+
+}  // namespace
+
+TEST_F(BackupFixture, ADamagedChunkSpoilsItsOwnFileOnly)
+{
+    const QStringList files = {makeFile(QStringLiteral("first.txt"), textBytes(40000), 1),
+                               makeFile(QStringLiteral("second.txt"), textBytes(30000), 2),
+                               makeFile(QStringLiteral("third.txt"), "small", 3)};
+    backup.setSaveFileID(true);
+    backup.setBackupTitle(QStringLiteral("T"));
+    ASSERT_TRUE(backup.Backup(files, archive()));
+    const QByteArray intact = fileBytes(archive());
+    const struct {
+        const char* what;
+        QByteArray damagedEntry;
+        bool firstRestored;
+    } cases[] = {
+        {"a chunk of the first file", nativeBytes(files[0]), false},
+        {"the ID list", QByteArray("FILE:LIST"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(writeFile(archive(), intact));
+        damageFirstChunkOf(archive(), c.damagedEntry);
+        for (const QString& name : namesIn(dest()))
+            QFile::remove(dest(name));
+        ASSERT_TRUE(writeFile(dest(QStringLiteral("first.txt")), "precious"));
+        errors.clear();
+        reports.clear();
+
+        EXPECT_EQ(backup.Restore(archive(), dest()), c.firstRestored);
+        EXPECT_EQ(backup.FilesDone(), c.firstRestored ? 3 : 2);
+        EXPECT_EQ(fileBytes(dest(QStringLiteral("first.txt"))), c.firstRestored ? fileBytes(files[0]) : "precious");
+        EXPECT_EQ(fileBytes(dest(QStringLiteral("second.txt"))), fileBytes(files[1]));
+        EXPECT_EQ(fileBytes(dest(QStringLiteral("third.txt"))), "small");
+        EXPECT_EQ(namesIn(dest()).size(), 3);  // no temporary file left
+        if (c.firstRestored) {
+            EXPECT_TRUE(errors.empty());
+            EXPECT_TRUE(backup.Omissions().isEmpty());
+            EXPECT_EQ(reports.back().percent, 100);
+        } else {
+            EXPECT_EQ(errors, std::vector<int>{6});
+            ASSERT_EQ(backup.Omissions().size(), 1);
+            EXPECT_TRUE(backup.Omissions()[0].startsWith(QStringLiteral("„") + dest(QStringLiteral("first.txt")) + QStringLiteral("”")))
+                << backup.Omissions()[0].toStdString();
+        }
+    }
+
+    // The title and totals of an archive whose list is damaged still show.
+    QStringList lines;
+    QString title;
+    errors.clear();
+    backup.ReadInfo(archive(), &lines, title);
+    EXPECT_EQ(title, QStringLiteral("T"));
+    EXPECT_EQ(backup.FileCount(), 3);
+}
+
+TEST_F(BackupFixture, EveryEntryARestoreCannotWriteIsNamedAndNoLinkOnTheWayIsFollowed)
+{
+    const QString elsewhere = root.filePath(QStringLiteral("elsewhere"));
+    QDir().mkpath(elsewhere);
+    ASSERT_TRUE(QFile::link(elsewhere, dest(QStringLiteral("linked"))));
+    ASSERT_TRUE(writeFile(dest(QStringLiteral("plain")), "a file, not a folder"));
+    QDir().mkpath(dest(QStringLiteral("taken/by-a-folder.txt")));
+    QDir().mkpath(dest(QStringLiteral("closed")));
+    ASSERT_EQ(chmod(QFile::encodeName(dest(QStringLiteral("closed"))).constData(), 0555), 0);
+    const QByteArray longName(300, 'n');
+
+    MemoryStream in(ArchiveBuilder()
+                        .header("", 0, 6)
+                        .entry("/linked/x.txt", 1, "through a link")
+                        .entry("/plain/y.txt", 1, "below a file")
+                        .entry("/taken/by-a-folder.txt", 1, "onto a folder")
+                        .entry("/" + longName, 1, "too long")
+                        .entry("/closed/z.txt", 1, "no permission")
+                        .entry("/fine/ok.txt", 1, "written")
+                        .end()
+                        .bytes);
+    backup.InputStream = &in;
+    backup.setRestoreFullPath(true);
+    {
+        WithoutReadOverride without;  // root could write into the closed folder
+        EXPECT_FALSE(backup.Restore(TBackupFile::StreamName, dest()));
+    }
+    EXPECT_EQ(backup.FilesDone(), 1);
+    EXPECT_EQ(fileBytes(dest(QStringLiteral("fine/ok.txt"))), "written");
+    EXPECT_TRUE(QDir(elsewhere).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    const QStringList expected = {
+        QStringLiteral("„%1”: na drodze stoi dowiązanie symboliczne, za którym odzyskiwanie nie podąża; pliku nie odzyskano")
+            .arg(dest(QStringLiteral("linked/x.txt"))),
+        QStringLiteral("„%1”: na drodze stoi plik, a potrzebny jest folder; pliku nie odzyskano").arg(dest(QStringLiteral("plain/y.txt"))),
+        QStringLiteral("„%1”: w tym miejscu jest folder; pliku nie odzyskano").arg(dest(QStringLiteral("taken/by-a-folder.txt"))),
+        QStringLiteral("„%1”: za długa nazwa; pliku nie odzyskano").arg(dest(QString::fromLatin1(longName))),
+        QStringLiteral("„%1”: brak uprawnień; pliku nie odzyskano").arg(dest(QStringLiteral("closed/z.txt"))),
+    };
+    EXPECT_EQ(backup.Omissions(), expected) << backup.Omissions().join('\n').toStdString();
+    EXPECT_TRUE(QDir(dest(QStringLiteral("closed"))).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+TEST_F(BackupFixture, ARestoreThatWritesNothingItShouldHaveFails)
+{
+    // A destination that is a file: every entry is named.
+    ASSERT_TRUE(writeFile(dest(QStringLiteral("a-file")), "stays"));
+    MemoryStream in(ArchiveBuilder().header("", 0, 2).entry("/a.txt", 1, "a").entry("/b.txt", 1, "b").end().bytes);
+    backup.InputStream = &in;
+    EXPECT_FALSE(backup.Restore(TBackupFile::StreamName, dest(QStringLiteral("a-file"))));
+    EXPECT_EQ(backup.FilesDone(), 0);
+    ASSERT_EQ(backup.Omissions().size(), 2);
+    EXPECT_TRUE(backup.Omissions()[1].startsWith(QStringLiteral("„%1”: miejsce docelowe „%2” nie jest folderem")
+                                                     .arg(dest(QStringLiteral("a-file/b.txt")), dest(QStringLiteral("a-file/")))))
+        << backup.Omissions()[1].toStdString();
+    EXPECT_EQ(fileBytes(dest(QStringLiteral("a-file"))), "stays");
+}
+
+TEST_F(BackupFixture, ALinkAtTheTargetsNameCountsAsAnExistingFile)
+{
+    ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("nowhere")), dest(QStringLiteral("dangling.txt"))));
+    const QByteArray archiveBytes = ArchiveBuilder().header("", 0, 1).entry("/dangling.txt", 1, "new").end().bytes;
+    MemoryStream in(archiveBytes);
+    backup.InputStream = &in;
+    backup.setRestoreMode(rmNoOverwrite);
+    EXPECT_TRUE(backup.Restore(TBackupFile::StreamName, dest()));
+    EXPECT_EQ(backup.FilesDone(), 0);
+    EXPECT_TRUE(QFileInfo(dest(QStringLiteral("dangling.txt"))).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(root.filePath(QStringLiteral("nowhere"))));
+
+    // Under rmExisting it is there to be replaced: by a file, never through the link.
+    MemoryStream again(archiveBytes);
+    backup.InputStream = &again;
+    backup.setRestoreMode(rmExisting);
+    EXPECT_TRUE(backup.Restore(TBackupFile::StreamName, dest()));
+    EXPECT_FALSE(QFileInfo(dest(QStringLiteral("dangling.txt"))).isSymLink());
+    EXPECT_EQ(fileBytes(dest(QStringLiteral("dangling.txt"))), "new");
+    EXPECT_FALSE(QFileInfo::exists(root.filePath(QStringLiteral("nowhere"))));
+}
+
+TEST_F(BackupFixture, ARestoreRemovesTheStalePartFilesOfKilledRestoresWhereItWrites)
+{
+    const QString stale = dest(QStringLiteral(".miotelnik-999999999-1f.part"));
+    const QString running = dest(QStringLiteral(".miotelnik-1-2e.part"));  // a process that runs
+    const QString someoneElses = dest(QStringLiteral(".other-999999999-3d.part"));
+    for (const QString& path : {stale, running, someoneElses})
+        ASSERT_TRUE(writeFile(path, "left behind"));
+    MemoryStream in(ArchiveBuilder().header("", 0, 1).entry("/a.txt", 1, "a").end().bytes);
+    backup.InputStream = &in;
+    ASSERT_TRUE(backup.Restore(TBackupFile::StreamName, dest()));
+    EXPECT_FALSE(QFileInfo::exists(stale));
+    EXPECT_TRUE(QFileInfo::exists(running));
+    EXPECT_TRUE(QFileInfo::exists(someoneElses));
+    EXPECT_EQ(fileBytes(dest(QStringLiteral("a.txt"))), "a");
 }

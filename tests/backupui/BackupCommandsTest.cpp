@@ -6,6 +6,7 @@
 #include "backup/BackupCommands.h"
 #include "platform/FileAttributes.h"
 #include "platform/SpecialFolders.h"
+#include "support/Unreadable.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -277,4 +278,62 @@ TEST_F(BackupCommands, BackupWhileARestoreRunsIsRefused)
     EXPECT_TRUE(QFile::exists(big));
     EXPECT_EQ(archives().size(), 1);
     EXPECT_TRUE(modalWindows.empty());
+}
+
+TEST_F(BackupCommands, AFileLeftOutIsNamedAfterTheProgressWindowAndTheStatusSaysIncomplete)
+{
+    const QStringList files = makeFiles(3);
+    list(files);
+    ASSERT_EQ(chmod(QFile::encodeName(files[1]).constData(), 0), 0);
+    {
+        WithoutReadOverride without;
+        const int fd = ::open(QFile::encodeName(files[1]).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::close(fd);
+            GTEST_SKIP() << "this system lets the test read a file of mode 0";
+        }
+        form->Utwrzkopiwszystkichplikw1Click();
+    }
+
+    const Info info = readArchive(form->Kopiuj_Do);
+    EXPECT_EQ(idPaths(info.idList), (QStringList{files[0], files[2]}));
+    EXPECT_EQ(modalWindows.size(), 1u);  // the progress window, then the message
+    ASSERT_EQ(seams.prompts.messages.size(), 1u);
+    EXPECT_EQ(seams.prompts.messages[0].icon, PromptIcon::Warning);
+    EXPECT_TRUE(seams.prompts.messages[0].text.startsWith(QStringLiteral("Kopia zapasowa jest niepełna.")));
+    EXPECT_TRUE(seams.prompts.messages[0].text.contains(QStringLiteral("„") + files[1] + QStringLiteral("”: nie można otworzyć pliku (brak uprawnień)")))
+        << seams.prompts.messages[0].text.toStdString();
+    EXPECT_EQ(form->Label12->text(), QStringLiteral("Kopia zapasowa niepełna - nie wszystkie pliki spakowano !"));
+}
+
+TEST_F(BackupCommands, FoundFilesArePackedByTheirExactNamesNeverAsWildcards)
+{
+    const QStringList literal = {makeFile(QStringLiteral("*.tmp"), "star"), makeFile(QStringLiteral("x?.tmp"), "query")};
+    for (const char* other : {"a.tmp", "B.TMP", "xy.tmp", "XZ.TMP"})
+        makeFile(QString::fromLatin1(other), "not listed");
+    list(literal);
+
+    form->Utwrzkopiwszystkichplikw1Click();
+
+    const Info info = readArchive(form->Kopiuj_Do);
+    EXPECT_EQ(info.fileCount, 2);
+    EXPECT_EQ(idPaths(info.idList), literal);
+}
+
+TEST_F(BackupCommands, BackupWhileABackupRunsIsRefusedSayingSo)
+{
+    list({makeFile(QStringLiteral("duzy.bin"), QByteArray(1 << 20, 'z'))});
+    form->ListBox1->setCurrentRow(0);
+    int asked = 0;
+    QTimer::singleShot(0, form.get(), [&] {
+        ++asked;
+        form->Utwrzkopizapasowpliku1Click();
+    });
+    form->Utwrzkopiwszystkichplikw1Click();
+
+    EXPECT_EQ(asked, 1);
+    ASSERT_GE(seams.prompts.messages.size(), 1u);
+    EXPECT_EQ(seams.prompts.messages[0].text,
+              QStringLiteral("Trwa tworzenie kopii zapasowej.\nKolejną kopię można utworzyć po jej zakończeniu."));
+    EXPECT_EQ(archives().size(), 1);
 }

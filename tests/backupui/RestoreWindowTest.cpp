@@ -239,15 +239,16 @@ TEST_F(RestoreWindow, TabRestoresTheChosenArchiveWithTheWindowsSettings)
     EXPECT_EQ(form->ProgressBar2->value(), 0);
     EXPECT_FALSE(form->rgRestoreMode->isEnabled());
 
-    // A target that cannot be written: the component's error, then the
-    // tab's own failure message.
+    // A target that cannot be written: the tab's own failure message, and
+    // what was not restored, and why.
     QFile::remove(destFolder() + QStringLiteral("/a.tmp"));
     QDir(destFolder()).mkdir(QStringLiteral("a.tmp"));
     seams.prompts.messages.clear();
     form->Button3Click();
-    ASSERT_EQ(seams.prompts.messages.size(), 2u);
-    EXPECT_EQ(seams.prompts.messages[0].icon, PromptIcon::Error);
-    EXPECT_EQ(seams.prompts.messages.back().text, kTabRestoreFailedText);
+    ASSERT_EQ(seams.prompts.messages.size(), 1u);
+    EXPECT_EQ(seams.prompts.messages.back().text,
+              kTabRestoreFailedText + QStringLiteral("\n\nNie wszystko zostało odzyskane:\n„%1/a.tmp”: w tym miejscu jest folder; "
+                                                     "pliku nie odzyskano").arg(destFolder()));
 }
 
 TEST_F(RestoreWindow, CancelReachesALongRestore)
@@ -344,4 +345,23 @@ TEST_F(RestoreWindow, NoCaptionIsCut)
         EXPECT_EQ(test::cutCaptions(window), QStringList()) << window->objectName().toStdString();
         window->hide();
     }
+}
+
+TEST_F(RestoreWindow, ARestoreIntoAFileNamesWhatItDidNotDo)
+{
+    const QString file = makeFile(QStringLiteral("a.txt"), "a");
+    pack({file}, true);
+    const QString notAFolder = destFolder() + QStringLiteral("/plik");
+    QDir().mkpath(destFolder());
+    QFile blocker(notAFolder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    choose(QStringLiteral("FileBAK_test.backup"));
+    restoreInto(notAFolder);
+
+    restore->Button3Click();
+    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Błąd odzyskiwania z kopii zapasowej lub anulowano !\n\n"
+                                                        "Nie wszystko zostało odzyskane:\n„%1/a.txt”: miejsce docelowe")
+                                             .arg(notAFolder)))
+        << lastMessage().toStdString();
 }

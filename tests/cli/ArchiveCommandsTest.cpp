@@ -2,8 +2,12 @@
 // volume, and the exit statuses of the program.
 
 #include "CliRunner.h"
+#include "support/Unreadable.h"
 
 #include <QRandomGenerator>
+#include <QtEndian>
+
+#include <sys/resource.h>
 #include <QTemporaryDir>
 
 using namespace miotelnik::test;
@@ -79,12 +83,19 @@ TEST_F(ArchiveCommands, RestoreToTheStoredPathsFollowsTheMode)
 
     writeFile(m_src + "/a.txt", "zmieniony");
     QFile::remove(m_src + "/pod/b.txt");
-    const CliResult keep = runCli({"restore", "--mode", "no-overwrite", archive});
+    // The stored locations only on request.
+    const CliResult unasked = runCli({"restore", archive});
+    EXPECT_EQ(unasked.status, 2);
+    EXPECT_TRUE(unasked.errText().contains("--original-location")) << unasked.err.toStdString();
+    EXPECT_EQ(readFile(m_src + "/a.txt"), "zmieniony");
+    EXPECT_FALSE(QFile::exists(m_src + "/pod/b.txt"));
+
+    const CliResult keep = runCli({"restore", "--mode", "no-overwrite", "--original-location", archive});
     ASSERT_EQ(keep.status, 0) << keep.errText().toStdString();
     EXPECT_EQ(readFile(m_src + "/a.txt"), "zmieniony");
     EXPECT_EQ(readFile(m_src + "/pod/b.txt"), QByteArray(50000, 'b'));
 
-    ASSERT_EQ(runCli({"restore", archive}).status, 0);
+    ASSERT_EQ(runCli({"restore", "--original-location", archive}).status, 0);
     EXPECT_EQ(readFile(m_src + "/a.txt"), "pierwszy\n");
 }
 
@@ -115,7 +126,8 @@ TEST_F(ArchiveCommands, FailuresEndWithOneAndUsageErrorsWithTwo)
         const char* inError;
     } cases[] = {
         {{"info", path("nie-ma.backup")}, 1, "Nie ma pliku kopii zapasowej"},
-        {{"restore", path("nie-ma.backup")}, 1, "Nie ma pliku kopii zapasowej"},
+        {{"restore", "--original-location", path("nie-ma.backup")}, 1, "Nie ma pliku kopii zapasowej"},
+        {{"restore", "--to", path("x"), "--original-location", path("nie-ma.backup")}, 2, "wykluczają się"},
         {{"info", m_src + "/a.txt"}, 1, "To nie jest plik kopii zapasowej programu Miotelnik !"},
         {{"restore", "--to", path("x"), m_src + "/a.txt"}, 1, ""},
         {{"backup", path("nic.backup"), m_src + "/*.nie-ma"}, 1, "Żaden plik nie pasuje"},
@@ -139,4 +151,164 @@ TEST_F(ArchiveCommands, FailuresEndWithOneAndUsageErrorsWithTwo)
     const CliResult help = runCli({"backup", "--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.startsWith("Użycie: miotelnik-cli backup"));
+}
+
+TEST_F(ArchiveCommands, AnExistingArchiveIsReplacedOnlyWithForce)
+{
+    const QString archive = path("kopia.backup");
+    writeFile(archive, "wcześniejsza kopia");
+    const CliResult refused = runCli({"backup", archive, m_src + "/a.txt"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.errText().contains("już istnieje")) << refused.err.toStdString();
+    EXPECT_EQ(readFile(archive), "wcześniejsza kopia");
+
+    const CliResult forced = runCli({"backup", "--force", archive, m_src + "/a.txt"});
+    ASSERT_EQ(forced.status, 0) << forced.errText().toStdString();
+    EXPECT_EQ(runCli({"info", archive}).lines().value(1), "Liczba plików: 1");
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kopia.backup"});
+}
+
+TEST_F(ArchiveCommands, OneDamagedFileFailsTheRestoreButNotTheOthersNorInfo)
+{
+    writeFile(m_src + "/duży.txt", QByteArray(60000, 'x') + "koniec");
+    const QString archive = path("kopia.backup");
+    ASSERT_EQ(runCli({"backup", archive, m_src + "/duży.txt", m_src + "/a.txt"}).status, 0);
+    // A byte inside the ID list's chunk and one inside the big file's chunk.
+    QByteArray bytes = readFile(archive);
+    for (const QByteArray& name : {QByteArray("FILE:LIST"), (m_src + "/duży.txt").toUtf8()}) {
+        const qsizetype chunk = bytes.indexOf(name) + name.size() + 8;
+        const qint32 length = qFromLittleEndian<qint32>(bytes.constData() + chunk);
+        ASSERT_GT(length, 8);
+        bytes[chunk + 4 + length / 2] = char(bytes[chunk + 4 + length / 2] ^ 0x5A);
+    }
+    writeFile(archive, bytes);
+
+    const CliResult info = runCli({"info", archive});
+    EXPECT_EQ(info.status, 1);
+    EXPECT_EQ(info.lines().value(1), "Liczba plików: 2");
+    EXPECT_TRUE(info.errText().contains("Lista plików w kopii zapasowej jest uszkodzona")) << info.err.toStdString();
+
+    const CliResult restore = runCli({"restore", "--to", path("odzysk"), archive});
+    EXPECT_EQ(restore.status, 1);
+    EXPECT_TRUE(restore.out.contains("Odzyskano plików: 1"));
+    EXPECT_TRUE(restore.errText().contains("„" + path("odzysk/duży.txt") + "”: dane pliku w kopii są uszkodzone"))
+        << restore.err.toStdString();
+    EXPECT_EQ(readFile(path("odzysk/a.txt")), "pierwszy\n");
+    EXPECT_EQ(QDir(path("odzysk")).entryList(QDir::Files | QDir::Hidden), QStringList{"a.txt"});
+}
+
+TEST_F(ArchiveCommands, WhatABackupLeavesOutIsNamedAndEndsWithOne)
+{
+    writeFile(m_src + "/zamknięty/d.txt", "nie do odczytu");
+    writeFile(m_src + "/tajny.txt", "nie do odczytu");
+    if (!lockFolder(QFile::encodeName(m_src + "/zamknięty")))
+        GTEST_SKIP() << "this system lets the test read a folder of mode 0";
+    ASSERT_EQ(chmod(QFile::encodeName(m_src + "/tajny.txt").constData(), 0), 0);
+
+    const QString archive = path("kopia.backup");
+    const CliResult backup = runCli({"backup", archive, "--recursive", m_src + "/*"}, {}, dropReadOverrideForChild);
+    EXPECT_EQ(backup.status, 1);
+    EXPECT_TRUE(backup.out.contains("Spakowano plików: 4")) << backup.out.toStdString();
+    EXPECT_TRUE(backup.errText().contains("„" + m_src + "/zamknięty”: nie można odczytać zawartości folderu (brak uprawnień)"))
+        << backup.err.toStdString();
+    EXPECT_TRUE(backup.errText().contains("„" + m_src + "/tajny.txt”: nie można otworzyć pliku (brak uprawnień)"))
+        << backup.err.toStdString();
+    EXPECT_EQ(runCli({"info", archive}).lines().value(1), "Liczba plików: 4");
+    chmod(QFile::encodeName(m_src + "/zamknięty").constData(), 0700);
+}
+
+TEST_F(ArchiveCommands, FilesFromAListPackExactlyTheListedPaths)
+{
+    const QStringList odd = {m_src + "/gwiazdka*.tmp", m_src + "/pyt?.tmp", m_src + "/nowa\nlinia.txt"};
+    for (const QString& name : odd)
+        writeFile(name, name.toUtf8());
+    writeFile(m_src + "/gwiazdka1.tmp", "not listed");
+    writeFile(m_src + "/pyt1.tmp", "not listed");
+
+    // What scan -0 lists, NUL-terminated, on standard input.
+    QByteArray list;
+    for (const QString& name : odd)
+        list += name.toUtf8() + '\0';
+    const QString archive = path("lista.backup");
+    const CliResult backup = runCli({"backup", "--files-from", "-", "-0", archive}, {}, {}, list);
+    ASSERT_EQ(backup.status, 0) << backup.errText().toStdString();
+    EXPECT_TRUE(backup.out.contains("Spakowano plików: 3"));
+    const CliResult restore = runCli({"restore", "--to", path("odzysk"), archive});
+    ASSERT_EQ(restore.status, 0) << restore.errText().toStdString();
+    EXPECT_EQ(QDir(path("odzysk")).entryList(QDir::Files).size(), 3);
+    EXPECT_EQ(readFile(path("odzysk/nowa\nlinia.txt")), (m_src + "/nowa\nlinia.txt").toUtf8());
+
+    // One path a line, from a file.
+    writeFile(path("lista.txt"), (m_src + "/a.txt\n" + m_src + "/pyt?.tmp\n").toUtf8());
+    const CliResult lines = runCli({"backup", "--files-from", path("lista.txt"), path("wiersze.backup")});
+    ASSERT_EQ(lines.status, 0) << lines.errText().toStdString();
+    EXPECT_TRUE(lines.out.contains("Spakowano plików: 2"));
+
+    EXPECT_EQ(runCli({"backup", "--files-from", "-", path("x.backup"), m_src + "/a.txt"}).status, 2);
+    EXPECT_EQ(runCli({"backup", "-0", path("x.backup"), m_src + "/a.txt"}).status, 2);
+}
+
+namespace {
+
+// An archive whose ID list is one line of `chunks` × 16384 bytes: a few
+// hundred kilobytes that inflate to hundreds of megabytes.
+QByteArray listBomb(int chunks)
+{
+    const auto le = [](qint32 v) {
+        QByteArray b(4, Qt::Uninitialized);
+        qToLittleEndian(v, b.data());
+        return b;
+    };
+    const QByteArray stream = qCompress(QByteArray(16384, 'x'), 9).mid(4);  // a bare zlib stream
+    QByteArray bytes = le(1) + "T" + le(0) + le(0) + le(9) + "FILE:LIST" + le(0) + QByteArray("EC2\0", 4);
+    const QByteArray chunk = le(qint32(stream.size())) + stream;
+    for (int i = 0; i < chunks; ++i)
+        bytes += chunk;
+    return bytes + le(0) + le(0);
+}
+
+}  // namespace
+
+TEST_F(ArchiveCommands, InfoReadsAHugeListInLittleMemory)
+{
+    const QString archive = path("bomba.backup");
+    writeFile(archive, listBomb(15000));  // 245 MB of list, in 620 KB
+    const auto limitMemory = [] {
+        const rlimit limit{rlim_t(256) << 20, rlim_t(256) << 20};
+        setrlimit(RLIMIT_AS, &limit);
+    };
+    const CliResult info = runCli({"info", archive}, {}, limitMemory);
+    EXPECT_EQ(info.status, 0) << info.errText().toStdString();
+    EXPECT_EQ(info.lines().value(0), "Tytuł: T");
+    EXPECT_EQ(info.lines().size(), 4);  // the header and the one line, cut at 64 KiB
+}
+
+TEST_F(ArchiveCommands, InfoEntriesShowsWhatIsStoredAndWhereTheListDiffers)
+{
+    writeFile(m_src + "/duży.txt", QByteArray(60000, 'x'));
+    const QString archive = path("kopia.backup");
+    ASSERT_EQ(runCli({"backup", archive, m_src + "/a.txt", m_src + "/duży.txt"}).status, 0);
+    const CliResult intact = runCli({"info", "--entries", archive});
+    EXPECT_EQ(intact.status, 0) << intact.errText().toStdString();
+    EXPECT_EQ(intact.lines().size(), 3 + 2);
+    EXPECT_FALSE(intact.out.contains("różni się"));
+
+    // The big file's data damaged, and the stored name of a.txt changed
+    // (the list, compressed, still names a.txt).
+    QByteArray bytes = readFile(archive);
+    const QByteArray big = (m_src + "/duży.txt").toUtf8();
+    const qsizetype chunk = bytes.indexOf(big) + big.size() + 8;
+    bytes[chunk + 4 + 10] = char(bytes[chunk + 4 + 10] ^ 0x5A);
+    const qsizetype name = bytes.indexOf((m_src + "/a.txt").toUtf8());
+    bytes[name + (m_src + "/a.txt").toUtf8().size() - 1] = 's';
+    writeFile(archive, bytes);
+
+    const CliResult info = runCli({"info", "--entries", archive});
+    EXPECT_EQ(info.status, 0) << info.errText().toStdString();
+    const QList<QByteArray> lines = info.lines();
+    ASSERT_EQ(lines.size(), 3 + 2 + 1) << info.out.toStdString();
+    EXPECT_TRUE(lines[3].startsWith((m_src + "/a.txs z ").toUtf8()) && lines[3].endsWith(", 9 bajtów")) << lines[3].toStdString();
+    EXPECT_TRUE(lines[4].startsWith(big + " z ") && lines[4].endsWith(", dane uszkodzone")) << lines[4].toStdString();
+    EXPECT_EQ(lines[5], "Lista plików zapisana w kopii (pozycji: 2) różni się od plików, które kopia naprawdę "
+                        "zawiera (pozycji: 2).");
 }

@@ -30,9 +30,10 @@ struct CliResult {
     }
 };
 
-// `childSetup`, when given, runs in the child before the program starts.
+// `childSetup`, when given, runs in the child before the program starts;
+// `input` is its standard input.
 inline CliResult runCli(const QStringList& arguments, const QString& workingFolder = QString(),
-                        const std::function<void()>& childSetup = {})
+                        const std::function<void()>& childSetup = {}, const QByteArray& input = {})
 {
     QProcess process;
     if (childSetup)
@@ -42,6 +43,9 @@ inline CliResult runCli(const QStringList& arguments, const QString& workingFold
     if (!workingFolder.isEmpty())
         process.setWorkingDirectory(workingFolder);
     process.start();
+    if (!input.isEmpty())
+        process.write(input);
+    process.closeWriteChannel();
     CliResult result;
     // A bound so that a fault shows as a failure, not as a stuck test run.
     if (!process.waitForFinished(10 * 60 * 1000) || process.exitStatus() != QProcess::NormalExit) {
