@@ -72,6 +72,7 @@ QString systemErrorText(int error)
     case ENOTDIR: return QStringLiteral("na drodze stoi plik, nie folder");
     case ENAMETOOLONG: return QStringLiteral("za długa nazwa");
     case ELOOP: return QStringLiteral("na drodze stoi dowiązanie symboliczne");
+    case ESTALE: return QStringLiteral("pod tą nazwą jest teraz inny plik niż znaleziony");
     case ENOSPC: return QStringLiteral("brak miejsca na dysku");
     case EROFS: return QStringLiteral("system plików tylko do odczytu");
     case EIO: return QStringLiteral("błąd wejścia-wyjścia");

@@ -210,7 +210,7 @@ bool TBackupFile::Backup(const QStringList& files, const QString& archiveName)
             ++i;
             continue;
         }
-        const auto file = FileStream::openRead(path);
+        const auto file = openSource(path);
         if (!file) {
             // Left out, and said so; the rest is packed.
             omit(path, QStringLiteral("nie można otworzyć pliku (%1); pominięto go").arg(systemErrorText(errno)));
@@ -264,7 +264,7 @@ bool TBackupFile::Backup(const QStringList& files, const QString& archiveName)
                 const bool isIdList = withIdList && i == 0;
                 if (!existsAsFile(path))
                     continue;  // gone since the list was made: still counted, not packed
-                const auto source = FileStream::openRead(path);
+                const auto source = isIdList ? FileStream::openRead(path) : openSource(path);
                 if (!source) {
                     if (isIdList) {
                         setError(backup_error::TempFile);
@@ -355,6 +355,14 @@ void TBackupFile::ReadInfoLines(const QString& archiveName, const std::function<
     IdListLineSink sink(onLine);
     readInfo(archiveName, &sink, title, std::numeric_limits<qint64>::max());
     sink.finish();
+}
+
+std::unique_ptr<FileStream> TBackupFile::openSource(const QString& path) const
+{
+    if (!OpenSourceFile)
+        return FileStream::openRead(path);
+    const int fd = OpenSourceFile(path);
+    return fd < 0 ? nullptr : FileStream::adopt(fd, QIODevice::ReadOnly, path);
 }
 
 std::unique_ptr<ArchiveInput> TBackupFile::openForReading(const QString& archiveName)

@@ -96,6 +96,10 @@ public:
     // written: no wildcards, no " /s". For lists of files found or listed
     // elsewhere, whose names may hold "*" or "?".
     bool LiteralPaths = false;
+    // Opens a file to pack, for reading: a descriptor, or -1 with errno set.
+    // Unset: the file at the path. Lets the window pack only the very files
+    // its scan found (reached without following links, same identity).
+    std::function<int(const QString& path)> OpenSourceFile;
     // Makes each file of an archive being written (volume 1 and the
     // volumes after it); nothing when it cannot. Unset: a new file on
     // disk. Lets a test stand a full disk in for the file system.
@@ -149,6 +153,7 @@ private:
     void reportError(int code);
     void setError(int code);
     std::unique_ptr<class ArchiveInput> openForReading(const QString& archiveName);
+    std::unique_ptr<class FileStream> openSource(const QString& path) const;
     // True when the archive has an ID list (read into `listSink`).
     bool readInfo(const QString& archiveName, Stream* listSink, QString& title, qint64 limit);
     // Notes a file or folder left out or not restored, with the reason.

@@ -123,6 +123,20 @@ DeleteOutcome FoundFiles::clearAttributes(const QString& path, const FoundFileOr
     return errno == ESTALE ? DeleteOutcome::Replaced : DeleteOutcome::Refused;
 }
 
+int FoundFiles::openForReading(const QString& path, const FoundFileOrigin* origin)
+{
+    const Located found = locate(path, origin);
+    switch (found.problem) {
+    case DeleteOutcome::Deleted: break;
+    case DeleteOutcome::AlreadyGone: errno = ENOENT; return -1;
+    case DeleteOutcome::Redirected: errno = ELOOP; return -1;
+    case DeleteOutcome::Replaced: errno = ESTALE; return -1;
+    default: errno = EACCES; return -1;
+    }
+    UniqueFd file = found.entry.openForReading(found.info->identity);
+    return file.valid() ? file.release() : -1;
+}
+
 DeleteOutcome deleteFoundFile(const QString& path, const OpenFiles& openFiles)
 {
     return FoundFiles().remove(path, nullptr, openFiles).outcome;

@@ -87,6 +87,11 @@ public:
     // Replaced and Redirected as for a removal; Refused when it failed.
     DeleteOutcome clearAttributes(const QString& path, const FoundFileOrigin* origin);
 
+    // Opens the file of a row for reading (a backup packs it): a descriptor
+    // the caller owns, or -1 with errno set (ENOENT gone, ELOOP a folder on
+    // the way became a link, ESTALE another file has its name now).
+    int openForReading(const QString& path, const FoundFileOrigin* origin);
+
 private:
     struct Located {
         AnchoredEntry entry;

@@ -18,6 +18,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <memory>
+
 namespace miotelnik {
 
 namespace {
@@ -114,9 +116,16 @@ bool TSearchForm::createBackup(const QStringList& files)
     restore->FileListBox->clear();
     restore->FileListBox->addItems(files);
     // Found files are paths, not patterns: a file named "*.tmp" is that file.
+    // Each is read only as the scan found it: below the scanned folder with
+    // no link followed on the way, and only while it is the same file.
     restore->Backupfile1.LiteralPaths = true;
+    auto found = std::make_shared<FoundFiles>();
+    restore->Backupfile1.OpenSourceFile = [this, found](const QString& path) {
+        return found->openForReading(path, originOf(path));
+    };
     const bool written = restore->Button2Click();
     restore->Backupfile1.LiteralPaths = false;
+    restore->Backupfile1.OpenSourceFile = nullptr;
     if (!written) {
         Label12->setText(kBackupFailedText);
         return false;

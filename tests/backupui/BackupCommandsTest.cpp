@@ -5,10 +5,13 @@
 
 #include "backup/BackupCommands.h"
 #include "platform/FileAttributes.h"
+#include "platform/FolderReader.h"
 #include "platform/SpecialFolders.h"
+#include "scan/SearchRec.h"
 #include "support/Unreadable.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -318,6 +321,34 @@ TEST_F(BackupCommands, FoundFilesArePackedByTheirExactNamesNeverAsWildcards)
     const Info info = readArchive(form->Kopiuj_Do);
     EXPECT_EQ(info.fileCount, 2);
     EXPECT_EQ(idPaths(info.idList), literal);
+}
+
+// The backup reads a found file only as the scan found it: its folder
+// swapped for a link to another folder packs nothing from there.
+TEST_F(BackupCommands, ASwappedFolderDoesNotRedirectTheBackup)
+{
+    ASSERT_TRUE(QDir(filesFolder()).mkpath(QStringLiteral("stare")));
+    ASSERT_TRUE(QDir(filesFolder()).mkpath(QStringLiteral("inne")));
+    const QString kept = makeFile(QStringLiteral("zwykly.tmp"), "kept");
+    const QString found = makeFile(QStringLiteral("stare/a.tmp"), "found");
+    makeFile(QStringLiteral("inne/a.tmp"), "someone else's");
+    for (const QString& path : {kept, found}) {
+        SearchRec rec;
+        ASSERT_TRUE(factsAt(path, rec.Facts));
+        bool goOn = true;
+        form->hlcFileSearch0FileFound(nullptr, path, rec, goOn);
+    }
+    ASSERT_TRUE(QDir(filesFolder() + QStringLiteral("/stare")).removeRecursively());
+    ASSERT_TRUE(QFile::link(filesFolder() + QStringLiteral("/inne"), filesFolder() + QStringLiteral("/stare")));
+
+    form->Utwrzkopiwszystkichplikw1Click();
+
+    const Info info = readArchive(form->Kopiuj_Do);
+    EXPECT_EQ(idPaths(info.idList), QStringList{kept});
+    ASSERT_EQ(seams.prompts.messages.size(), 1u);
+    EXPECT_TRUE(seams.prompts.messages[0].text.contains(QStringLiteral("„") + found
+                                                        + QStringLiteral("”: nie można otworzyć pliku (")))
+        << seams.prompts.messages[0].text.toStdString();
 }
 
 TEST_F(BackupCommands, BackupWhileABackupRunsIsRefusedSayingSo)
