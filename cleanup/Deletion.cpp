@@ -249,9 +249,10 @@ QString selectionSummary(const QStringList& paths)
     return text;
 }
 
-QString stoppedDeletionText(qsizetype deleted)
+QString stoppedDeletionText(qsizetype deleted, bool trashed)
 {
-    return QStringLiteral("Przerwano - usunięto: ") + fileCountText(deleted);
+    return (trashed ? QStringLiteral("Przerwano - do Kosza: ") : QStringLiteral("Przerwano - usunięto: "))
+           + fileCountText(deleted);
 }
 
 QString fileCountText(qsizetype count)

@@ -143,7 +143,7 @@ QString selectionSummary(const QStringList& paths);
 
 // The status label's text after a delete loop stopped by the user: how many
 // files it deleted (the count of rows left shows beside it).
-QString stoppedDeletionText(qsizetype deleted);
+QString stoppedDeletionText(qsizetype deleted, bool trashed = false);
 
 // "N plików", the program's file count (also for one file).
 QString fileCountText(qsizetype count);

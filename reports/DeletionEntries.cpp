@@ -75,7 +75,8 @@ QStringList htmlBlockLines(const DeletedFile& file)
         u"            <TD>"_s,
         u"            <TD>"_s,
         u"            <TD> Komentarz:&nbsp;"_s,
-        u"            <TD>"_s + span(file.comment),
+        // A file moved into the Trash says so after its comment.
+        u"            <TD>"_s + span(file.trashed ? file.comment + u" (przeniesiony do Kosza)"_s : file.comment),
         u"          <TR>"_s,
         u"            <TD>"_s,
         u"            <TD>"_s,

@@ -194,8 +194,9 @@ qsizetype TSearchForm::deleteSelectedRows(const OpenFiles& openFiles)
     EncartaGauge->setValue(selected.empty() ? 0 : int(visited * 100 / qsizetype(selected.size())));
 
     QThread::msleep(kAfterLoopPause);
-    Label12->setText(m_deletionStopped ? stoppedDeletionText(visited - kept)
-                                       : deletedSelectionText(kept, deletionMode() == FoundFiles::Mode::Trash));
+    const bool trashed = deletionMode() == FoundFiles::Mode::Trash;
+    Label12->setText(m_deletionStopped ? stoppedDeletionText(visited - kept, trashed)
+                                       : deletedSelectionText(kept, trashed));
     return kept;
 }
 

@@ -41,6 +41,17 @@ TEST(DeletionEntries, HtmlValuesAreEscapedSoNothingRuns)
               "<p align=\"left\"><font color=\"#FFCC33\">/a&amp;b&lt;c&gt;</font></p>");
 }
 
+TEST(DeletionEntries, AFileMovedToTheTrashSaysSoInTheLogAndTheReport)
+{
+    DeletedFile file = secondDeletedFile();
+    file.trashed = true;
+    EXPECT_EQ(logBlockLines(file)[8], QStringLiteral("Opis do pliku: Przeniesiony do Kosza"));
+    const QStringList block = htmlBlockLines(file);
+    ASSERT_EQ(block.size(), 43);
+    EXPECT_EQ(block[30], QStringLiteral("            <TD><span class=\"style6\">") + file.comment.toHtmlEscaped()
+                             + QStringLiteral(" (przeniesiony do Kosza)</span>"));
+}
+
 TEST(DeletionEntries, RecordDeletionAppendsOneEntryToEachListInOrder)
 {
     RunLists lists;
