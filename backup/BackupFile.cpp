@@ -108,10 +108,7 @@ void TBackupFile::startRun(const QString& archiveName)
     m_run = ArchiveRun{};
     m_run.archiveName = archiveName == StreamName ? QString() : archiveName;
     m_run.maxSize = archiveName == StreamName ? 0 : m_maxSize;
-    m_run.pump = [this] {
-        if (MessagePump)
-            MessagePump();
-    };
+    pumpMessagesDuring(m_run);
     m_run.progress = [this](const QString& name, int percent) { reportProgress(name, percent); };
     m_run.requestVolume = [this](int volume) { requestVolume(volume); };
 }
@@ -384,6 +381,14 @@ std::unique_ptr<ArchiveInput> TBackupFile::openForReading(const QString& archive
     return std::make_unique<ArchiveInput>(std::move(file));
 }
 
+void TBackupFile::pumpMessagesDuring(ArchiveRun& run) const
+{
+    run.pump = [this] {
+        if (MessagePump)
+            MessagePump();
+    };
+}
+
 bool TBackupFile::readInfo(const QString& archiveName, Stream* listSink, QString& title, qint64 limit)
 {
     title.clear();
@@ -399,10 +404,7 @@ bool TBackupFile::readInfo(const QString& archiveName, Stream* listSink, QString
     // A run of its own: reading the list pumps messages, and whatever a
     // handler starts meanwhile must not see this read's state.
     ArchiveRun run;
-    run.pump = [this] {
-        if (MessagePump)
-            MessagePump();
-    };
+    pumpMessagesDuring(run);
     bool listFound = false;
     try {
         title = decodeText(in->readString(MaxTitle));
@@ -456,10 +458,7 @@ bool TBackupFile::ReadEntries(const QString& archiveName, const std::function<vo
     if (!in)
         return false;
     ArchiveRun run;
-    run.pump = [this] {
-        if (MessagePump)
-            MessagePump();
-    };
+    pumpMessagesDuring(run);
     SegmentReader reader;
     reader.setPassOverDamage(true);
     std::optional<StoredEntry> current;

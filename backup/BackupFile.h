@@ -154,6 +154,8 @@ private:
     void setError(int code);
     std::unique_ptr<class ArchiveInput> openForReading(const QString& archiveName);
     std::unique_ptr<class FileStream> openSource(const QString& path) const;
+    // Makes a run of the component call the window's message pump.
+    void pumpMessagesDuring(ArchiveRun& run) const;
     // True when the archive has an ID list (read into `listSink`).
     bool readInfo(const QString& archiveName, Stream* listSink, QString& title, qint64 limit);
     // Notes a file or folder left out or not restored, with the reason.
