@@ -274,8 +274,12 @@ TEST_F(ArchiveCommands, InfoReadsAHugeListInLittleMemory)
     const QString archive = path("bomba.backup");
     writeFile(archive, listBomb(15000));  // 245 MB of list, in 620 KB
     const auto limitMemory = [] {
+#if !defined(__SANITIZE_ADDRESS__)
+        // (AddressSanitizer reserves terabytes of address space for itself:
+        // under it the limit cannot be set, and only the output is checked.)
         const rlimit limit{rlim_t(256) << 20, rlim_t(256) << 20};
         setrlimit(RLIMIT_AS, &limit);
+#endif
     };
     const CliResult info = runCli({"info", archive}, {}, limitMemory);
     EXPECT_EQ(info.status, 0) << info.errText().toStdString();
