@@ -181,15 +181,10 @@ QString takePositionals(Invocation& inv, const QStringList& positionals)
     };
     switch (inv.command) {
     case Command::Scan:
+    case Command::Clean:  // one folder, scanned (and cleaned)
         if (positionals.isEmpty())
-            return QStringLiteral("nie podano folderu do przeszukania");
-        if (positionals.size() > 1)
-            return tooMany(positionals[1]);
-        inv.scan.folder = positionals[0];
-        return {};
-    case Command::Clean:
-        if (positionals.isEmpty())
-            return QStringLiteral("nie podano folderu do wyczyszczenia");
+            return inv.command == Command::Scan ? QStringLiteral("nie podano folderu do przeszukania")
+                                                : QStringLiteral("nie podano folderu do wyczyszczenia");
         if (positionals.size() > 1)
             return tooMany(positionals[1]);
         inv.scan.folder = positionals[0];

@@ -107,8 +107,7 @@ bool TSearchForm::deleteFocusedRow(const OpenFiles& openFiles, FoundFiles& files
 
     // The texts recorded below must describe the file being deleted.
     const QString path = ListBox1->item(row)->text();
-    if (Edit3 != path)
-        ListBox1Click();
+    assessFocusedRowIfStale();
 
     const auto [outcome, size, trashed, error] = files.remove(path, originOf(path), openFiles);
     if (!removesRow(outcome)) {
