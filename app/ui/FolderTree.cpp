@@ -46,10 +46,8 @@ FolderTree::FolderTree(QWidget* parent)
         if (m_chosen || m_browsed || !m_folder.startsWith(folder))
             return;
         QTimer::singleShot(0, this, [this] {
-            if (!m_chosen && !m_browsed && currentIndex().isValid()) {
+            if (!m_chosen && !m_browsed && currentIndex().isValid())
                 scrollTo(currentIndex(), QAbstractItemView::PositionAtTop);
-                showSideways(currentIndex());
-            }
         });
     });
     revealStartFolder();
