@@ -250,8 +250,10 @@ TEST_F(DeleteCommands, CleanDeletesOnlyTheFilesTheWalkSaw)
 
     ASSERT_TRUE(QDir(path("drzewo/pod")).removeRecursively());
     ASSERT_EQ(::symlink(nativeBytes(path("inny")).constData(), nativeBytes(path("drzewo/pod")).constData()), 0);
-    ASSERT_TRUE(QFile::remove(path("drzewo/b.tmp")));
-    writeFile(path("drzewo/b.tmp"), "nowy");
+    // The new file is made before the found one goes, so it cannot get the
+    // same inode back.
+    writeFile(path("drzewo/b.tmp.nowy"), "nowy");
+    ASSERT_EQ(::rename(nativeBytes(path("drzewo/b.tmp.nowy")).constData(), nativeBytes(path("drzewo/b.tmp")).constData()), 0);
 
     EXPECT_EQ(cli::deleteFound(*found, cli::DeleteOptions(), console), cli::ExitFailure);
     EXPECT_TRUE(out.isEmpty()) << out.toStdString();
