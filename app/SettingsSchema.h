@@ -73,6 +73,11 @@ inline const QString kEmailText = QString();
 // reset stores.
 inline const QString kZero = QStringLiteral("0");
 
+// The language of the windows under "Miotelnik\Ustawienia": "auto", "pl" or
+// "en" (app/Language.h); missing or any other text is automatic. Written by
+// Apply, read when the program starts.
+inline const QString kLanguage = QStringLiteral("Jezyk");
+
 inline const QString kOn = QStringLiteral("1");
 inline const QString kOff = QStringLiteral("0");
 

@@ -234,12 +234,12 @@ Loaded load(RegistryHive& hive)
 
 QString lastScanLabelText(const QDateTime& when)
 {
-    return userShortDate(when.date()) + u',' + userLongTime(when.time());
+    return userShortDate(when.date(), fileLocale()) + u',' + userLongTime(when.time(), fileLocale());
 }
 
 QString lastScanStoredText(const QDateTime& when)
 {
-    return userShortDate(when.date()) + u' ' + userLongTime(when.time());
+    return userShortDate(when.date(), fileLocale()) + u' ' + userLongTime(when.time(), fileLocale());
 }
 
 std::optional<QString> recordScanStart(RegistryHive& hive, const QString& storedTime,
@@ -281,6 +281,24 @@ std::optional<QString> recordDeletion(RegistryHive& hive, StatisticsBaseline& ba
         return std::nullopt;
     baseline.deletedFiles = *total;
     return QString::number(*total);
+}
+
+LanguageChoice storedLanguage(RegistryHive& hive)
+{
+    const RegistryText text = hive.readString(kSwitchKey, kLanguage);
+    return text.ok() ? parseLanguageChoice(text.value) : LanguageChoice::Automatic;
+}
+
+RegistryStatus storeLanguage(RegistryHive& hive, LanguageChoice choice)
+{
+    RegistryStatus written = RegistryStatus::Ok;
+    const RegistryStatus status = hive.update([&](RegistryDocument& document) {
+        Writer writer(document);
+        writer.key(kSwitchKey).value(kLanguage, languageChoiceValue(choice));
+        written = writer.status();
+        return writer.ok();
+    });
+    return status == RegistryStatus::Ok ? written : status;
 }
 
 QString withTrailingSeparator(const QString& folder)

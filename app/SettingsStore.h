@@ -6,6 +6,7 @@
 // other's counts. The main window keeps the statistics in its counters and
 // the settings in its controls; these functions take and give plain texts.
 
+#include "app/Language.h"
 #include "app/SettingsSchema.h"
 #include "platform/RegistryHive.h"
 
@@ -98,6 +99,11 @@ QString withTrailingSeparator(const QString& folder);
 // Both keys are made when missing. Ok, or the hive's failure.
 RegistryStatus apply(RegistryHive& hive, const Switches& switches, const QString& backupFolder,
                      const QString& logFolder);
+
+// The language choice of the "Ustawienia" tab: read when the program starts
+// (automatic when the hive or the value is missing), stored by Apply.
+LanguageChoice storedLanguage(RegistryHive& hive);
+RegistryStatus storeLanguage(RegistryHive& hive, LanguageChoice choice);
 
 // The undo file of the reset: "Cofnij_zmiany_" + stamp + "_.reg".
 QString undoFileName(const QString& stamp);

@@ -22,6 +22,6 @@ QString userLongTime(const QTime& time, const QLocale& locale = programLocale())
 // The date-time stamp that names the files the program writes (the log, the
 // report, the undo file, the archives) and that DataSystemowa shows: the date
 // as "dd-MM-yyyy", a blank, and the long time with every ':' replaced by '-'.
-QString dateTimeStamp(const QDateTime& moment, const QLocale& locale = programLocale());
+QString dateTimeStamp(const QDateTime& moment, const QLocale& locale = fileLocale());
 
 }  // namespace miotelnik

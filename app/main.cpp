@@ -1,5 +1,7 @@
 // Process entry: one application object, the six windows, the message loop.
 
+#include "app/Language.h"
+#include "app/SettingsStore.h"
 #include "app/ui/ProgramWindows.h"
 #include "platform/ui/QtPrompts.h"
 #include "platform/ui/QtShell.h"
@@ -54,9 +56,17 @@ int main(int argc, char** argv)
     QApplication::setDesktopFileName(QStringLiteral("io.github.miotelnik.Miotelnik"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
-    // The standard dialogs (file dialogs above all) speak Polish too.
+    // The language: the one chosen on "Ustawienia", or else the one the
+    // environment asks for. It holds for the whole run.
+    RegistryHive settingsHive;
+    const Language language = resolveLanguage(settings::storedLanguage(settingsHive));
+    useLanguage(language);
+
+    // The standard dialogs (file dialogs above all) speak the same language;
+    // Qt's own texts are English already.
     QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Polish), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (language == Language::Polish &&
+        qtTexts.load(QLocale(QLocale::Polish), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
 

@@ -19,6 +19,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <QCoreApplication>
 
 namespace miotelnik::cli {
 
@@ -62,7 +63,7 @@ bool archiveExists(const QString& path, Console& console)
 {
     if (QFileInfo(path).isFile())
         return true;
-    console.message(QStringLiteral("Nie ma pliku kopii zapasowej %1.").arg(quoted(path)));
+    console.message(QCoreApplication::translate("Miotelnik", "Nie ma pliku kopii zapasowej %1.").arg(quoted(path)));
     return false;
 }
 
@@ -74,7 +75,7 @@ std::optional<QStringList> readFileList(const QString& name, bool nullSeparated,
     const bool opened = name == u"-" ? file.open(stdin, QIODevice::ReadOnly)
                                      : (file.setFileName(name), file.open(QIODevice::ReadOnly));
     if (!opened) {
-        console.message(QStringLiteral("Nie można odczytać listy plików %1.").arg(quoted(name)));
+        console.message(QCoreApplication::translate("Miotelnik", "Nie można odczytać listy plików %1.").arg(quoted(name)));
         return std::nullopt;
     }
     const QByteArray bytes = file.readAll();
@@ -94,7 +95,7 @@ int runBackup(const BackupOptions& options, Console& console)
     const QString archivePath = fullPath(options.archive);
     // Anything at that name, a dangling link too, is somebody's data.
     if (!options.force && (QFileInfo::exists(archivePath) || QFileInfo(archivePath).isSymLink())) {
-        console.message(QStringLiteral("Kopia zapasowa %1 już istnieje i nie została zmieniona; "
+        console.message(QCoreApplication::translate("Miotelnik", "Kopia zapasowa %1 już istnieje i nie została zmieniona; "
                                        "aby ją zastąpić, dodaj opcję --force.")
                             .arg(quoted(archivePath)));
         return ExitFailure;
@@ -108,7 +109,7 @@ int runBackup(const BackupOptions& options, Console& console)
     }
     const bool literal = options.filesFrom.has_value();
     if (expandFilePatterns(entries, bmAll, archivePath, nullptr, literal).isEmpty()) {
-        console.message(QStringLiteral("Żaden plik nie pasuje do podanych wzorców; kopii nie utworzono."));
+        console.message(QCoreApplication::translate("Miotelnik", "Żaden plik nie pasuje do podanych wzorców; kopii nie utworzono."));
         return ExitFailure;
     }
 
@@ -121,7 +122,7 @@ int runBackup(const BackupOptions& options, Console& console)
     // Volumes are written beside the archive, without asking.
     archive.OnNeedDisk = [](TBackupFile&, quint16, bool& Continue) { Continue = true; };
     QStringList errors;
-    connectConsole(archive, console, errors, QStringLiteral("Pakuję"));
+    connectConsole(archive, console, errors, QCoreApplication::translate("Miotelnik", "Pakuję"));
 
     bool done = false;
     try {
@@ -133,10 +134,10 @@ int runBackup(const BackupOptions& options, Console& console)
     for (const QString& line : archive.Omissions())
         console.message(line);
     if (!done)
-        return failed(console, errors, QStringLiteral("Nie udało się utworzyć kopii zapasowej %1.").arg(quoted(archivePath)));
-    console.out(QStringLiteral("Spakowano plików: %1\n").arg(archive.FilesDone()).toUtf8());
+        return failed(console, errors, QCoreApplication::translate("Miotelnik", "Nie udało się utworzyć kopii zapasowej %1.").arg(quoted(archivePath)));
+    console.out(QCoreApplication::translate("Miotelnik", "Spakowano plików: %1\n").arg(archive.FilesDone()).toUtf8());
     if (!archive.Omissions().isEmpty()) {
-        console.message(QStringLiteral("Kopia zapasowa %1 jest niepełna: pominięto lub spakowano niecałe pozycje: %2.")
+        console.message(QCoreApplication::translate("Miotelnik", "Kopia zapasowa %1 jest niepełna: pominięto lub spakowano niecałe pozycje: %2.")
                             .arg(quoted(archivePath))
                             .arg(archive.Omissions().size()));
         return ExitFailure;
@@ -162,7 +163,7 @@ int runRestore(const RestoreOptions& options, Console& console)
             missingVolume = path;
     };
     QStringList errors;
-    connectConsole(archive, console, errors, QStringLiteral("Odzyskuję"));
+    connectConsole(archive, console, errors, QCoreApplication::translate("Miotelnik", "Odzyskuję"));
 
     bool done = false;
     try {
@@ -171,14 +172,14 @@ int runRestore(const RestoreOptions& options, Console& console)
         errors.append(failure.text());
     }
     if (!missingVolume.isEmpty())
-        errors.prepend(QStringLiteral("Brak woluminu %1 obok kopii zapasowej; odzyskano plików: %2.")
+        errors.prepend(QCoreApplication::translate("Miotelnik", "Brak woluminu %1 obok kopii zapasowej; odzyskano plików: %2.")
                            .arg(quoted(missingVolume))
                            .arg(archive.FilesDone()));
-    console.out(QStringLiteral("Odzyskano plików: %1\n").arg(archive.FilesDone()).toUtf8());
+    console.out(QCoreApplication::translate("Miotelnik", "Odzyskano plików: %1\n").arg(archive.FilesDone()).toUtf8());
     for (const QString& line : archive.Omissions())
         console.message(line);
     if (!done)
-        return failed(console, errors, QStringLiteral("Błąd odzyskiwania z kopii zapasowej %1.").arg(quoted(archivePath)));
+        return failed(console, errors, QCoreApplication::translate("Miotelnik", "Błąd odzyskiwania z kopii zapasowej %1.").arg(quoted(archivePath)));
     return ExitSuccess;
 }
 
@@ -197,7 +198,7 @@ int runInfo(const InfoOptions& options, Console& console)
         if (headerShown)
             return;
         headerShown = true;
-        console.out(QStringLiteral("Tytuł: %1\nLiczba plików: %2\nRozmiar całkowity: %3 bajtów\n")
+        console.out(QCoreApplication::translate("Miotelnik", "Tytuł: %1\nLiczba plików: %2\nRozmiar całkowity: %3 bajtów\n")
                         .arg(title)
                         .arg(archive.FileCount())
                         .arg(archive.TotalSize())
@@ -228,7 +229,7 @@ int runInfo(const InfoOptions& options, Console& console)
     if (listed == 0 && errors.isEmpty() && !options.entries)
         console.out((kNoArchiveInfoText + u'\n').toUtf8());
     if (!errors.isEmpty()) {
-        console.message(QStringLiteral("Lista plików w kopii zapasowej jest uszkodzona."));
+        console.message(QCoreApplication::translate("Miotelnik", "Lista plików w kopii zapasowej jest uszkodzona."));
         if (!options.entries)
             return failed(console, errors, QString());
     }
@@ -248,11 +249,11 @@ int runInfo(const InfoOptions& options, Console& console)
                                      .arg(entry.size ? QString::number(*entry.size) : QStringLiteral("?"));
             QString shown = archiveMemoLine(line);
             if (!entry.size)
-                shown = shown.left(shown.lastIndexOf(QStringLiteral(", "))) + QStringLiteral(", dane uszkodzone");
+                shown = shown.left(shown.lastIndexOf(QStringLiteral(", "))) + QCoreApplication::translate("Miotelnik", ", dane uszkodzone");
             console.out((shown + u'\n').toUtf8());
         });
         if (listed > 0 && (listed != stored || listedNames.result() != storedNames.result()))
-            console.out(QStringLiteral("Lista plików zapisana w kopii (pozycji: %1) różni się od plików, które kopia "
+            console.out(QCoreApplication::translate("Miotelnik", "Lista plików zapisana w kopii (pozycji: %1) różni się od plików, które kopia "
                                        "naprawdę zawiera (pozycji: %2).\n")
                             .arg(listed)
                             .arg(stored)

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <limits>
 #include <vector>
+#include <QCoreApplication>
 
 namespace miotelnik::cli {
 
@@ -29,7 +30,7 @@ std::optional<int> choose(const QString& option, const QString& word, std::initi
             return choice.value;
         words.append(QString::fromUtf8(choice.word));
     }
-    error = QStringLiteral("nieprawidłowa wartość %1 opcji %2; dozwolone: %3")
+    error = QCoreApplication::translate("Miotelnik", "nieprawidłowa wartość %1 opcji %2; dozwolone: %3")
                 .arg(quoted(word), quoted(option), words.join(QStringLiteral(", ")));
     return std::nullopt;
 }
@@ -50,9 +51,9 @@ std::vector<OptionDef> scanOptions()
              inv.scan.mode = scanModeFromWord(value);
              if (inv.scan.mode)
                  return QString();
-             return QStringLiteral("nieprawidłowa wartość %1 opcji %2; dozwolone: %3")
+             return QCoreApplication::translate("Miotelnik", "nieprawidłowa wartość %1 opcji %2; dozwolone: %3")
                  .arg(quoted(value), quoted(QStringLiteral("--mode")),
-                      QStringLiteral("bezpieczny, mniej-bezpieczny, posredni, zaawansowany"));
+                      QCoreApplication::translate("Miotelnik", "bezpieczny, mniej-bezpieczny, posredni, zaawansowany"));
          }},
         {"no-recursive", false, [](Invocation& inv, const QString&) { inv.scan.recursive = false; return QString(); }},
         {"no-linux", false, [](Invocation& inv, const QString&) { inv.scan.linuxLeftovers = false; return QString(); }},
@@ -76,7 +77,7 @@ std::vector<OptionDef> deleteOptions()
         {"files-from", true,
          [](Invocation& inv, const QString& value) {
              if (value.isEmpty())
-                 return QStringLiteral("opcja %1 wymaga nazwy pliku albo „-”").arg(quoted(QStringLiteral("--files-from")));
+                 return QCoreApplication::translate("Miotelnik", "opcja %1 wymaga nazwy pliku albo „-”").arg(quoted(QStringLiteral("--files-from")));
              inv.remove.filesFrom.append(value);
              return QString();
          }},
@@ -115,7 +116,7 @@ std::vector<OptionDef> backupOptions()
              const qlonglong size = value.toLongLong(&ok);
              if (!ok || size < 0 || (size > 0 && size < minimumVolumeSize) ||
                  size > std::numeric_limits<qint32>::max())
-                 return QStringLiteral("nieprawidłowa wartość %1 opcji %2; podaj 0 (jeden plik) albo liczbę "
+                 return QCoreApplication::translate("Miotelnik", "nieprawidłowa wartość %1 opcji %2; podaj 0 (jeden plik) albo liczbę "
                                        "bajtów od %3 do %4")
                      .arg(quoted(value), quoted(QStringLiteral("--max-size")))
                      .arg(minimumVolumeSize)
@@ -128,7 +129,7 @@ std::vector<OptionDef> backupOptions()
         {"files-from", true,
          [](Invocation& inv, const QString& value) {
              if (value.isEmpty())
-                 return QStringLiteral("opcja %1 wymaga nazwy pliku albo %2")
+                 return QCoreApplication::translate("Miotelnik", "opcja %1 wymaga nazwy pliku albo %2")
                      .arg(quoted(QStringLiteral("--files-from")), quoted(QStringLiteral("-")));
              inv.backup.filesFrom = value;
              return QString();
@@ -156,7 +157,7 @@ std::vector<OptionDef> restoreOptions()
         {"to", true,
          [](Invocation& inv, const QString& value) {
              if (value.isEmpty())
-                 return QStringLiteral("opcja %1 wymaga nazwy folderu").arg(quoted(QStringLiteral("--to")));
+                 return QCoreApplication::translate("Miotelnik", "opcja %1 wymaga nazwy folderu").arg(quoted(QStringLiteral("--to")));
              inv.restore.to = value;
              return QString();
          }},
@@ -177,28 +178,28 @@ std::vector<OptionDef> infoOptions()
 QString takePositionals(Invocation& inv, const QStringList& positionals)
 {
     const auto tooMany = [](const QString& extra) {
-        return QStringLiteral("za dużo argumentów: %1").arg(quoted(extra));
+        return QCoreApplication::translate("Miotelnik", "za dużo argumentów: %1").arg(quoted(extra));
     };
     switch (inv.command) {
     case Command::Scan:
     case Command::Clean:  // one folder, scanned (and cleaned)
         if (positionals.isEmpty())
-            return inv.command == Command::Scan ? QStringLiteral("nie podano folderu do przeszukania")
-                                                : QStringLiteral("nie podano folderu do wyczyszczenia");
+            return inv.command == Command::Scan ? QCoreApplication::translate("Miotelnik", "nie podano folderu do przeszukania")
+                                                : QCoreApplication::translate("Miotelnik", "nie podano folderu do wyczyszczenia");
         if (positionals.size() > 1)
             return tooMany(positionals[1]);
         inv.scan.folder = positionals[0];
         return {};
     case Command::Delete:
         if (positionals.isEmpty() && inv.remove.filesFrom.isEmpty())
-            return QStringLiteral("nie podano plików do usunięcia (ŚCIEŻKA... albo --files-from)");
+            return QCoreApplication::translate("Miotelnik", "nie podano plików do usunięcia (ŚCIEŻKA... albo --files-from)");
         inv.remove.paths = positionals;
         return {};
     case Command::Restore:
     case Command::Info: {
         QString& archive = inv.command == Command::Restore ? inv.restore.archive : inv.info.archive;
         if (positionals.isEmpty())
-            return QStringLiteral("nie podano pliku kopii zapasowej");
+            return QCoreApplication::translate("Miotelnik", "nie podano pliku kopii zapasowej");
         if (positionals.size() > 1)
             return tooMany(positionals[1]);
         archive = positionals[0];
@@ -266,18 +267,18 @@ Invocation parseCommandLine(const QStringList& arguments)
         } else if (arg == u"--version" || arg == u"-V") {
             inv.version = true;
         } else {
-            inv.error = QStringLiteral("nieznana opcja %1").arg(quoted(arg));
+            inv.error = QCoreApplication::translate("Miotelnik", "nieznana opcja %1").arg(quoted(arg));
             return inv;
         }
     }
     if (i == arguments.size()) {
         if (!inv.help && !inv.version)
-            inv.error = QStringLiteral("nie podano polecenia (scan, clean, delete, backup, restore albo info)");
+            inv.error = QCoreApplication::translate("Miotelnik", "nie podano polecenia (scan, clean, delete, backup, restore albo info)");
         return inv;
     }
     const std::optional<Command> command = commandFromWord(arguments[i]);
     if (!command) {
-        inv.error = QStringLiteral("nieznane polecenie %1; dostępne: scan, clean, delete, backup, restore, info").arg(quoted(arguments[i]));
+        inv.error = QCoreApplication::translate("Miotelnik", "nieznane polecenie %1; dostępne: scan, clean, delete, backup, restore, info").arg(quoted(arguments[i]));
         return inv;
     }
     inv.command = *command;
@@ -307,7 +308,7 @@ Invocation parseCommandLine(const QStringList& arguments)
         }
         if (arg == u"/s" && !optionsEnded) {
             if (inv.backup.patterns.isEmpty())
-                return QStringLiteral("%1 musi stać po wzorcu plików").arg(quoted(QStringLiteral("/s")));
+                return QCoreApplication::translate("Miotelnik", "%1 musi stać po wzorcu plików").arg(quoted(QStringLiteral("/s")));
             QString& last = inv.backup.patterns.last();
             if (!last.endsWith(u" /s"))
                 last += QStringLiteral(" /s");
@@ -344,19 +345,19 @@ Invocation parseCommandLine(const QStringList& arguments)
             });
             const QString shown = QStringLiteral("--") + name;
             if (match == options.end()) {
-                error = QStringLiteral("nieznana opcja %1").arg(quoted(shown));
+                error = QCoreApplication::translate("Miotelnik", "nieznana opcja %1").arg(quoted(shown));
             } else if (!match->takesValue) {
                 error = equals < 0 ? match->apply(inv, QString())
-                                   : QStringLiteral("opcja %1 nie przyjmuje wartości").arg(quoted(shown));
+                                   : QCoreApplication::translate("Miotelnik", "opcja %1 nie przyjmuje wartości").arg(quoted(shown));
             } else if (equals >= 0) {
                 error = match->apply(inv, arg.mid(equals + 1));
             } else if (i + 1 < arguments.size()) {
                 error = match->apply(inv, arguments[++i]);
             } else {
-                error = QStringLiteral("opcja %1 wymaga wartości").arg(quoted(shown));
+                error = QCoreApplication::translate("Miotelnik", "opcja %1 wymaga wartości").arg(quoted(shown));
             }
         } else {
-            error = QStringLiteral("nieznana opcja %1").arg(quoted(arg));
+            error = QCoreApplication::translate("Miotelnik", "nieznana opcja %1").arg(quoted(arg));
         }
         if (!error.isEmpty()) {
             inv.error = error;
@@ -366,30 +367,30 @@ Invocation parseCommandLine(const QStringList& arguments)
 
     if (inv.command == Command::Backup) {
         if (inv.backup.archive.isEmpty())
-            inv.error = QStringLiteral("nie podano pliku kopii zapasowej");
+            inv.error = QCoreApplication::translate("Miotelnik", "nie podano pliku kopii zapasowej");
         else if (recursiveNext)
-            inv.error = QStringLiteral("opcja %1 musi stać przed wzorcem plików").arg(quoted(QStringLiteral("--recursive")));
+            inv.error = QCoreApplication::translate("Miotelnik", "opcja %1 musi stać przed wzorcem plików").arg(quoted(QStringLiteral("--recursive")));
         else if (inv.backup.filesFrom && !inv.backup.patterns.isEmpty())
-            inv.error = QStringLiteral("opcja %1 nie łączy się z wzorcami plików").arg(quoted(QStringLiteral("--files-from")));
+            inv.error = QCoreApplication::translate("Miotelnik", "opcja %1 nie łączy się z wzorcami plików").arg(quoted(QStringLiteral("--files-from")));
         else if (inv.backup.nullSeparated && !inv.backup.filesFrom)
-            inv.error = QStringLiteral("opcja %1 działa tylko razem z %2")
+            inv.error = QCoreApplication::translate("Miotelnik", "opcja %1 działa tylko razem z %2")
                             .arg(quoted(QStringLiteral("-0")), quoted(QStringLiteral("--files-from")));
         else if (inv.backup.patterns.isEmpty() && !inv.backup.filesFrom)
-            inv.error = QStringLiteral("nie podano plików do spakowania");
+            inv.error = QCoreApplication::translate("Miotelnik", "nie podano plików do spakowania");
         return inv;
     }
     inv.error = takePositionals(inv, positionals);
     if (inv.ok() && inv.command == Command::Restore && inv.restore.fullPath && inv.restore.to.isEmpty())
-        inv.error = QStringLiteral("opcja %1 działa tylko razem z %2")
+        inv.error = QCoreApplication::translate("Miotelnik", "opcja %1 działa tylko razem z %2")
                         .arg(quoted(QStringLiteral("--full-path")), quoted(QStringLiteral("--to")));
     // The stored locations are absolute paths from wherever the archive was
     // made: writing there must be asked for, never a default.
     if (inv.ok() && inv.command == Command::Restore && inv.restore.to.isEmpty() && !inv.restore.originalLocation)
-        inv.error = QStringLiteral("podaj folder docelowy (%1 FOLDER) albo %2, aby odzyskać pliki na miejsca "
+        inv.error = QCoreApplication::translate("Miotelnik", "podaj folder docelowy (%1 FOLDER) albo %2, aby odzyskać pliki na miejsca "
                                    "zapisane w kopii")
                         .arg(quoted(QStringLiteral("--to")), quoted(QStringLiteral("--original-location")));
     if (inv.ok() && inv.command == Command::Restore && !inv.restore.to.isEmpty() && inv.restore.originalLocation)
-        inv.error = QStringLiteral("opcje %1 i %2 wykluczają się")
+        inv.error = QCoreApplication::translate("Miotelnik", "opcje %1 i %2 wykluczają się")
                         .arg(quoted(QStringLiteral("--to")), quoted(QStringLiteral("--original-location")));
     return inv;
 }

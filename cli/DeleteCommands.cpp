@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <QCoreApplication>
 
 namespace miotelnik::cli {
 
@@ -39,7 +40,7 @@ std::optional<QStringList> readNameList(const QString& list, char separator, Con
     if (opened)
         bytes = file.readAll();
     if (!opened || file.error() != QFileDevice::NoError) {
-        console.message(QStringLiteral("Nie można odczytać listy plików %1: %2")
+        console.message(QCoreApplication::translate("Miotelnik", "Nie można odczytać listy plików %1: %2")
                             .arg(quoted(list), opened ? file.errorString() : QString::fromLocal8Bit(std::strerror(errno))));
         return std::nullopt;
     }
@@ -87,7 +88,7 @@ public:
         ++m_done;
         if (m_console.progress && m_shown.elapsed() >= 100) {
             m_shown.restart();
-            m_console.progress(QStringLiteral("Usuwam: %1 z %2").arg(m_done).arg(m_total));
+            m_console.progress(QCoreApplication::translate("Miotelnik", "Usuwam: %1 z %2").arg(m_done).arg(m_total));
         }
         if (removal.outcome == DeleteOutcome::Deleted
             || (removal.outcome == DeleteOutcome::AlreadyGone && !goneIsKept))
@@ -95,7 +96,7 @@ public:
         ++m_kept;
         if (m_console.progress)
             m_console.progress(QString());
-        m_console.message(QStringLiteral("Nie usunięto %1: %2.")
+        m_console.message(QCoreApplication::translate("Miotelnik", "Nie usunięto %1: %2.")
                               .arg(quoted(path), keptFileReason(removal.outcome, removal.error)));
         return removal.outcome;
     }

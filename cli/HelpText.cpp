@@ -2,13 +2,15 @@
 
 #include "cli/CommandLine.h"
 
+#include <QCoreApplication>
+
 namespace miotelnik::cli {
 
 QString helpText(Command command)
 {
     switch (command) {
     case Command::Scan:
-        return QStringLiteral(
+        return QCoreApplication::translate("miotelnik::cli",
             "Użycie: miotelnik-cli scan [OPCJE] FOLDER\n"
             "Przeszukuje FOLDER maskami wybranego trybu i wypisuje znalezione pliki,\n"
             "po jednej ścieżce w wierszu, każdą raz, bez plików z listy ignorowań.\n"
@@ -30,7 +32,7 @@ QString helpText(Command command)
             "  -0, --null        każdy wiersz kończy znak NUL zamiast końca wiersza\n"
             "  -h, --help        ta pomoc\n");
     case Command::Clean:
-        return QStringLiteral(
+        return QCoreApplication::translate("miotelnik::cli",
             "Użycie: miotelnik-cli clean [OPCJE] FOLDER\n"
             "Przeszukuje FOLDER jak polecenie scan i od razu usuwa znalezione pliki;\n"
             "wypisuje usunięte, po jednej ścieżce w wierszu. Plik zostaje, gdy jest\n"
@@ -50,7 +52,7 @@ QString helpText(Command command)
             "  -0, --null        każdy wiersz kończy znak NUL zamiast końca wiersza\n"
             "  -h, --help        ta pomoc\n");
     case Command::Delete:
-        return QStringLiteral(
+        return QCoreApplication::translate("miotelnik::cli",
             "Użycie: miotelnik-cli delete [OPCJE] [ŚCIEŻKA...]\n"
             "Usuwa podane pliki, tak jak polecenia usuwania w oknie programu. Plik\n"
             "zostaje, gdy jest otwarty w innym procesie, tylko do odczytu, nie jest\n"
@@ -64,7 +66,7 @@ QString helpText(Command command)
             "  --trash           przenosi pliki do Kosza zamiast usuwać je na zawsze\n"
             "  -h, --help        ta pomoc\n");
     case Command::Backup:
-        return QStringLiteral(
+        return QCoreApplication::translate("miotelnik::cli",
             "Użycie: miotelnik-cli backup [OPCJE] ARCHIWUM WZORZEC...\n"
             "       miotelnik-cli backup [OPCJE] --files-from PLIK ARCHIWUM\n"
             "Pakuje pliki pasujące do wzorców do kopii zapasowej ARCHIWUM.\n"
@@ -85,7 +87,7 @@ QString helpText(Command command)
             "  -0, --null        z --files-from: ścieżki kończy znak NUL zamiast końca wiersza\n"
             "  -h, --help        ta pomoc\n");
     case Command::Restore:
-        return QStringLiteral(
+        return QCoreApplication::translate("miotelnik::cli",
             "Użycie: miotelnik-cli restore [OPCJE] ARCHIWUM\n"
             "Odzyskuje pliki z kopii zapasowej do folderu podanego w --to albo, z opcją\n"
             "--original-location, na miejsca zapisane w kopii. Woluminy .002, .003...\n"
@@ -101,7 +103,7 @@ QString helpText(Command command)
             "                    na którym ją zrobiono); bez --to ta opcja jest wymagana\n"
             "  -h, --help        ta pomoc\n");
     case Command::Info:
-        return QStringLiteral(
+        return QCoreApplication::translate("miotelnik::cli",
             "Użycie: miotelnik-cli info [OPCJE] ARCHIWUM\n"
             "Wypisuje tytuł kopii zapasowej, liczbę plików, rozmiar całkowity i listę plików.\n"
             "\n"
@@ -112,7 +114,7 @@ QString helpText(Command command)
     case Command::None:
         break;
     }
-    return QStringLiteral(
+    return QCoreApplication::translate("miotelnik::cli",
         "Użycie: miotelnik-cli POLECENIE [OPCJE] ARGUMENTY\n"
         "Miotelnik w wierszu poleceń: ten sam silnik co w oknie programu.\n"
         "\n"

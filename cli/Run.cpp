@@ -11,7 +11,7 @@ int run(const QStringList& arguments, Console& console)
     const Invocation inv = parseCommandLine(arguments);
     if (!inv.ok()) {
         console.message(inv.error);
-        console.message(QStringLiteral("Spróbuj „miotelnik-cli --help”."));
+        console.message(QCoreApplication::translate("Miotelnik", "Spróbuj „miotelnik-cli --help”."));
         return ExitUsage;
     }
     if (inv.help) {
@@ -19,7 +19,7 @@ int run(const QStringList& arguments, Console& console)
         return ExitSuccess;
     }
     if (inv.version) {
-        console.out(QStringLiteral("miotelnik-cli %1\n").arg(QStringLiteral(MIOTELNIK_VERSION)).toUtf8());
+        console.out(QCoreApplication::translate("Miotelnik", "miotelnik-cli %1\n").arg(QStringLiteral(MIOTELNIK_VERSION)).toUtf8());
         return ExitSuccess;
     }
     switch (inv.command) {

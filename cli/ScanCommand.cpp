@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
 
 namespace miotelnik::cli {
 
@@ -33,7 +34,7 @@ std::optional<DecodedLines> readIgnoreList(Console& console)
     if (!file.exists())
         return DecodedLines();
     if (!file.open(QIODevice::ReadOnly)) {
-        console.message(QStringLiteral("Nie można odczytać listy ignorowań %1: %2")
+        console.message(QCoreApplication::translate("Miotelnik", "Nie można odczytać listy ignorowań %1: %2")
                             .arg(quoted(file.fileName()), file.errorString()));
         return std::nullopt;
     }
@@ -91,7 +92,7 @@ std::optional<FoundRows> scanFolder(const ScanOptions& options, Console& console
 {
     EntryFacts folderFacts;
     if (!factsAt(options.folder, folderFacts, true) || folderFacts.kind != EntryKind::Folder) {
-        console.message(QStringLiteral("Folder %1 nie istnieje albo nie jest folderem.").arg(quoted(options.folder)));
+        console.message(QCoreApplication::translate("Miotelnik", "Folder %1 nie istnieje albo nie jest folderem.").arg(quoted(options.folder)));
         return std::nullopt;
     }
     FoundRows found;
@@ -117,13 +118,13 @@ std::optional<FoundRows> scanFolder(const ScanOptions& options, Console& console
             if (shown.elapsed() < 100)
                 return;
             shown.restart();
-            console.progress(QStringLiteral("Znalazłem: %1 plików  %2").arg(count).arg(entered));
+            console.progress(QCoreApplication::translate("Miotelnik", "Znalazłem: %1 plików  %2").arg(count).arg(entered));
         };
     }
     // Every folder that cannot be read is named as it is met, as find does;
     // the rest is still listed, and the exit status tells.
     scan.OnUnreadable = [&](const ScanSession::UnreadableFolder& unreadable) {
-        console.message(QStringLiteral("Nie można odczytać folderu %1: %2")
+        console.message(QCoreApplication::translate("Miotelnik", "Nie można odczytać folderu %1: %2")
                             .arg(quoted(unreadable.path), folderErrorText(unreadable.error)));
     };
     const bool linuxLeftovers = options.linuxLeftovers ? *options.linuxLeftovers : storedLinuxLeftovers();
@@ -147,7 +148,7 @@ std::optional<FoundRows> scanFolder(const ScanOptions& options, Console& console
 void reportIncomplete(const FoundRows& found, Console& console)
 {
     for (const QString& failure : found.failures)
-        console.message(QStringLiteral("Przeszukiwanie przerwane (%1): lista jest niepełna.").arg(failure));
+        console.message(QCoreApplication::translate("Miotelnik", "Przeszukiwanie przerwane (%1): lista jest niepełna.").arg(failure));
 }
 
 int runScan(const ScanOptions& options, Console& console)

@@ -7,6 +7,7 @@ set -eu
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6svg6
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick fonts-dejavu-core fonts-liberation2 qt6-translations-l10n

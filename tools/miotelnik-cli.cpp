@@ -6,6 +6,8 @@
 #include "platform/NativeName.h"
 #include "platform/Terminal.h"
 
+#include "app/Language.h"
+
 #include <QCoreApplication>
 
 #include <cstdio>
@@ -14,6 +16,9 @@ int main(int argc, char** argv)
 {
     using namespace miotelnik;
     QCoreApplication app(argc, argv);
+    // Messages in the language of the environment (LANGUAGE, LC_ALL,
+    // LC_MESSAGES, LANG); Polish unless it asks for English.
+    useLanguage(languageFromEnvironment());
 
     const bool terminal = standardErrorIsTerminal();
     bool progressShown = false;
@@ -43,7 +48,7 @@ int main(int argc, char** argv)
         arguments << nativeName(argv[i]);
     const int status = cli::run(arguments, console);
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        console.message(QStringLiteral("Nie można zapisać wyników na standardowe wyjście."));
+        console.message(QCoreApplication::translate("Miotelnik", "Nie można zapisać wyników na standardowe wyjście."));
         return cli::ExitFailure;
     }
     return status;

@@ -6,6 +6,8 @@
 #include "platform/RegistryHive.h"
 #include "platform/RegistryImport.h"
 
+#include "app/Language.h"
+
 #include <QCoreApplication>
 #include <QSaveFile>
 #include <QStringList>
@@ -27,8 +29,7 @@ void print(FILE* stream, const QString& text)
 
 QString usage()
 {
-    return QStringLiteral(
-        "Użycie:\n"
+    return QCoreApplication::translate("Miotelnik", "Użycie:\n"
         "  miotelnik-reg import PLIK.reg\n"
         "      Wczytuje plik REGEDIT4 do ustawień Miotelnika (gałęzie HKEY_CURRENT_USER\n"
         "      i HKEY_USERS\\.DEFAULT).\n"
@@ -51,13 +52,13 @@ int runImport(const QString& path)
     if (!result.ok) {
         // Say exactly what changed: a failing disk may have let one hive through.
         const QString changed = result.changed.isEmpty()
-                                    ? QStringLiteral("Nie zmieniono żadnych ustawień.")
-                                    : QStringLiteral("Zmieniono tylko ustawienia %1; pozostałe nie zostały zmienione.")
+                                    ? QCoreApplication::translate("Miotelnik", "Nie zmieniono żadnych ustawień.")
+                                    : QCoreApplication::translate("Miotelnik", "Zmieniono tylko ustawienia %1; pozostałe nie zostały zmienione.")
                                           .arg(result.changed.join(QStringLiteral(", ")));
-        print(stderr, QStringLiteral("Błąd importu: %1\n%2\n").arg(result.error, changed));
+        print(stderr, QCoreApplication::translate("Miotelnik", "Błąd importu: %1\n%2\n").arg(result.error, changed));
         return Failure;
     }
-    print(stdout, QStringLiteral("Zaimportowano plik %1 (kluczy: %2, wartości: %3).\n")
+    print(stdout, QCoreApplication::translate("Miotelnik", "Zaimportowano plik %1 (kluczy: %2, wartości: %3).\n")
                       .arg(path)
                       .arg(result.keys)
                       .arg(result.values));
@@ -68,7 +69,7 @@ int runExport(const QString& keyText, const QString& target)
 {
     const auto location = parseRegistryLocation(keyText);
     if (!location) {
-        print(stderr, QStringLiteral("Nieprawidłowy klucz „%1”: podaj klucz gałęzi "
+        print(stderr, QCoreApplication::translate("Miotelnik", "Nieprawidłowy klucz „%1”: podaj klucz gałęzi "
                                      "HKEY_CURRENT_USER albo HKEY_USERS\\.DEFAULT.\n")
                           .arg(keyText));
         return Usage;
@@ -76,11 +77,11 @@ int runExport(const QString& keyText, const QString& target)
     RegistryHive hive(location->root);
     const RegistryText text = hive.exportKey(location->key);
     if (text.status == RegistryStatus::NotFound) {
-        print(stderr, QStringLiteral("Nie ma klucza %1.\n").arg(keyText));
+        print(stderr, QCoreApplication::translate("Miotelnik", "Nie ma klucza %1.\n").arg(keyText));
         return Failure;
     }
     if (!text.ok()) {
-        print(stderr, QStringLiteral("Błąd eksportu: %1\n").arg(hive.lastError()));
+        print(stderr, QCoreApplication::translate("Miotelnik", "Błąd eksportu: %1\n").arg(hive.lastError()));
         return Failure;
     }
     const QByteArray bytes = text.value.toUtf8();
@@ -90,7 +91,7 @@ int runExport(const QString& keyText, const QString& target)
     }
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        print(stderr, QStringLiteral("Nie można zapisać pliku %1: %2\n").arg(target, file.errorString()));
+        print(stderr, QCoreApplication::translate("Miotelnik", "Nie można zapisać pliku %1: %2\n").arg(target, file.errorString()));
         return Failure;
     }
     return Success;
@@ -101,6 +102,9 @@ int runExport(const QString& keyText, const QString& target)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // Messages in the language of the environment (LANGUAGE, LC_ALL,
+    // LC_MESSAGES, LANG); Polish unless it asks for English.
+    useLanguage(languageFromEnvironment());
     const QStringList args = app.arguments().mid(1);
     if (args.size() == 1 && (args[0] == u"--help" || args[0] == u"-h")) {
         print(stdout, usage());

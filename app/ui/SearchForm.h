@@ -47,6 +47,7 @@
 class QAbstractButton;
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QDialog;
 class QGroupBox;
 class QLabel;
@@ -224,6 +225,7 @@ public:
     QCheckBox* CheckBox103;     // "Autom. ustaw normalny atrybut"
     QCheckBox* CheckBoxLinux;   // "Szukaj także pozostałości Linuksa"
     QCheckBox* CheckBoxKosz;    // "Przenoś usuwane pliki do Kosza"
+    QComboBox* ComboBoxJezyk;   // "Język": automatic, polski, English (from the next start)
     QToolButton* SpeedButton2;  // "Zapisz listę" (connected by the list-file code)
     QToolButton* SpeedButton3;  // "Wczytaj listę" (connected by the list-file code)
     QToolButton* SpeedButton1;  // " Odśwież statystyki": the reset

@@ -13,6 +13,8 @@
 #include "scan/MaskCatalogue.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QGroupBox>
@@ -24,8 +26,9 @@
 
 namespace miotelnik {
 
-const QString TSearchForm::kSettingsSavedText = QStringLiteral(
-    "Zapisano nowe ustawienia programu\nZmiany będą wykonywane od następnego uruchomienia Miotelnika !");
+const QString TSearchForm::kSettingsSavedText = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "miotelnik::TSearchForm",
+    "Zapisano nowe ustawienia programu\nZmiany będą wykonywane od następnego uruchomienia Miotelnika !"));
 const QString TSearchForm::kSettingsNotSavedText = QStringLiteral("Error nr 0.x25523!");
 
 namespace {
@@ -98,6 +101,18 @@ void TSearchForm::buildSettingsTab()
     CheckBoxLinux = check("CheckBoxLinux", linuxSwitchCaption(), true, linuxSwitchHint());
     CheckBoxKosz = check("CheckBoxKosz", QStringLiteral("Przenoś usuwane pliki do Kosza"), false,
                          QStringLiteral("Usuwane pliki trafiają do Kosza pulpitu, skąd można je przywrócić"));
+    // The language of the windows, taken at the next start.
+    auto* languageRow = new QHBoxLayout;
+    auto* languageLabel = named(new QLabel(tr("Język:"), others), "LabelJezyk");
+    ComboBoxJezyk = named(new QComboBox(others), "ComboBoxJezyk");
+    ComboBoxJezyk->addItems({tr("automatycznie"), QStringLiteral("polski"), QStringLiteral("English")});
+    ComboBoxJezyk->setToolTip(tr("Automatycznie: język systemu (angielski dla angielskiego, polski dla "
+                                 "pozostałych)"));
+    languageLabel->setBuddy(ComboBoxJezyk);
+    languageRow->addWidget(languageLabel);
+    languageRow->addWidget(ComboBoxJezyk);
+    languageRow->addWidget(named(new QLabel(tr("od następnego uruchomienia"), others), "LabelJezykUwaga"), 1);
+    othersLayout->addLayout(languageRow);
     connect(CheckBox99, &QCheckBox::toggled, this, &TSearchForm::CheckBox99Click);
     connect(CheckBoxLinux, &QCheckBox::toggled, this, &TSearchForm::CheckBoxLinuxClick);
     othersLayout->addSpacing(8);
@@ -205,8 +220,11 @@ void TSearchForm::KatalogLOGClick()
 void TSearchForm::Button8Click()
 {
     RegistryHive hive;
-    const RegistryStatus status = settings::apply(hive, currentSwitches(), Edit4->text(), Edit5->text());
-    m_services.prompts.inform(status == RegistryStatus::Ok ? kSettingsSavedText : kSettingsNotSavedText);
+    RegistryStatus status = settings::apply(hive, currentSwitches(), Edit4->text(), Edit5->text());
+    if (status == RegistryStatus::Ok)
+        status = settings::storeLanguage(hive, static_cast<LanguageChoice>(ComboBoxJezyk->currentIndex()));
+    m_services.prompts.inform(status == RegistryStatus::Ok ? translated(kSettingsSavedText, "miotelnik::TSearchForm")
+                                                           : kSettingsNotSavedText);
 }
 
 // Hints switched on for the folder tree and the results list. Unchecking

@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDateTime>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -94,6 +95,7 @@ void TSearchForm::loadSettings()
     for (const settings::SwitchInfo& info : settings::kSwitches)
         if (const std::optional<bool> state = loaded.switches[settings::switchIndex(info.id)])
             setSwitch(info.id, *state);
+    ComboBoxJezyk->setCurrentIndex(static_cast<int>(settings::storedLanguage(hive)));
     m_statisticsBaseline = loaded.baseline;
     if (!loaded.ok())
         fail(loaded.error);

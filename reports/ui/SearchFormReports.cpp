@@ -31,7 +31,7 @@ namespace {
 // behind.
 QString stampNow()
 {
-    return dateTimeStamp(QDateTime::currentDateTime(), programLocale());
+    return dateTimeStamp(QDateTime::currentDateTime(), fileLocale());
 }
 
 // The entries of the full-list window's list (ListBox2 of TForm1): the files
@@ -108,7 +108,7 @@ bool TSearchForm::writeDeletionLog()
 void TSearchForm::RaportHTMLClick()
 {
     const HtmlExportResult result = exportHtmlReport(m_services.prompts, runRecord(), QDateTime::currentDateTime(),
-                                                     programLocale(), stampNow);
+                                                     fileLocale(), stampNow);
     if (result.error) {
         reportFailure(result.error->message);
         return;

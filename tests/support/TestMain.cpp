@@ -52,6 +52,11 @@ int main(int argc, char** argv)
     setenv("TMPDIR", (root / "tmp").c_str(), 1);
     setenv("XDG_RUNTIME_DIR", (root / "runtime").c_str(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // The program's own language whatever the developer's locale: tests
+    // that want English put it into force themselves.
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        unsetenv(name);
+    setenv("LANG", "C", 1);
     std::filesystem::current_path(root / "home");
 
     int result = 0;
