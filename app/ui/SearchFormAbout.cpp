@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QVBoxLayout>
+#include <QCoreApplication>
 
 namespace miotelnik {
 
@@ -22,12 +23,12 @@ void TSearchForm::buildAboutTab()
     title->setFont(big);
     layout->addWidget(title);
 
-    auto* version = new QLabel(QStringLiteral("Wersja 8.0 dla systemu Linux"), TabSheet5);
+    auto* version = new QLabel(QCoreApplication::translate("Miotelnik", "Wersja 8.0 dla systemu Linux"), TabSheet5);
     version->setObjectName(QStringLiteral("LabelWersji"));
     layout->addWidget(version);
 
     auto* description = new QLabel(
-        QStringLiteral("Miotelnik porządkuje dysk z plików pozostawionych przez inne programy: plików tymczasowych, "
+        QCoreApplication::translate("Miotelnik", "Miotelnik porządkuje dysk z plików pozostawionych przez inne programy: plików tymczasowych, "
                        "kopii zapasowych edytorów i instalatorów, dzienników, skryptów z pamięci podręcznej "
                        "przeglądarek i innych zbędnych pozostałości. Wyszukuje je według katalogu 118 typów plików "
                        "(i 17 typów pozostałości Linuksa), w jednym z czterech trybów szukania, ocenia ryzyko usunięcia każdego z nich i usuwa tylko "
@@ -39,7 +40,7 @@ void TSearchForm::buildAboutTab()
     layout->addWidget(description);
 
     auto* advice = new QLabel(
-        QStringLiteral("Bezpieczne używanie programu:\n"
+        QCoreApplication::translate("Miotelnik", "Bezpieczne używanie programu:\n"
                        "• zaczynaj od trybu Bezpiecznego; tryb Zaawansowany jest dla doświadczonych,\n"
                        "• przed usunięciem sprawdź lokalizację, rozmiar i ocenę ryzyka pliku,\n"
                        "• pliki, których nie chcesz usuwać, dodaj do listy Ignorowań,\n"

@@ -4,6 +4,7 @@
 // extra room to the page control (the results list grows with its tab), the
 // gauge and the status bar, and keeps "Zamknij program" at the top right.
 
+#include "app/Language.h"
 #include "app/ui/CheckListBox.h"
 #include "app/ui/FittingLabel.h"
 #include "app/ui/FixedTabWidget.h"
@@ -24,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace miotelnik {
 
@@ -41,11 +43,9 @@ constexpr int kGaugeWidth = 687;
 constexpr int kGaugeHeight = 15;
 constexpr int kStatusPanelWidth = 800;
 
-const QString kStartHint = QStringLiteral(
-    "Rozpocznij wyszukiwanie.\n\nUpewnij się, czy wybrałeś\nodpowiedni tryb szukania.\n(domyślnie: \"bezpieczny\").");
-const QString kAlertHint = QStringLiteral(
-    "Pokazuje alert stopnia bezpieczenstwa przy usuwaniu pliku. Zielony - niski, Żółty - średni, "
-    "Czerwony - wysoki, Znak zapytania - nieznany");
+const QString kStartHint = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Rozpocznij wyszukiwanie.\n\nUpewnij się, czy wybrałeś\nodpowiedni tryb szukania.\n(domyślnie: \"bezpieczny\")."));
+const QString kAlertHint = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Pokazuje alert stopnia bezpieczenstwa przy usuwaniu pliku. Zielony - niski, Żółty - średni, "
+    "Czerwony - wysoki, Znak zapytania - nieznany"));
 
 template <typename W>
 W* named(W* widget, const char* name)
@@ -56,8 +56,7 @@ W* named(W* widget, const char* name)
 
 }  // namespace
 
-const QString TSearchForm::kFolderTreeHint = QStringLiteral(
-    "Zaznacz folder lub dysk.\n\nObiekt musi być zaznaczony \nna niebiesko. Możesz wybrać\ndowolny folder podrzędny.");
+const QString TSearchForm::kFolderTreeHint = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Zaznacz folder lub dysk.\n\nObiekt musi być zaznaczony \nna niebiesko. Możesz wybrać\ndowolny folder podrzędny."));
 
 const QString TSearchForm::kCaption = QStringLiteral(" Miotelnik 8.0 Professional") + QString(175, QLatin1Char(' '));
 
@@ -91,9 +90,9 @@ void TSearchForm::buildFrame()
     StatusBar1->addWidget(m_statusPanel);
 
     // "Zamknij program" sits at the top right, beside the row of tabs.
-    Button1 = named(new QPushButton(QStringLiteral("Zamknij program"), this), "Button1");
+    Button1 = named(new QPushButton(QCoreApplication::translate("Miotelnik", "Zamknij program"), this), "Button1");
     Button1->setGeometry(kClientWidth - 100, 5, 96, kTabHeight - 10);
-    Button1->setToolTip(QStringLiteral("Zamknij aplikację. Jeśli jeszcze skanuje - anuluj - zanim zamkniesz."));
+    Button1->setToolTip(QCoreApplication::translate("Miotelnik", "Zamknij aplikację. Jeśli jeszcze skanuje - anuluj - zanim zamkniesz."));
     connect(Button1, &QPushButton::clicked, this, &TSearchForm::Button1Click);
 }
 
@@ -126,13 +125,13 @@ void TSearchForm::buildLeftColumn()
 
     // The four start buttons lie on top of each other; the selected scan
     // mode's one is visible.
-    const QString startCaption = QStringLiteral(">> Rozpocznij skanowanie");
+    const QString startCaption = QCoreApplication::translate("Miotelnik", ">> Rozpocznij skanowanie");
     int y = 4;
     for (auto [button, name] : {std::pair{&Bezpieczny, "Bezpieczny"}, std::pair{&Button9, "Button9"},
                                 std::pair{&btnSearch, "btnSearch"}, std::pair{&Button11, "Button11"}}) {
         *button = named(new QPushButton(startCaption, this), name);
         (*button)->setGeometry(4, y, 152, 26);
-        (*button)->setToolTip(kStartHint);
+        (*button)->setToolTip(translated(kStartHint));
         (*button)->setVisible(*button == Bezpieczny);
     }
     connect(Bezpieczny, &QPushButton::clicked, this, &TSearchForm::BezpiecznyClick);
@@ -145,18 +144,18 @@ void TSearchForm::buildLeftColumn()
     SpeedButton4->setIcon(QIcon(QStringLiteral(":/icons/quickdelete.png")));
     SpeedButton4->setIconSize(QSize(20, 20));
     SpeedButton4->setAutoRaise(true);
-    SpeedButton4->setToolTip(QStringLiteral("Szybkie usunięcie plików.\nAutomatycznie zaznacza i\nusuwa wszystkie "
+    SpeedButton4->setToolTip(QCoreApplication::translate("Miotelnik", "Szybkie usunięcie plików.\nAutomatycznie zaznacza i\nusuwa wszystkie "
                                             "pliki z listy\n(UWAGA: Kopia plików\nnie jest tworzona !)."));
     connect(SpeedButton4, &QToolButton::clicked, this, &TSearchForm::SpeedButton4Click);
 
     // A tiny button: what matters is that Enter presses it, on the button
     // and on the results list. It is not the window's default button: Enter
     // in any other control does what that control does and deletes nothing.
-    btnUsun = named(new TinyButton(QStringLiteral("Usuń plik !"), QIcon(QStringLiteral(":/icons/delete.png")), this),
+    btnUsun = named(new TinyButton(QCoreApplication::translate("Miotelnik", "Usuń plik !"), QIcon(QStringLiteral(":/icons/delete.png")), this),
                     "btnUsun");
     btnUsun->setGeometry(182, y + 6, 13, 14);
     btnUsun->setAutoDefault(true);
-    btnUsun->setToolTip(QStringLiteral("Naciśnij, aby usunąć zaznaczony plik z dysku. Nie musisz klikać na przycisk "
+    btnUsun->setToolTip(QCoreApplication::translate("Miotelnik", "Naciśnij, aby usunąć zaznaczony plik z dysku. Nie musisz klikać na przycisk "
                                        "każdego razu. Wystarczy po zaznaczeniu pliku nacisnąć  ENTER."));
     connect(btnUsun, &QPushButton::clicked, this, &TSearchForm::btnUsunClick);
 
@@ -166,41 +165,41 @@ void TSearchForm::buildLeftColumn()
     connect(DhCheckFolder1, &FolderTree::folderChanged, this, &TSearchForm::DhCheckFolder1ChangeFolder);
 
     y += 128;
-    Label12 = label("Label12", QStringLiteral("Czekam na potwierdzenie..."), 4, y, kColumnWidth - 6, true);
+    Label12 = label("Label12", QCoreApplication::translate("Miotelnik", "Czekam na potwierdzenie..."), 4, y, kColumnWidth - 6, true);
 
     y += kRowHeight + 3;
-    Label11 = label("Label11", QStringLiteral("Znalazłem:"), 4, y, kValueX - 6, true);
-    Label50 = label("Label50", QStringLiteral("0 plików"), kValueX, y, valueWidth, true);
+    Label11 = label("Label11", QCoreApplication::translate("Miotelnik", "Znalazłem:"), 4, y, kValueX - 6, true);
+    Label50 = label("Label50", QCoreApplication::translate("Miotelnik", "0 plików"), kValueX, y, valueWidth, true);
     y += kRowHeight;
     Label47 = label("Label47", QStringLiteral("Zignorowano:"), 4, y, kValueX - 6, true);
-    Label48 = label("Label48", QStringLiteral("0 plików"), kValueX, y, valueWidth, true);
-    Label48->setStyleSheet(QStringLiteral("color: red;"));
+    Label48 = label("Label48", QCoreApplication::translate("Miotelnik", "0 plików"), kValueX, y, valueWidth, true);
+    Label48->setStyleSheet(QCoreApplication::translate("Miotelnik", "color: red;"));
     y += kRowHeight;
-    Label19 = label("Label19", QStringLiteral("Usunięto teraz:"), 4, y, kValueX - 6, true);
-    Label24 = label("Label24", QStringLiteral("0 plików"), kValueX, y, valueWidth, true);
+    Label19 = label("Label19", QCoreApplication::translate("Miotelnik", "Usunięto teraz:"), 4, y, kValueX - 6, true);
+    Label24 = label("Label24", QCoreApplication::translate("Miotelnik", "0 plików"), kValueX, y, valueWidth, true);
     y += kRowHeight;
     Label18 = label("Label18", QStringLiteral("0 KB"), kValueX, y, valueWidth, true);
 
     y += kRowHeight + 3;
-    Label13 = label("Label13", QStringLiteral("Usunięto plików:"), 4, y, kValueX - 6);
+    Label13 = label("Label13", QCoreApplication::translate("Miotelnik", "Usunięto plików:"), 4, y, kValueX - 6);
     Label15 = label("Label15", QStringLiteral("0"), kValueX, y, valueWidth);
     y += kRowHeight;
-    Label14 = label("Label14", QStringLiteral("Ilość skanowań:"), 4, y, kValueX - 6);
+    Label14 = label("Label14", QCoreApplication::translate("Miotelnik", "Ilość skanowań:"), 4, y, kValueX - 6);
     Label16 = label("Label16", QStringLiteral("0"), kValueX, y, valueWidth);
     y += kRowHeight;
-    Label21 = label("Label21", QStringLiteral("Usunięto bajtów:"), 4, y, kValueX - 6);
+    Label21 = label("Label21", QCoreApplication::translate("Miotelnik", "Usunięto bajtów:"), 4, y, kValueX - 6);
     Label20 = label("Label20", QStringLiteral("0"), kValueX, y, valueWidth);
     y += kRowHeight;
-    Label25 = label("Label25", QStringLiteral("Rozmiar całości:"), 4, y, kValueX - 6);
+    Label25 = label("Label25", QCoreApplication::translate("Miotelnik", "Rozmiar całości:"), 4, y, kValueX - 6);
     Label26 = label("Label26", QStringLiteral("0"), kValueX, y, valueWidth);
     y += kRowHeight;
-    Label23 = label("Label23", QStringLiteral("Ostatnio skanow.:"), 4, y, kValueX - 6);
+    Label23 = label("Label23", QCoreApplication::translate("Miotelnik", "Ostatnio skanow.:"), 4, y, kValueX - 6);
     // A date and time is wider than the value column: it gets a row of its own.
     y += kRowHeight;
     Label22 = label("Label22", QStringLiteral("0"), kDateX, y, kColumnWidth - kDateX - 2);
 
     y += kRowHeight + 6;
-    Label10 = label("Label10", QStringLiteral("Alert o typie pliku:"), 4, y + 4, kValueX - 6);
+    Label10 = label("Label10", QCoreApplication::translate("Miotelnik", "Alert o typie pliku:"), 4, y + 4, kValueX - 6);
     LabelAlerty = label("LabelAlerty", QStringLiteral("-"), kValueX, y + 4, 60, true);
     const QPixmap alerts[] = {QPixmap(QStringLiteral(":/icons/alert-niski.png")),
                               QPixmap(QStringLiteral(":/icons/alert-sredni.png")),
@@ -211,24 +210,24 @@ void TSearchForm::buildLeftColumn()
         *image = named(new QLabel(this), name);
         (*image)->setGeometry(kColumnWidth - 26, y, 22, 22);
         (*image)->setPixmap(alerts[which++]);
-        (*image)->setToolTip(kAlertHint);
+        (*image)->setToolTip(translated(kAlertHint));
         (*image)->hide();
     }
 
     y += 26;
-    Label28 = label("Label28", QStringLiteral("Data systemowa:"), 4, y, kValueX - 6);
+    Label28 = label("Label28", QCoreApplication::translate("Miotelnik", "Data systemowa:"), 4, y, kValueX - 6);
     y += kRowHeight;
     DataSystemowa = label("DataSystemowa", QStringLiteral("-"), kDateX, y, kColumnWidth - kDateX - 2);
 
     y += kRowHeight + 6;
-    btnStop = named(new QPushButton(QStringLiteral("Anuluj skanow."), this), "btnStop");
+    btnStop = named(new QPushButton(QCoreApplication::translate("Miotelnik", "Anuluj skanow."), this), "btnStop");
     btnStop->setGeometry(4, y, 92, 25);
     btnStop->setEnabled(false);
-    btnStop->setToolTip(QStringLiteral("Przerwij dalsze przeszukiwanie dysku."));
+    btnStop->setToolTip(QCoreApplication::translate("Miotelnik", "Przerwij dalsze przeszukiwanie dysku."));
     connect(btnStop, &QPushButton::clicked, this, &TSearchForm::btnStopClick);
-    Button4 = named(new QPushButton(QStringLiteral("Pełna lista"), this), "Button4");
+    Button4 = named(new QPushButton(QCoreApplication::translate("Miotelnik", "Pełna lista"), this), "Button4");
     Button4->setGeometry(100, y, 92, 25);
-    Button4->setToolTip(QStringLiteral("Pokaż ścieżki do znalezionych plików na pełnym ekranie (jeśli długość ścieżki "
+    Button4->setToolTip(QCoreApplication::translate("Miotelnik", "Pokaż ścieżki do znalezionych plików na pełnym ekranie (jeśli długość ścieżki "
                                        "przekroczyła zasięg w oknie głównym)"));
     connect(Button4, &QPushButton::clicked, this, &TSearchForm::Button4Click);
 
@@ -259,8 +258,8 @@ void TSearchForm::buildPageControl()
         return page;
     };
     TabSheet1 = tab("TabSheet1", QStringLiteral("Skanowanie..."));
-    TabSheet3 = tab("TabSheet3", QStringLiteral("Typy plików"));
-    TabSheet4 = tab("TabSheet4", QStringLiteral("Opisy formatów"));
+    TabSheet3 = tab("TabSheet3", QCoreApplication::translate("Miotelnik", "Typy plików"));
+    TabSheet4 = tab("TabSheet4", QCoreApplication::translate("Miotelnik", "Opisy formatów"));
     TabSheet6 = tab("TabSheet6", QStringLiteral("Odzyskiwanie"));
     TabSheet7 = tab("TabSheet7", QStringLiteral("Ignorowania"));
     TabSheet2 = tab("TabSheet2", QStringLiteral("Ustawienia"));

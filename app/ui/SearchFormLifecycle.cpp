@@ -2,6 +2,7 @@
 // first showing, and the two ways of ending the program (the "Zamknij
 // program" button and a close request), both refused while a scan runs.
 
+#include "app/Language.h"
 #include "app/ui/CheckListBox.h"
 #include "app/ui/HintDisplayTime.h"
 #include "app/ui/SearchForm.h"
@@ -13,19 +14,16 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <cstring>
+#include <QCoreApplication>
 
 namespace miotelnik {
 
-const QString TSearchForm::kScanRunningText = QStringLiteral(
-    "Trwa skanowanie dysku !. Jeśli chcesz zamknąć program musisz najpierw anulować dalsze szukanie !");
-const QString TSearchForm::kDeletionRunningText = QStringLiteral(
-    "Trwa usuwanie plików !. Jeśli chcesz zamknąć program musisz najpierw zatrzymać usuwanie (przycisk Stop "
-    "albo klawisz Esc) !");
-const QString TSearchForm::kBackupRunningText = QStringLiteral(
-    "Trwa tworzenie lub odzyskiwanie kopii zapasowej !. Program można zamknąć po jego zakończeniu albo "
-    "anulowaniu.");
-const QString TSearchForm::kSettingsNotLoadedText = QStringLiteral(
-    "Nie można wczytać ustawień programu. Program uruchomi się z ustawieniami domyślnymi.");
+const QString TSearchForm::kScanRunningText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Trwa skanowanie dysku !. Jeśli chcesz zamknąć program musisz najpierw anulować dalsze szukanie !"));
+const QString TSearchForm::kDeletionRunningText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Trwa usuwanie plików !. Jeśli chcesz zamknąć program musisz najpierw zatrzymać usuwanie (przycisk Stop "
+    "albo klawisz Esc) !"));
+const QString TSearchForm::kBackupRunningText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Trwa tworzenie lub odzyskiwanie kopii zapasowej !. Program można zamknąć po jego zakończeniu albo "
+    "anulowaniu."));
+const QString TSearchForm::kSettingsNotLoadedText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Nie można wczytać ustawień programu. Program uruchomi się z ustawieniami domyślnymi."));
 
 TSearchForm::TSearchForm(Services services, StepTrace trace, QWidget* parent)
     : QWidget(parent), m_services(services), m_trace(std::move(trace))
@@ -66,7 +64,7 @@ void TSearchForm::FormCreate()
         steps,
         [this](const LifecycleStep& step, const QString& error) {
             if (std::strcmp(step.name, "loadSettings") == 0)
-                m_services.prompts.message({{}, kSettingsNotLoadedText + QStringLiteral("\n\n") + error,
+                m_services.prompts.message({{}, translated(kSettingsNotLoadedText) + QStringLiteral("\n\n") + error,
                                             PromptIcon::Error, PromptButton::Ok, PromptButton::Ok});
             else
                 reportFailure(error);
@@ -102,15 +100,15 @@ bool TSearchForm::scanRunning() const
 bool TSearchForm::mayEnd()
 {
     if (m_deletionRunning) {
-        m_services.prompts.inform(kDeletionRunningText);
+        m_services.prompts.inform(translated(kDeletionRunningText));
         return false;
     }
     if (scanRunning()) {
-        m_services.prompts.inform(kScanRunningText);
+        m_services.prompts.inform(translated(kScanRunningText));
         return false;
     }
     if (archiveWorkRunning()) {
-        m_services.prompts.inform(kBackupRunningText);
+        m_services.prompts.inform(translated(kBackupRunningText));
         return false;
     }
     if (CheckBox100->isChecked() && !writeDeletionLog())

@@ -4,6 +4,7 @@
 // registry side (load, exit save, counts, reset) is in
 // SearchFormStatistics.cpp.
 
+#include "app/Language.h"
 #include "app/SettingsStore.h"
 #include "app/ui/FolderTree.h"
 #include "app/ui/SearchForm.h"
@@ -23,13 +24,14 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QCoreApplication>
 
 namespace miotelnik {
 
 const QString TSearchForm::kSettingsSavedText = QString::fromUtf8(QT_TRANSLATE_NOOP(
-    "miotelnik::TSearchForm",
+    "Miotelnik",
     "Zapisano nowe ustawienia programu\nZmiany będą wykonywane od następnego uruchomienia Miotelnika !"));
-const QString TSearchForm::kSettingsNotSavedText = QStringLiteral("Error nr 0.x25523!");
+const QString TSearchForm::kSettingsNotSavedText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Error nr 0.x25523!"));
 
 namespace {
 
@@ -79,7 +81,7 @@ void TSearchForm::buildSettingsTab()
         });
 
     // Left, below: the other switches, the list files and the reset.
-    auto* others = named(new QGroupBox(QStringLiteral("Ustawienia pozostałe"), TabSheet2), "GroupBoxPozostale");
+    auto* others = named(new QGroupBox(QCoreApplication::translate("Miotelnik", "Ustawienia pozostałe"), TabSheet2), "GroupBoxPozostale");
     others->setGeometry(8, 130, 330, 280);
     auto* othersLayout = new QVBoxLayout(others);
     othersLayout->setSpacing(4);
@@ -91,16 +93,16 @@ void TSearchForm::buildSettingsTab()
         othersLayout->addWidget(box);
         return box;
     };
-    CheckBox99 = check("CheckBox99", QStringLiteral("Pokaż podpowiedzi do funkcji"), false);
-    CheckBox100 = check("CheckBox100", QStringLiteral("Zawsze zapisuj logi skanowania"), true);
-    CheckBox102 = check("CheckBox102", QStringLiteral("Dołączaj szczegóły do logów"), true);
+    CheckBox99 = check("CheckBox99", QCoreApplication::translate("Miotelnik", "Pokaż podpowiedzi do funkcji"), false);
+    CheckBox100 = check("CheckBox100", QCoreApplication::translate("Miotelnik", "Zawsze zapisuj logi skanowania"), true);
+    CheckBox102 = check("CheckBox102", QCoreApplication::translate("Miotelnik", "Dołączaj szczegóły do logów"), true);
     cbRecursive = check("cbRecursive", recursiveCheckBoxCaption(), true, recursiveCheckBoxHint());
-    CheckBox103 = check("CheckBox103", QStringLiteral("Autom. ustaw normalny atrybut"), true,
-                        QStringLiteral("Ustawia normalny atrybut dla plików ukrytych i systemowych uwidaczniając je "
+    CheckBox103 = check("CheckBox103", QCoreApplication::translate("Miotelnik", "Autom. ustaw normalny atrybut"), true,
+                        QCoreApplication::translate("Miotelnik", "Ustawia normalny atrybut dla plików ukrytych i systemowych uwidaczniając je "
                                        "na dysku"));
     CheckBoxLinux = check("CheckBoxLinux", linuxSwitchCaption(), true, linuxSwitchHint());
-    CheckBoxKosz = check("CheckBoxKosz", QStringLiteral("Przenoś usuwane pliki do Kosza"), false,
-                         QStringLiteral("Usuwane pliki trafiają do Kosza pulpitu, skąd można je przywrócić"));
+    CheckBoxKosz = check("CheckBoxKosz", QCoreApplication::translate("Miotelnik", "Przenoś usuwane pliki do Kosza"), false,
+                         QCoreApplication::translate("Miotelnik", "Usuwane pliki trafiają do Kosza pulpitu, skąd można je przywrócić"));
     // The language of the windows, taken at the next start.
     auto* languageRow = new QHBoxLayout;
     auto* languageLabel = named(new QLabel(tr("Język:"), others), "LabelJezyk");
@@ -126,30 +128,30 @@ void TSearchForm::buildSettingsTab()
         return b;
     };
     // The list-file buttons are connected by the list-file code.
-    SpeedButton2 = button("SpeedButton2", QStringLiteral("Zapisz listę"));
-    SpeedButton3 = button("SpeedButton3", QStringLiteral("Wczytaj listę"));
-    SpeedButton1 = button("SpeedButton1", QStringLiteral(" Odśwież statystyki"),
-                          QStringLiteral("Usuwanie wszystkich statystyk ze skanowania"));
+    SpeedButton2 = button("SpeedButton2", QCoreApplication::translate("Miotelnik", "Zapisz listę"));
+    SpeedButton3 = button("SpeedButton3", QCoreApplication::translate("Miotelnik", "Wczytaj listę"));
+    SpeedButton1 = button("SpeedButton1", QCoreApplication::translate("Miotelnik", " Odśwież statystyki"),
+                          QCoreApplication::translate("Miotelnik", "Usuwanie wszystkich statystyk ze skanowania"));
     connect(SpeedButton1, &QToolButton::clicked, this, &TSearchForm::SpeedButton1Click);
     othersLayout->addStretch();
 
     // Right: the folders for backups and logs.
-    auto* paths = named(new QGroupBox(QStringLiteral("Ustawienie ścieżek dla kopii zapasowej i plików LOG"),
+    auto* paths = named(new QGroupBox(QCoreApplication::translate("Miotelnik", "Ustawienie ścieżek dla kopii zapasowej i plików LOG"),
                                       TabSheet2),
                         "GroupBoxSciezki");
     paths->setGeometry(346, 6, 334, 350);
     auto* pathsLayout = new QVBoxLayout(paths);
-    RadioButton5 = named(new QRadioButton(QStringLiteral("Ustawiaj ścieżkę dla zapasowych kopii plików"), paths),
+    RadioButton5 = named(new QRadioButton(QCoreApplication::translate("Miotelnik", "Ustawiaj ścieżkę dla zapasowych kopii plików"), paths),
                          "RadioButton5");
     pathsLayout->addWidget(RadioButton5);
-    pathsLayout->addWidget(new QLabel(QStringLiteral("Aktualna ścieżka do plików kopii zapasowej"), paths));
+    pathsLayout->addWidget(new QLabel(QCoreApplication::translate("Miotelnik", "Aktualna ścieżka do plików kopii zapasowej"), paths));
     Edit4 = named(new QLineEdit(paths), "Edit4");
     Edit4->setEnabled(false);
     pathsLayout->addWidget(Edit4);
-    RadioButton8 = named(new QRadioButton(QStringLiteral("Ustawiaj ścieżkę dla zapisów plików LOG"), paths),
+    RadioButton8 = named(new QRadioButton(QCoreApplication::translate("Miotelnik", "Ustawiaj ścieżkę dla zapisów plików LOG"), paths),
                          "RadioButton8");
     pathsLayout->addWidget(RadioButton8);
-    pathsLayout->addWidget(new QLabel(QStringLiteral("Aktualna ścieżka do pliku LOG"), paths));
+    pathsLayout->addWidget(new QLabel(QCoreApplication::translate("Miotelnik", "Aktualna ścieżka do pliku LOG"), paths));
     Edit5 = named(new QLineEdit(paths), "Edit5");
     Edit5->setEnabled(false);
     pathsLayout->addWidget(Edit5);
@@ -178,9 +180,9 @@ void TSearchForm::buildSettingsTab()
     LabelLOG_Katalog = folders::home();
 
     // Bottom right: Apply.
-    Button8 = named(new QPushButton(QStringLiteral("Zastosuj wprowadzone zmiany"), TabSheet2), "Button8");
+    Button8 = named(new QPushButton(QCoreApplication::translate("Miotelnik", "Zastosuj wprowadzone zmiany"), TabSheet2), "Button8");
     Button8->setGeometry(346, 366, 334, 28);
-    Button8->setToolTip(QStringLiteral("Zapisz ustawienia programu. Będą one zawsze automatycznie ustawiane po "
+    Button8->setToolTip(QCoreApplication::translate("Miotelnik", "Zapisz ustawienia programu. Będą one zawsze automatycznie ustawiane po "
                                        "uruchomieniu programu."));
     connect(Button8, &QPushButton::clicked, this, &TSearchForm::Button8Click);
 }
@@ -223,7 +225,7 @@ void TSearchForm::Button8Click()
     RegistryStatus status = settings::apply(hive, currentSwitches(), Edit4->text(), Edit5->text());
     if (status == RegistryStatus::Ok)
         status = settings::storeLanguage(hive, static_cast<LanguageChoice>(ComboBoxJezyk->currentIndex()));
-    m_services.prompts.inform(status == RegistryStatus::Ok ? translated(kSettingsSavedText, "miotelnik::TSearchForm")
+    m_services.prompts.inform(status == RegistryStatus::Ok ? translated(kSettingsSavedText)
                                                            : kSettingsNotSavedText);
 }
 
@@ -233,7 +235,7 @@ void TSearchForm::CheckBox99Click()
 {
     if (!CheckBox99->isChecked())
         return;
-    DhCheckFolder1->setToolTip(kFolderTreeHint);
+    DhCheckFolder1->setToolTip(translated(kFolderTreeHint));
     // The results list has no hint text of its own to show.
 }
 

@@ -3,6 +3,7 @@
 // deletions, the reset with its undo file, and the size texts of the deleted
 // bytes. The registry work itself is in app/SettingsStore.
 
+#include "app/Language.h"
 #include "app/SettingsStore.h"
 #include "app/SizeTexts.h"
 #include "app/ui/SearchForm.h"
@@ -19,12 +20,12 @@
 #include <QRadioButton>
 
 #include <stdexcept>
+#include <QCoreApplication>
 
 namespace miotelnik {
 
-const QString TSearchForm::kResetQuestionText = QStringLiteral(
-    "Wszystkie statystyki programu o przeprowadzonych skanowaniach,\nliczbie usuniętych plików i ich rozmiar, "
-    "zostaną wykasowane !\n\nCzy chcesz kontynuować i wykasować statystyki ?");
+const QString TSearchForm::kResetQuestionText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Wszystkie statystyki programu o przeprowadzonych skanowaniach,\nliczbie usuniętych plików i ich rozmiar, "
+    "zostaną wykasowane !\n\nCzy chcesz kontynuować i wykasować statystyki ?"));
 
 namespace {
 
@@ -121,7 +122,7 @@ void TSearchForm::saveStatistics()
     const RegistryStatus status = settings::exitSave(hive, currentStatistics(), m_statisticsBaseline);
     if (status != RegistryStatus::Ok) {
         fail(hive.lastError().isEmpty()
-                 ? QStringLiteral("Nie można zapisać statystyk w pliku %1.").arg(hive.filePath())
+                 ? QCoreApplication::translate("Miotelnik", "Nie można zapisać statystyk w pliku %1.").arg(hive.filePath())
                  : hive.lastError());
     }
 }
@@ -157,7 +158,7 @@ bool TSearchForm::logDetailsIncluded() const
 // current folder.
 void TSearchForm::SpeedButton1Click()
 {
-    const PromptButton answer = m_services.prompts.message({QStringLiteral("Ostrzeżenie"), kResetQuestionText,
+    const PromptButton answer = m_services.prompts.message({QCoreApplication::translate("Miotelnik", "Ostrzeżenie"), translated(kResetQuestionText),
                                                             PromptIcon::Warning, PromptButton::Yes | PromptButton::No,
                                                             PromptButton::Yes});
     if (answer != PromptButton::Yes)
@@ -184,7 +185,7 @@ void TSearchForm::Button12Click()
     if (const std::optional<QString> text = wholeTotalTextFrom(Edit1))
         Label26->setText(*text);
     else
-        reportFailure(QStringLiteral("„%1” nie jest poprawną liczbą bajtów.").arg(Edit1));
+        reportFailure(QCoreApplication::translate("Miotelnik", "„%1” nie jest poprawną liczbą bajtów.").arg(Edit1));
 }
 
 // Size text of this run: Edit2 -> Label18.
@@ -193,7 +194,7 @@ void TSearchForm::Button13Click()
     if (const std::optional<QString> text = runTotalTextFrom(Edit2))
         Label18->setText(*text);
     else
-        reportFailure(QStringLiteral("„%1” nie jest poprawną liczbą bajtów.").arg(Edit2));
+        reportFailure(QCoreApplication::translate("Miotelnik", "„%1” nie jest poprawną liczbą bajtów.").arg(Edit2));
 }
 
 }  // namespace miotelnik

@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QCoreApplication>
 
 namespace miotelnik {
 
@@ -21,7 +22,7 @@ TForm7::TForm7(Services services, QWidget* parent) : QDialog(parent), m_services
     p.setColor(QPalette::Window, QColor(192, 192, 192));  // silver
     setPalette(p);
 
-    Label1 = new QLabel(QStringLiteral("Przygotowanie pliku do skopiowania..."), this);
+    Label1 = new QLabel(QCoreApplication::translate("Miotelnik", "Przygotowanie pliku do skopiowania..."), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     QFont bold = Label1->font();
     bold.setBold(true);
@@ -29,7 +30,7 @@ TForm7::TForm7(Services services, QWidget* parent) : QDialog(parent), m_services
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setGeometry(8, 6, 344, 18);
 
-    Label2 = new QLabel(QStringLiteral("Plik kopii:"), this);
+    Label2 = new QLabel(QCoreApplication::translate("Miotelnik", "Plik kopii:"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(12, 30, 336, 16);
 
@@ -72,7 +73,7 @@ void TForm7::ButtonClick()
 {
     Gauge->setMaximum(kProgressAnimationSteps);
     Gauge->setValue(0);
-    Label1->setText(QStringLiteral("Tworzenie kopii bezpieczeństwa plików..."));
+    Label1->setText(QCoreApplication::translate("Miotelnik", "Tworzenie kopii bezpieczeństwa plików..."));
     m_step = 0;
     Timer1.start();
 }

@@ -47,7 +47,7 @@ TForm9::TForm9(Services services, QWidget* parent)
     setObjectName(QStringLiteral("Form9"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(programFont());
-    setWindowTitle(QStringLiteral("Odzyskiwanie plików z kopii zapasowej"));
+    setWindowTitle(QCoreApplication::translate("Miotelnik", "Odzyskiwanie plików z kopii zapasowej"));
     setFixedSize(553, 508);
 
     Panel1 = named(new QWidget(this), "Panel1");
@@ -97,7 +97,7 @@ void TForm9::buildBrowser()
     DirectoryListBox1->setGeometry(8, 34, 262, 128);
     DirectoryListBox1->setIconSize(QSize(16, 16));
 
-    Label2 = named(new QLabel(QStringLiteral("Dostępne pliki kopii zapasowych"), Panel1), "Label2");
+    Label2 = named(new QLabel(QCoreApplication::translate("Miotelnik", "Dostępne pliki kopii zapasowych"), Panel1), "Label2");
     Label2->setGeometry(280, 8, 265, 16);
     FileListBox1 = named(new TFileListBox(QStringLiteral("FileBAK*.backup"), Panel1), "FileListBox1");
     FileListBox1->setGeometry(280, 26, 265, 136);
@@ -121,7 +121,7 @@ void TForm9::buildBrowser()
 
 void TForm9::buildArchiveInfo()
 {
-    Label3 = named(new QLabel(QStringLiteral("Data utworzenia kopii zapasowej:"), Panel1), "Label3");
+    Label3 = named(new QLabel(QCoreApplication::translate("Miotelnik", "Data utworzenia kopii zapasowej:"), Panel1), "Label3");
     Label3->setGeometry(8, 166, 265, 16);
     Edit2 = named(new QLineEdit(Panel1), "Edit2");
     Edit2->setReadOnly(true);
@@ -129,7 +129,7 @@ void TForm9::buildArchiveInfo()
     Edit2->setGeometry(8, 182, 265, 22);
     Edit2->installEventFilter(this);
 
-    Label4 = named(new QLabel(QStringLiteral("Informacje o plikach w kopii zapasowej:"), Panel1), "Label4");
+    Label4 = named(new QLabel(QCoreApplication::translate("Miotelnik", "Informacje o plikach w kopii zapasowej:"), Panel1), "Label4");
     Label4->setGeometry(280, 166, 265, 16);
     Edit1 = named(new QLineEdit(Panel1), "Edit1");
     Edit1->setReadOnly(true);
@@ -152,32 +152,32 @@ void TForm9::buildRestoreControls()
     QStringList captions;
     for (const QString& caption : kRestoreModeCaptions)
         captions << caption;
-    rgRestoreMode = named(new RadioGroup(QStringLiteral("Opcje odzyskiwania"), captions, Panel1), "rgRestoreMode");
+    rgRestoreMode = named(new RadioGroup(QCoreApplication::translate("Miotelnik", "Opcje odzyskiwania"), captions, Panel1), "rgRestoreMode");
     rgRestoreMode->setItemIndex(0);
     rgRestoreMode->setGeometry(8, 308, 300, 108);
 
-    gbRestorepath = named(new QGroupBox(QStringLiteral("Opcje odzyskiwania:"), Panel1), "gbRestorepath");
+    gbRestorepath = named(new QGroupBox(QCoreApplication::translate("Miotelnik", "Opcje odzyskiwania:"), Panel1), "gbRestorepath");
     gbRestorepath->setGeometry(8, 418, 537, 58);
-    rbOrigpath = named(new QRadioButton(QStringLiteral("Oryginalna lokalizacja (nadpisanie istniejących plików)"),
+    rbOrigpath = named(new QRadioButton(QCoreApplication::translate("Miotelnik", "Oryginalna lokalizacja (nadpisanie istniejących plików)"),
                                         gbRestorepath),
                        "rbOrigpath");
     rbOrigpath->setGeometry(8, 16, 520, 18);
     rbOrigpath->setChecked(true);
-    rbOtherPath = named(new QRadioButton(QStringLiteral("Inna lokalizacja:"), gbRestorepath), "rbOtherPath");
+    rbOtherPath = named(new QRadioButton(QCoreApplication::translate("Miotelnik", "Inna lokalizacja:"), gbRestorepath), "rbOtherPath");
     rbOtherPath->setGeometry(8, 36, 120, 18);
     EdPath = named(new QLineEdit(gbRestorepath), "EdPath");
     EdPath->setGeometry(130, 34, 260, 20);
     EdPath->setEnabled(false);
-    CbFullPath = named(new QCheckBox(QStringLiteral("Restore full path"), gbRestorepath), "CbFullPath");
+    CbFullPath = named(new QCheckBox(QCoreApplication::translate("Miotelnik", "Restore full path"), gbRestorepath), "CbFullPath");
     CbFullPath->setGeometry(400, 36, 130, 18);
     CbFullPath->setEnabled(false);
     CbFullPath->hide();
     connect(rbOrigpath, &QRadioButton::clicked, this, &TForm9::rbOrigpathClick);
     connect(rbOtherPath, &QRadioButton::clicked, this, &TForm9::rbOrigpathClick);
 
-    Button3 = named(new QPushButton(QStringLiteral("Odzyskaj pliki z wybranej kopii"), Panel1), "Button3");
+    Button3 = named(new QPushButton(QCoreApplication::translate("Miotelnik", "Odzyskaj pliki z wybranej kopii"), Panel1), "Button3");
     Button3->setGeometry(316, 314, 229, 28);
-    Button6 = named(new QPushButton(QStringLiteral("Anuluj odzyskiwanie"), Panel1), "Button6");
+    Button6 = named(new QPushButton(QCoreApplication::translate("Miotelnik", "Anuluj odzyskiwanie"), Panel1), "Button6");
     Button6->setGeometry(316, 348, 229, 28);
     Button7 = named(new QPushButton(QStringLiteral("Zamknij"), Panel1), "Button7");
     Button7->setGeometry(316, 382, 229, 28);
@@ -209,19 +209,19 @@ void TForm9::buildCreationPanel()
 
     Button2 = named(new QPushButton(QStringLiteral("Tworzenie..."), Panel3), "Button2");
     Button2->setGeometry(280, 8, 130, 24);
-    Button4 = named(new QPushButton(QStringLiteral("Dodaj wszystko z folderu (nie korzystane)"), Panel3), "Button4");
+    Button4 = named(new QPushButton(QCoreApplication::translate("Miotelnik", "Dodaj wszystko z folderu (nie korzystane)"), Panel3), "Button4");
     Button4->setGeometry(280, 36, 265, 24);
-    Button5 = named(new QPushButton(QStringLiteral("Kasowanie listy (nie korzystane)"), Panel3), "Button5");
+    Button5 = named(new QPushButton(QCoreApplication::translate("Miotelnik", "Kasowanie listy (nie korzystane)"), Panel3), "Button5");
     Button5->setGeometry(280, 64, 265, 24);
     BtnCancel = named(new QPushButton(QStringLiteral("Anulowanie"), Panel3), "BtnCancel");
     BtnCancel->setGeometry(415, 8, 130, 24);
 
-    rgBackupMode = named(new RadioGroup(QStringLiteral("Backup mode"), {QStringLiteral("bmAll"), QStringLiteral("bmIncremental")},
+    rgBackupMode = named(new RadioGroup(QCoreApplication::translate("Miotelnik", "Backup mode"), {QStringLiteral("bmAll"), QStringLiteral("bmIncremental")},
                                         Panel3),
                          "rgBackupMode");
     rgBackupMode->setItemIndex(0);
     rgBackupMode->setGeometry(280, 92, 110, 50);
-    rgCompressionLevel = named(new RadioGroup(QStringLiteral("Compression level"),
+    rgCompressionLevel = named(new RadioGroup(QCoreApplication::translate("Miotelnik", "Compression level"),
                                               {QStringLiteral("clFast"), QStringLiteral("clDefault"),
                                                QStringLiteral("clMax"), QStringLiteral("clNone")},
                                               Panel3),

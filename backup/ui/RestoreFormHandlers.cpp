@@ -143,7 +143,7 @@ void TForm9::Backupfile1Progress(TBackupFile&, const QString& fileName, TPercent
 void TForm9::Button4Click()
 {
     const std::optional<QString> text = m_services.prompts.inputText(
-        {QStringLiteral("Add files with wildcards"), QStringLiteral("Enter path + file mask"),
+        {QCoreApplication::translate("Miotelnik", "Add files with wildcards"), QCoreApplication::translate("Miotelnik", "Enter path + file mask"),
          QCoreApplication::applicationDirPath() + QStringLiteral("/*.*")});
     if (text)
         FileListBox->addItem(*text);
@@ -184,7 +184,7 @@ bool TForm9::Button2Click()
         return false;
 
     if (m_progress) {
-        m_progress->Label2->setText(QStringLiteral("Plik kopii: \"") + QFileInfo(archive).fileName() +
+        m_progress->Label2->setText(QCoreApplication::translate("Miotelnik", "Plik kopii: \"") + QFileInfo(archive).fileName() +
                                     QLatin1Char('"'));
         m_progress->Label3->setText(QStringLiteral("Lokalizacja: ") + (m_main ? m_main->LabelBAK_Katalog : QString()));
         if (m_main && m_main->runModal)

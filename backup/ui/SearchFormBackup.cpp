@@ -2,6 +2,7 @@
 // (and the delete-all question's "No", which runs the second), the restore
 // window, and the "Odzyskiwanie" tab with its one-click restore.
 
+#include "app/Language.h"
 #include "app/ui/CheckListBox.h"
 #include "app/ui/SearchForm.h"
 #include "backup/BackupCommands.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 
 #include <memory>
+#include <QCoreApplication>
 
 namespace miotelnik {
 
@@ -31,23 +33,19 @@ W* named(W* widget, const char* name)
     return widget;
 }
 
-const QString kWaitText = QStringLiteral("CZEKAJ - TWORZĘ KOPIĘ !");
-const QString kReadyText = QStringLiteral("Kopia zapasowa gotowa...");
-const QString kNoFolderText = QStringLiteral(
-    "Katalog na kopie zapasowe plików nie jest ustawiony !\nWskaż folder w ustawieniach i spróbuj ponownie.");
-const QString kNoFolderAllText = QStringLiteral(
-    "Katalog na kopie zapasowe plików nie jest ustawiony !\nKopia zapasowa nie została utworzona. Wskaż folder w "
-    "ustawieniach i spróbuj ponownie.");
-const QString kNoFilesText = QStringLiteral("Brak plików do utworzenia kopii zapasowej !");
-const QString kAnotherBackupRunningText = QStringLiteral(
-    "Trwa tworzenie kopii zapasowej.\nKolejną kopię można utworzyć po jej zakończeniu.");
-const QString kIncompleteText = QStringLiteral("Kopia zapasowa niepełna - nie wszystkie pliki spakowano !");
+const QString kWaitText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "CZEKAJ - TWORZĘ KOPIĘ !"));
+const QString kReadyText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Kopia zapasowa gotowa..."));
+const QString kNoFolderText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Katalog na kopie zapasowe plików nie jest ustawiony !\nWskaż folder w ustawieniach i spróbuj ponownie."));
+const QString kNoFolderAllText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Katalog na kopie zapasowe plików nie jest ustawiony !\nKopia zapasowa nie została utworzona. Wskaż folder w "
+    "ustawieniach i spróbuj ponownie."));
+const QString kNoFilesText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Brak plików do utworzenia kopii zapasowej !"));
+const QString kAnotherBackupRunningText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Trwa tworzenie kopii zapasowej.\nKolejną kopię można utworzyć po jej zakończeniu."));
+const QString kIncompleteText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Kopia zapasowa niepełna - nie wszystkie pliki spakowano !"));
 
 }  // namespace
 
-const QString TSearchForm::kBackupBusyText = QStringLiteral(
-    "Trwa odzyskiwanie plików z kopii zapasowej.\nKopię zapasową można utworzyć po jego zakończeniu.");
-const QString TSearchForm::kBackupFailedText = QStringLiteral("Błąd - kopia zapasowa nie została utworzona !");
+const QString TSearchForm::kBackupBusyText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Trwa odzyskiwanie plików z kopii zapasowej.\nKopię zapasową można utworzyć po jego zakończeniu."));
+const QString TSearchForm::kBackupFailedText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Błąd - kopia zapasowa nie została utworzona !"));
 
 bool TSearchForm::archiveWorkRunning() const
 {
@@ -58,7 +56,7 @@ bool TSearchForm::archiveWorkRunning() const
 // (shown, never changed here), restore and the advanced restore window.
 void TSearchForm::buildRestoreTab()
 {
-    Label43 = named(new QLabel(QStringLiteral("Dostępne pliki kopii zapasowych"), TabSheet6), "Label43");
+    Label43 = named(new QLabel(QCoreApplication::translate("Miotelnik", "Dostępne pliki kopii zapasowych"), TabSheet6), "Label43");
     Label43->setGeometry(8, 6, 356, 16);
 
     FileListBox1 = named(new TFileListBox(QStringLiteral("FileBAK*.backup"), TabSheet6), "FileListBox1");
@@ -75,14 +73,14 @@ void TSearchForm::buildRestoreTab()
     QStringList captions;
     for (const QString& caption : kRestoreModeCaptions)
         captions << caption;
-    rgRestoreMode = named(new RadioGroup(QStringLiteral("Opcje odzyskiwania"), captions, TabSheet6), "rgRestoreMode");
+    rgRestoreMode = named(new RadioGroup(QCoreApplication::translate("Miotelnik", "Opcje odzyskiwania"), captions, TabSheet6), "rgRestoreMode");
     rgRestoreMode->setItemIndex(0);
     rgRestoreMode->setEnabled(false);
     rgRestoreMode->setGeometry(372, 18, 308, 112);
 
-    Button3 = named(new QPushButton(QStringLiteral("Odzyskaj pliki z wybranej kopii"), TabSheet6), "Button3");
+    Button3 = named(new QPushButton(QCoreApplication::translate("Miotelnik", "Odzyskaj pliki z wybranej kopii"), TabSheet6), "Button3");
     Button3->setGeometry(372, 138, 308, 26);
-    Button2 = named(new QPushButton(QStringLiteral("Zaawansowane odzyskiwanie plików"), TabSheet6), "Button2");
+    Button2 = named(new QPushButton(QCoreApplication::translate("Miotelnik", "Zaawansowane odzyskiwanie plików"), TabSheet6), "Button2");
     Button2->setGeometry(372, 170, 308, 26);
     for (QPushButton* button : {Button3, Button2})
         button->setAutoDefault(false);
@@ -127,7 +125,7 @@ bool TSearchForm::createBackup(const QStringList& files)
     restore->Backupfile1.LiteralPaths = false;
     restore->Backupfile1.OpenSourceFile = nullptr;
     if (!written) {
-        Label12->setText(kBackupFailedText);
+        Label12->setText(translated(kBackupFailedText));
         return false;
     }
     m_services.sound.play(SoundId::Gotowe);
@@ -144,11 +142,11 @@ bool TSearchForm::beginBackupCommand()
         return false;
     if (m_windows.form9->Backupfile1.IsBusy()) {
         // Say which of the two is running.
-        m_services.prompts.inform(m_windows.form9->Backupfile1.IsBackingUp() ? kAnotherBackupRunningText : kBackupBusyText,
+        m_services.prompts.inform(m_windows.form9->Backupfile1.IsBackingUp() ? translated(kAnotherBackupRunningText) : translated(kBackupBusyText),
                                   PromptIcon::Information);
         return false;
     }
-    Label12->setText(kWaitText);
+    Label12->setText(translated(kWaitText));
     return true;
 }
 
@@ -158,7 +156,7 @@ void TSearchForm::Utwrzkopizapasowpliku1Click()
     if (!beginBackupCommand())
         return;
     if (!backupFolderSet(LabelBAK_Katalog)) {
-        m_services.prompts.inform(kNoFolderText);
+        m_services.prompts.inform(translated(kNoFolderText));
         return;
     }
     Timer3Timer();  // the stamp of this very moment
@@ -166,13 +164,13 @@ void TSearchForm::Utwrzkopizapasowpliku1Click()
     const int row = ListBox1->currentRow();
     bool complete = true;
     if (row < 0) {
-        m_services.prompts.inform(kNoFilesText);
+        m_services.prompts.inform(translated(kNoFilesText));
     } else if (!createBackup({ListBox1->item(row)->text()})) {
         return;
     } else {
         complete = m_windows.form9->Backupfile1.Omissions().isEmpty();
     }
-    Label12->setText(complete ? kReadyText : kIncompleteText);
+    Label12->setText(complete ? translated(kReadyText) : translated(kIncompleteText));
 }
 
 // "Utwórz kopię wszystkich plików": every row, checked or not. The delete
@@ -188,7 +186,7 @@ void TSearchForm::Utwrzkopiwszystkichplikw1Click()
     };
     enableDelete(false);
     if (!backupFolderSet(LabelBAK_Katalog)) {
-        m_services.prompts.inform(kNoFolderAllText);
+        m_services.prompts.inform(translated(kNoFolderAllText));
         enableDelete(true);
         return;
     }
@@ -196,7 +194,7 @@ void TSearchForm::Utwrzkopiwszystkichplikw1Click()
     Kopiuj_Do = backupArchivePath(LabelBAK_Katalog, DataSystemowa->text());
     const bool written = createBackup(ListBox1->rows());
     if (written)
-        Label12->setText(m_windows.form9->Backupfile1.Omissions().isEmpty() ? kReadyText : kIncompleteText);
+        Label12->setText(m_windows.form9->Backupfile1.Omissions().isEmpty() ? translated(kReadyText) : translated(kIncompleteText));
     enableDelete(true);
 }
 

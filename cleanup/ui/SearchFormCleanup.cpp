@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <vector>
+#include <QCoreApplication>
 
 namespace miotelnik {
 
@@ -94,8 +95,8 @@ bool TSearchForm::deleteFocusedRow(const OpenFiles& openFiles, FoundFiles& files
 {
     const int row = ListBox1->currentRow();
     if (ListBox1->count() == 0 || row < 0) {
-        Label12->setText(ListBox1->count() == 0 ? QStringLiteral("Brak plików do usunięcia !")
-                                                : QStringLiteral("Zaznacz plik do usunięcia !"));
+        Label12->setText(ListBox1->count() == 0 ? QCoreApplication::translate("Miotelnik", "Brak plików do usunięcia !")
+                                                : QCoreApplication::translate("Miotelnik", "Zaznacz plik do usunięcia !"));
         // The totals on screen are refreshed all the same, from the sums as
         // they stand (Edit2 holds nothing before the first deletion).
         Button6Click();
@@ -138,7 +139,7 @@ bool TSearchForm::deleteFocusedRow(const OpenFiles& openFiles, FoundFiles& files
 
     if (countDeletion()) {
         Label12->setText(deletedFileText(trashed));
-        Label11->setText(QStringLiteral("Zostało: "));
+        Label11->setText(QCoreApplication::translate("Miotelnik", "Zostało: "));
         Label50->setText(fileCountText(ListBox1->count()));
     }
     Button12Click();
@@ -202,11 +203,11 @@ qsizetype TSearchForm::deleteSelectedRows(const OpenFiles& openFiles)
 void TSearchForm::SpeedButton4Click()
 {
     if (ListBox1->count() == 0) {
-        m_services.prompts.inform(QStringLiteral("Brak plików na liście przeznaczonych do usunięcia !"));
+        m_services.prompts.inform(QCoreApplication::translate("Miotelnik", "Brak plików na liście przeznaczonych do usunięcia !"));
         return;
     }
     ListBox1->selectAll();
-    Label12->setText(QStringLiteral("Trwa Szybkie usuwanie..."));
+    Label12->setText(QCoreApplication::translate("Miotelnik", "Trwa Szybkie usuwanie..."));
     hideAlertIndicator();
     deleteSelectedRows(OpenFiles::ofOtherProcesses());
 }
@@ -220,8 +221,8 @@ void TSearchForm::Usuwszystko1Click()
         if (const QListWidgetItem* item = ListBox1->item(row); item->isSelected())
             selected << item->text();
     const PromptButton answer = m_services.prompts.message(
-        {QStringLiteral("Ostrzeżenie"),
-         QStringLiteral("Czy napewno chcesz usunąć wszystkie zaznaczone obiekty ?\n\n\nTAK = Usuń te pliki teraz,\n\n"
+        {QCoreApplication::translate("Miotelnik", "Ostrzeżenie"),
+         QCoreApplication::translate("Miotelnik", "Czy napewno chcesz usunąć wszystkie zaznaczone obiekty ?\n\n\nTAK = Usuń te pliki teraz,\n\n"
                         "NIE  = Wykonaj kopię zapasową wszystkich plików przez usunięciem,\n\n"
                         "Anuluj = Nie wykonuj żadnych czynności")
              + selectionSummary(selected),

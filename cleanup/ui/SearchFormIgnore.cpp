@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <stdexcept>
+#include <QCoreApplication>
 
 namespace miotelnik {
 
@@ -56,12 +57,12 @@ void TSearchForm::buildIgnoreTab()
     Label_Ignorowan = named(new QLabel(QStringLiteral("0"), TabSheet7), "Label_Ignorowan");
     Label_Ignorowan->setFont(boldFont());
     Label_Ignorowan->setAlignment(Qt::AlignCenter);
-    Label_Ignorowan->setStyleSheet(QStringLiteral("color: red;"));
+    Label_Ignorowan->setStyleSheet(QCoreApplication::translate("Miotelnik", "color: red;"));
     Label46 = named(new QLabel(QString::fromUtf8(ignoredCountAfterText), TabSheet7), "Label46");
 
     ListaIgnorowania = named(new CheckListBox(QColor(128, 255, 0), TabSheet7), "ListaIgnorowania");
     // The check glyphs sit 2 pixels in from the left edge; they are never read.
-    ListaIgnorowania->setStyleSheet(QStringLiteral("QListWidget::indicator { margin-left: 2px; }"));
+    ListaIgnorowania->setStyleSheet(QCoreApplication::translate("Miotelnik", "QListWidget::indicator { margin-left: 2px; }"));
 
     // Fixed places on the fixed-size page (686 x 414), the list along the bottom.
     Label1->setGeometry(8, 6, 670, 50);

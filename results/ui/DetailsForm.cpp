@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QCoreApplication>
 
 namespace miotelnik {
 
@@ -97,8 +98,7 @@ void TForm8::buildFields()
     Label17->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextColour(Label17, Rgb{0, 128, 0});
 
-    const QString alertHint = QStringLiteral(
-        "Pokazuje alert stopnia bezpieczenstwa przy usuwaniu pliku. Zielony - niski, Żółty - średni, "
+    const QString alertHint = QCoreApplication::translate("Miotelnik", "Pokazuje alert stopnia bezpieczenstwa przy usuwaniu pliku. Zielony - niski, Żółty - średni, "
         "Czerwony - wysoki, Znak zapytania - nieznany");
     const std::pair<QLabel**, AlertImage> alerts[] = {
         {&Alert_Niski, AlertImage::Niski}, {&Alert_Sredni, AlertImage::Sredni}, {&Alert_Wysoki, AlertImage::Wysoki}};

@@ -18,6 +18,7 @@
 #include <QPushButton>
 
 #include <functional>
+#include <QCoreApplication>
 
 namespace miotelnik {
 
@@ -138,7 +139,7 @@ void TSearchForm::ListBox1DblClick()
 void TSearchForm::Zaznaczwszystko1Click()
 {
     ListBox1->selectAll();
-    Label12->setText(QStringLiteral("Zaznaczono wszystkie pliki"));
+    Label12->setText(QCoreApplication::translate("Miotelnik", "Zaznaczono wszystkie pliki"));
     hideAlertIndicator();
 }
 
@@ -204,7 +205,7 @@ void TSearchForm::Wyczylist1Click()
 {
     ListBox1->clear();
     m_foundOrigins.clear();
-    Label12->setText(QStringLiteral("Odświeżono listę"));
+    Label12->setText(QCoreApplication::translate("Miotelnik", "Odświeżono listę"));
     hideAlertIndicator();
     Label48->setText(fileCountText(0));
     Label50->setText(fileCountText(0));

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <span>
 #include <stdexcept>
+#include <QCoreApplication>
 
 namespace miotelnik {
 
@@ -189,7 +190,7 @@ void TSearchForm::writeAnimationClip()
     Animate1->setFileName(QString::fromLatin1(kClipResource));
     if (!written)
         throw std::runtime_error(
-            QStringLiteral("Nie można zapisać pliku animacji %1: %2").arg(path, file.errorString()).toStdString());
+            QCoreApplication::translate("Miotelnik", "Nie można zapisać pliku animacji %1: %2").arg(path, file.errorString()).toStdString());
 }
 
 }  // namespace miotelnik

@@ -2,6 +2,7 @@
 // the scan run (finds, folders, end, cancel), the gauge, elapsed-time and
 // clock timers and the folder tree's change.
 
+#include "app/Language.h"
 #include "app/ui/CheckListBox.h"
 #include "app/ui/FolderTree.h"
 #include "app/ui/SearchForm.h"
@@ -29,8 +30,8 @@ namespace miotelnik {
 
 namespace {
 
-const QString kScanningText = QStringLiteral("Skanuję. Proszę czekać...");
-const QString kCancelledText = QStringLiteral("Anulowano dalsze szukanie !");
+const QString kScanningText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Skanuję. Proszę czekać..."));
+const QString kCancelledText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Anulowano dalsze szukanie !"));
 
 }  // namespace
 
@@ -140,7 +141,7 @@ void TSearchForm::startScan(ScanMode mode)
     const QString folder = DhCheckFolder1->currentFolder();
     if (EntryFacts facts; !factsAt(folder, facts, true) || facts.kind != EntryKind::Folder) {
         m_services.prompts.inform(
-            QStringLiteral("Wybrany folder już nie istnieje:\n%1\n\nWybierz w drzewie folder do przeszukania.")
+            QCoreApplication::translate("Miotelnik", "Wybrany folder już nie istnieje:\n%1\n\nWybierz w drzewie folder do przeszukania.")
                 .arg(displayName(folder)));
         return;
     }
@@ -152,7 +153,7 @@ void TSearchForm::startScan(ScanMode mode)
 void TSearchForm::scanStartCommonSteps(ScanMode mode)
 {
     stampScanStart();  // Label22
-    Label12->setText(kScanningText);
+    Label12->setText(translated(kScanningText));
     m_services.sound.play(SoundId::Jablko);
     EncartaGauge->setValue(0);
     Timer1.setInterval(scanModeInfo(mode).gaugeIntervalMs);
@@ -281,8 +282,8 @@ void TSearchForm::focusLastRowSoon()
 void TSearchForm::hlcFileSearch1PathChange(ThlcFileSearch*, const QString& PathName, const SearchRec&, bool&)
 {
     setStatusLine(PathName);
-    Label11->setText(QStringLiteral("Znalazłem: "));
-    Label50->setText(QString::number(ListBox1->count()) + QStringLiteral(" plików"));
+    Label11->setText(QCoreApplication::translate("Miotelnik", "Znalazłem: "));
+    Label50->setText(QString::number(ListBox1->count()) + QCoreApplication::translate("Miotelnik", " plików"));
 }
 
 void TSearchForm::searchComponentEnded(ThlcFileSearch* component)
@@ -326,7 +327,7 @@ void TSearchForm::btnStopClick()
     Timer2.stop();
     btnStop->setEnabled(false);
     m_scanSession.stopAll();
-    Label12->setText(kCancelledText);
+    Label12->setText(translated(kCancelledText));
     hideAlertIndicator();
     if (TForm8* details = m_windows.form8)
         AlertImages{details->Alert_Niski, details->Alert_Sredni, details->Alert_Wysoki}.hideAll();
@@ -364,7 +365,7 @@ void TSearchForm::Timer3Timer()
 // starters read the tree's folder when a scan starts.
 void TSearchForm::DhCheckFolder1ChangeFolder(const QString& /*folder*/)
 {
-    DhCheckFolder1->setToolTip(kFolderTreeHint);
+    DhCheckFolder1->setToolTip(translated(kFolderTreeHint));
 }
 
 }  // namespace miotelnik
