@@ -124,3 +124,17 @@ QString translated(const QString& polish, const char* context)
 }
 
 }  // namespace miotelnik
+
+namespace miotelnik {
+
+QString translated(const char* polish, const char* context)
+{
+    return QCoreApplication::translate(context, polish);
+}
+
+QString inLanguage(Language language, const char* polish)
+{
+    return language == Language::Polish ? QString::fromUtf8(polish) : translated(polish);
+}
+
+}  // namespace miotelnik

@@ -51,5 +51,9 @@ QLocale screenLocale();
 // core's shared texts use.
 inline constexpr const char kTextContext[] = "Miotelnik";
 QString translated(const QString& polish, const char* context = kTextContext);
+QString translated(const char* polish, const char* context = kTextContext);
+
+// `polish` in `language`: as it is for Polish, translated for English.
+QString inLanguage(Language language, const char* polish);
 
 }  // namespace miotelnik

@@ -1,6 +1,7 @@
 #include "Lifecycle.h"
 
 #include <exception>
+#include <QCoreApplication>
 
 namespace miotelnik {
 
@@ -17,7 +18,7 @@ int runSteps(std::span<const LifecycleStep> steps, const StepFailure& failed, co
         } catch (const std::exception& e) {
             error = QString::fromUtf8(e.what());
         } catch (...) {
-            error = QStringLiteral("Nieznany błąd.");
+            error = QCoreApplication::translate("Miotelnik", "Nieznany błąd.");
         }
         ++failures;
         if (failed)

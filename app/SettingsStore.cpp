@@ -10,6 +10,7 @@
 #include <QSaveFile>
 
 #include <limits>
+#include <QCoreApplication>
 
 namespace miotelnik::settings {
 
@@ -49,7 +50,7 @@ QString readForLoad(const RegistryDocument& document, const QString& key, const 
 {
     const RegistryText text = document.readString(key, name);
     if (text.status == RegistryStatus::WrongType)
-        throw LoadFailure{QStringLiteral("Wartość „%1” w kluczu %2 nie jest tekstem.").arg(name, keyName(key))};
+        throw LoadFailure{QCoreApplication::translate("Miotelnik", "Wartość „%1” w kluczu %2 nie jest tekstem.").arg(name, keyName(key))};
     return text.value;  // a missing value reads as the empty text
 }
 
@@ -57,11 +58,11 @@ void loadInto(Loaded& loaded, const RegistryDocument& document)
 {
     // Steps 1 and 2: the statistics key must exist and Liczba must convert.
     if (!document.keyExists(kScanKey))
-        throw LoadFailure{QStringLiteral("Brak klucza %1.").arg(keyName(kScanKey))};
+        throw LoadFailure{QCoreApplication::translate("Miotelnik", "Brak klucza %1.").arg(keyName(kScanKey))};
     const QString scanText = readForLoad(document, kScanKey, kScans);
     const std::optional<qint32> scans = parseCount(scanText);
     if (!scans) {
-        throw LoadFailure{QStringLiteral("Wartość „%1” w kluczu %2 („%3”) nie jest liczbą.")
+        throw LoadFailure{QCoreApplication::translate("Miotelnik", "Wartość „%1” w kluczu %2 („%3”) nie jest liczbą.")
                               .arg(kScans, keyName(kScanKey), scanText)};
     }
     loaded.scans = QString::number(*scans);
@@ -153,7 +154,7 @@ QString failureText(RegistryHive& hive, RegistryStatus status)
 {
     if (!hive.lastError().isEmpty() && (status == RegistryStatus::Corrupt || status == RegistryStatus::IoError))
         return hive.lastError();
-    return QStringLiteral("Nie można zapisać ustawień w pliku %1.").arg(hive.filePath());
+    return QCoreApplication::translate("Miotelnik", "Nie można zapisać ustawień w pliku %1.").arg(hive.filePath());
 }
 
 // A counter written back at exit: the value stored now plus this run's
@@ -358,7 +359,7 @@ ResetResult reset(RegistryHive& hive, const Statistics& counters, const QString&
     QSaveFile file(result.undoPath);
     const QByteArray text = undoFileText(counters);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        result.error = QStringLiteral("Nie można zapisać pliku %1: %2. Statystyki nie zostały wykasowane.")
+        result.error = QCoreApplication::translate("Miotelnik", "Nie można zapisać pliku %1: %2. Statystyki nie zostały wykasowane.")
                            .arg(result.undoPath, file.errorString());
         return result;
     }
@@ -380,7 +381,7 @@ ResetResult reset(RegistryHive& hive, const Statistics& counters, const QString&
         return writer.ok();
     });
     if (keyMissing) {
-        result.error = QStringLiteral("Brak klucza %1: statystyk w rejestrze nie wykasowano.").arg(keyName(kScanKey));
+        result.error = QCoreApplication::translate("Miotelnik", "Brak klucza %1: statystyk w rejestrze nie wykasowano.").arg(keyName(kScanKey));
     } else if (status != RegistryStatus::Ok) {
         result.error = failureText(hive, status);
     } else {

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <QCoreApplication>
 
 namespace miotelnik {
 
@@ -9,20 +10,19 @@ QString backupErrorText(int code)
 {
     switch (code) {
     case backup_error::ReadData:
-        return QStringLiteral("Nie można odczytać danych z pliku kopii zapasowej !");
+        return QCoreApplication::translate("Miotelnik", "Nie można odczytać danych z pliku kopii zapasowej !");
     case backup_error::Overwrite:
-        return QStringLiteral(
-            "Nie można nadpisać istniejącego pliku. Sprawdź, czy plik nie jest używany przez inny program !");
+        return QCoreApplication::translate("Miotelnik", "Nie można nadpisać istniejącego pliku. Sprawdź, czy plik nie jest używany przez inny program !");
     case backup_error::ReadArchive:
-        return QStringLiteral("Nie można odczytać pliku kopii zapasowej !");
+        return QCoreApplication::translate("Miotelnik", "Nie można odczytać pliku kopii zapasowej !");
     case backup_error::CreateArchive:
-        return QStringLiteral("Nie można utworzyć kopii zapasowej pliku !");
+        return QCoreApplication::translate("Miotelnik", "Nie można utworzyć kopii zapasowej pliku !");
     case backup_error::NotAnArchive:
-        return QStringLiteral("To nie jest plik kopii zapasowej programu Miotelnik !");
+        return QCoreApplication::translate("Miotelnik", "To nie jest plik kopii zapasowej programu Miotelnik !");
     case backup_error::Compression:
-        return QStringLiteral("Błąd przy kompresji pliku kopii zapasowej !");
+        return QCoreApplication::translate("Miotelnik", "Błąd przy kompresji pliku kopii zapasowej !");
     case backup_error::TempFile:
-        return QStringLiteral("Nie można utworzyć tymczasowego pliku, aby zapisać dane ID !");
+        return QCoreApplication::translate("Miotelnik", "Nie można utworzyć tymczasowego pliku, aby zapisać dane ID !");
     }
     return {};
 }
@@ -67,16 +67,16 @@ QString systemErrorText(int error)
 {
     switch (error) {
     case EACCES:
-    case EPERM: return QStringLiteral("brak uprawnień");
-    case ENOENT: return QStringLiteral("nie istnieje");
-    case ENOTDIR: return QStringLiteral("na drodze stoi plik, nie folder");
-    case ENAMETOOLONG: return QStringLiteral("za długa nazwa");
-    case ELOOP: return QStringLiteral("na drodze stoi dowiązanie symboliczne");
-    case ESTALE: return QStringLiteral("pod tą nazwą jest teraz inny plik niż znaleziony");
-    case ENOSPC: return QStringLiteral("brak miejsca na dysku");
-    case EROFS: return QStringLiteral("system plików tylko do odczytu");
-    case EIO: return QStringLiteral("błąd wejścia-wyjścia");
-    case EISDIR: return QStringLiteral("to jest folder");
+    case EPERM: return QCoreApplication::translate("Miotelnik", "brak uprawnień");
+    case ENOENT: return QCoreApplication::translate("Miotelnik", "nie istnieje");
+    case ENOTDIR: return QCoreApplication::translate("Miotelnik", "na drodze stoi plik, nie folder");
+    case ENAMETOOLONG: return QCoreApplication::translate("Miotelnik", "za długa nazwa");
+    case ELOOP: return QCoreApplication::translate("Miotelnik", "na drodze stoi dowiązanie symboliczne");
+    case ESTALE: return QCoreApplication::translate("Miotelnik", "pod tą nazwą jest teraz inny plik niż znaleziony");
+    case ENOSPC: return QCoreApplication::translate("Miotelnik", "brak miejsca na dysku");
+    case EROFS: return QCoreApplication::translate("Miotelnik", "system plików tylko do odczytu");
+    case EIO: return QCoreApplication::translate("Miotelnik", "błąd wejścia-wyjścia");
+    case EISDIR: return QCoreApplication::translate("Miotelnik", "to jest folder");
     default: return QString::fromLocal8Bit(std::strerror(error));
     }
 }

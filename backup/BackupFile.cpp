@@ -22,6 +22,7 @@
 #include <QRandomGenerator>
 
 #include <limits>
+#include <QCoreApplication>
 
 namespace miotelnik {
 
@@ -129,7 +130,7 @@ void TBackupFile::requestVolume(int volume)
         OnNeedDisk(*this, quint16(volume), keepGoing);
     } else if (m_prompts) {
         MessageRequest request;
-        request.text = QStringLiteral("Please insert disk %1 and click OK to continue.").arg(volume);
+        request.text = QCoreApplication::translate("Miotelnik", "Please insert disk %1 and click OK to continue.").arg(volume);
         request.icon = PromptIcon::Information;
         request.buttons = PromptButton::Ok | PromptButton::Cancel;
         keepGoing = m_prompts->message(request) == PromptButton::Ok;
@@ -182,7 +183,7 @@ bool TBackupFile::Backup(const QStringList& files, const QString& archiveName)
                                           LiteralPaths);
     m_omissions.clear();
     for (const UnreadableFolder& folder : unreadable)
-        omit(folder.path, QStringLiteral("nie można odczytać zawartości folderu (%1); jego pliki pominięto")
+        omit(folder.path, QCoreApplication::translate("Miotelnik", "nie można odczytać zawartości folderu (%1); jego pliki pominięto")
                               .arg(systemErrorText(folder.error)));
     // A file archive is written under a temporary name and takes its own
     // name only once complete: a failed or cancelled backup leaves an
@@ -210,7 +211,7 @@ bool TBackupFile::Backup(const QStringList& files, const QString& archiveName)
         const auto file = openSource(path);
         if (!file) {
             // Left out, and said so; the rest is packed.
-            omit(path, QStringLiteral("nie można otworzyć pliku (%1); pominięto go").arg(systemErrorText(errno)));
+            omit(path, QCoreApplication::translate("Miotelnik", "nie można otworzyć pliku (%1); pominięto go").arg(systemErrorText(errno)));
             list.removeAt(i);
             continue;
         }
@@ -267,7 +268,7 @@ bool TBackupFile::Backup(const QStringList& files, const QString& archiveName)
                         setError(backup_error::TempFile);
                         break;
                     }
-                    omit(path, QStringLiteral("nie można otworzyć pliku (%1); pominięto go").arg(systemErrorText(errno)));
+                    omit(path, QCoreApplication::translate("Miotelnik", "nie można otworzyć pliku (%1); pominięto go").arg(systemErrorText(errno)));
                     continue;
                 }
                 // The exact bytes of the name, also when they are not UTF-8.
@@ -280,11 +281,11 @@ bool TBackupFile::Backup(const QStringList& files, const QString& archiveName)
                 const qint64 packed = m_run.bytesDone - before;
                 const qint64 sizeNow = source->size();
                 if (end == SourceEnd::ReadError) {
-                    omit(path, QStringLiteral("błąd odczytu pliku; w kopii jest tylko jego początek (%1 z %2 bajtów)")
+                    omit(path, QCoreApplication::translate("Miotelnik", "błąd odczytu pliku; w kopii jest tylko jego początek (%1 z %2 bajtów)")
                                    .arg(packed)
                                    .arg(size));
                 } else if (m_run.Continue && (end == SourceEnd::Early || sizeNow != size)) {
-                    omit(path, QStringLiteral("plik zmienił rozmiar podczas pakowania (z %1 na %2 bajtów); "
+                    omit(path, QCoreApplication::translate("Miotelnik", "plik zmienił rozmiar podczas pakowania (z %1 na %2 bajtów); "
                                               "w kopii jest %3 bajtów, może być niespójny")
                                    .arg(size)
                                    .arg(sizeNow)

@@ -101,13 +101,13 @@ QString reachReason(const AnchoredEntry& entry)
 {
     switch (entry.error()) {
     case PathError::LinkInPath:
-        return QStringLiteral("na drodze stoi dowiązanie symboliczne, za którym odzyskiwanie nie podąża");
+        return QCoreApplication::translate("Miotelnik", "na drodze stoi dowiązanie symboliczne, za którym odzyskiwanie nie podąża");
     case PathError::NotFolder:
-        return QStringLiteral("na drodze stoi plik, a potrzebny jest folder");
+        return QCoreApplication::translate("Miotelnik", "na drodze stoi plik, a potrzebny jest folder");
     case PathError::Denied:
         return systemErrorText(EACCES);
     case PathError::Invalid:
-        return entry.errorNumber() == ENOTDIR ? QStringLiteral("miejsce docelowe nie jest folderem")
+        return entry.errorNumber() == ENOTDIR ? QCoreApplication::translate("Miotelnik", "miejsce docelowe nie jest folderem")
                                               : systemErrorText(entry.errorNumber() ? entry.errorNumber() : EINVAL);
     default:
         return systemErrorText(entry.errorNumber() ? entry.errorNumber() : EIO);
@@ -118,16 +118,16 @@ QString reachReason(const AnchoredEntry& entry)
 QString unsafeNameReason(const QString& stored, bool toStoredLocation)
 {
     if (stored.contains(QChar(0)))
-        return QStringLiteral("nazwa w kopii zawiera znak NUL");
+        return QCoreApplication::translate("Miotelnik", "nazwa w kopii zawiera znak NUL");
     const QStringList parts = stored.split(isWindowsName(stored) ? QRegularExpression(QStringLiteral("[/\\\\]"))
                                                                   : QRegularExpression(QStringLiteral("/")));
     if (parts.contains(QStringLiteral("..")))
-        return QStringLiteral("nazwa w kopii zawiera „..” i wyprowadziłaby plik poza wybrany folder");
+        return QCoreApplication::translate("Miotelnik", "nazwa w kopii zawiera „..” i wyprowadziłaby plik poza wybrany folder");
     if (toStoredLocation && isWindowsName(stored))
-        return QStringLiteral("nazwa z systemu Windows nie wskazuje miejsca w tym systemie; wybierz folder docelowy");
+        return QCoreApplication::translate("Miotelnik", "nazwa z systemu Windows nie wskazuje miejsca w tym systemie; wybierz folder docelowy");
     if (toStoredLocation && !stored.startsWith(QLatin1Char('/')))
-        return QStringLiteral("nazwa w kopii nie jest pełną ścieżką; wybierz folder docelowy");
-    return QStringLiteral("nazwa w kopii nie kończy się nazwą pliku");
+        return QCoreApplication::translate("Miotelnik", "nazwa w kopii nie jest pełną ścieżką; wybierz folder docelowy");
+    return QCoreApplication::translate("Miotelnik", "nazwa w kopii nie kończy się nazwą pliku");
 }
 
 int restoreErrorFor(Fault fault)
@@ -255,7 +255,7 @@ private:
         const auto target = restoreTarget(stored, m_dest, m_owner.m_restoreFullPath);
         if (!target) {
             // Would land outside what the user chose.
-            m_owner.omit(stored, unsafeNameReason(stored, m_dest.isEmpty()) + QStringLiteral("; pominięto"));
+            m_owner.omit(stored, unsafeNameReason(stored, m_dest.isEmpty()) + QCoreApplication::translate("Miotelnik", "; pominięto"));
             skip();
             return;
         }
@@ -285,20 +285,20 @@ private:
             return;
         }
         if (!place.anchor) {
-            m_owner.omit(targetName, m_placementProblem + QStringLiteral("; pliku nie odzyskano"));
+            m_owner.omit(targetName, m_placementProblem + QCoreApplication::translate("Miotelnik", "; pliku nie odzyskano"));
             skip();
             return;
         }
         // The folders on the way are made below the anchor, none of them a link.
         const AnchoredEntry reached = place.anchor->entry(place.below(place.name), true);
         if (!reached.ok()) {
-            m_owner.omit(targetName, reachReason(reached) + QStringLiteral("; pliku nie odzyskano"));
+            m_owner.omit(targetName, reachReason(reached) + QCoreApplication::translate("Miotelnik", "; pliku nie odzyskano"));
             skip();
             return;
         }
         const auto info = reached.info();
         if (info && info->kind == EntryInfo::Kind::Folder) {
-            m_owner.omit(targetName, QStringLiteral("w tym miejscu jest folder; pliku nie odzyskano"));
+            m_owner.omit(targetName, QCoreApplication::translate("Miotelnik", "w tym miejscu jest folder; pliku nie odzyskano"));
             skip();
             return;
         }
@@ -319,7 +319,7 @@ private:
                 break;
         }
         if (!file->stream) {
-            m_owner.omit(targetName, systemErrorText(openError) + QStringLiteral("; pliku nie odzyskano"));
+            m_owner.omit(targetName, systemErrorText(openError) + QCoreApplication::translate("Miotelnik", "; pliku nie odzyskano"));
             skip();
             return;
         }
@@ -360,7 +360,7 @@ private:
         }
         if (!place.anchor->isOpen()) {
             const int error = place.anchor->errorNumber();
-            m_placementProblem = error == ENOTDIR ? QStringLiteral("miejsce docelowe „%1” nie jest folderem").arg(displayName(anchorPath))
+            m_placementProblem = error == ENOTDIR ? QCoreApplication::translate("Miotelnik", "miejsce docelowe „%1” nie jest folderem").arg(displayName(anchorPath))
                                                   : systemErrorText(error);
             place.anchor.reset();
             return place;
@@ -399,7 +399,7 @@ private:
                 m_pending.reset();  // cancelled in the middle of the file
             } else if (m_reader.damaged()) {
                 // Its temporary file goes; a file of that name stays as it was.
-                m_owner.omit(m_pending->target, QStringLiteral("dane pliku w kopii są uszkodzone; pliku nie odzyskano"));
+                m_owner.omit(m_pending->target, QCoreApplication::translate("Miotelnik", "dane pliku w kopii są uszkodzone; pliku nie odzyskano"));
                 m_pending.reset();
                 m_owner.m_errorCode = backup_error::Compression;  // reported at the end; the restore goes on
             }
@@ -428,7 +428,7 @@ private:
                 m_owner.setError(backup_error::ReadData);
                 return;
             }
-            m_owner.omit(file->target, systemErrorText(renamed) + QStringLiteral("; pliku nie odzyskano"));
+            m_owner.omit(file->target, systemErrorText(renamed) + QCoreApplication::translate("Miotelnik", "; pliku nie odzyskano"));
             return;
         }
         ++m_owner.m_filesDone;

@@ -4,29 +4,29 @@
 #include "platform/DosDateTime.h"
 
 #include <cmath>
+#include <QCoreApplication>
 
 namespace miotelnik {
 
 const std::array<QString, 5> kRestoreModeCaptions = {
-    QStringLiteral("Odzyskaj z nadpisywaniem istniejących plików"),
-    QStringLiteral("Odzyskaj bez nadpisywania istniejących plików"),
-    QStringLiteral("Nie odzyskuj"),
-    QStringLiteral("Odzyskaj nawet jeśli istnieją"),
-    QStringLiteral("Nie odzyskuj jeśli pliki już istnieją"),
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Odzyskaj z nadpisywaniem istniejących plików")),
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Odzyskaj bez nadpisywania istniejących plików")),
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Nie odzyskuj")),
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Odzyskaj nawet jeśli istnieją")),
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Nie odzyskuj jeśli pliki już istnieją")),
 };
 
-const QString kNoArchiveInfoText = QStringLiteral("Brak informacji o tej kopii zapasowej");
+const QString kNoArchiveInfoText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Brak informacji o tej kopii zapasowej"));
 
-const QString kRestoreFailedText = QStringLiteral("Błąd odzyskiwania z kopii zapasowej lub anulowano !");
+const QString kRestoreFailedText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Błąd odzyskiwania z kopii zapasowej lub anulowano !"));
 
-const QString kTabRestoreFailedText =
-    QStringLiteral("Nieznany błąd odzyskiwania z kopii zapasowej. Być może pliki nie mogą być nadpisane. "
-                   "Skorzystaj z odzyskiwania zaawansowanego.");
+const QString kTabRestoreFailedText = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("Miotelnik", "Nieznany błąd odzyskiwania z kopii zapasowej. Być może pliki nie mogą być nadpisane. "
+                                   "Skorzystaj z odzyskiwania zaawansowanego."));
 
-const QString kRestoreCancelQuestion = QStringLiteral("Czy chcesz przerwać odzyskiwanie plików z kopii zapasowej ");
+const QString kRestoreCancelQuestion = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Czy chcesz przerwać odzyskiwanie plików z kopii zapasowej "));
 
-const QString kRestoreInstruction = QStringLiteral(
-    "Wskaż folder z plikami kopii zapasowej BACKUP, wybierz plik kopii i naciśnij \"Odzyskaj pliki...\"");
+const QString kRestoreInstruction = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Wskaż folder z plikami kopii zapasowej BACKUP, wybierz plik kopii i naciśnij \"Odzyskaj pliki...\""));
 
 TRestoreMode restoreModeForItem(int index)
 {
@@ -41,8 +41,8 @@ qint64 roundedKilobytes(qint32 bytes)
 
 QString archiveTotalsText(qint32 fileCount, qint32 totalSize)
 {
-    return QString::number(fileCount) + QStringLiteral(" plików, ") + QString::number(roundedKilobytes(totalSize)) +
-           QStringLiteral(" KB wszystkiego");
+    return QString::number(fileCount) + QCoreApplication::translate("Miotelnik", " plików, ") + QString::number(roundedKilobytes(totalSize)) +
+           QCoreApplication::translate("Miotelnik", " KB wszystkiego");
 }
 
 QString archiveMemoLine(const QString& idLine, const QLocale& locale)
@@ -58,7 +58,7 @@ QString archiveMemoLine(const QString& idLine, const QLocale& locale)
     const QDateTime when = ok ? fromDosDateTime(dos) : QDateTime();
     const QString date = when.isValid() ? userShortDate(when.date(), locale) : QString();
     return idLine.left(tab) + QStringLiteral(" z ") + date + QStringLiteral(", ") + idLine.mid(equals + 1) +
-           QStringLiteral(" bajtów");
+           QCoreApplication::translate("Miotelnik", " bajtów");
 }
 
 QStringList archiveMemoLines(const QStringList& idList, const QLocale& locale)
@@ -83,14 +83,14 @@ std::optional<QString> restoreDestination(bool otherFolder, const QString& typed
 
 QString restoreSuccessText(qint32 filesDone, qint32 fileCount)
 {
-    return QStringLiteral("Odzyskanie plików z kopii zapasowej zakończone sukcesem.\rOdzyskano: ") +
-           QString::number(filesDone) + QStringLiteral(" pliki (plików)  z: ") + QString::number(fileCount) +
-           QStringLiteral(" dostępnych w kopii.");
+    return QCoreApplication::translate("Miotelnik", "Odzyskanie plików z kopii zapasowej zakończone sukcesem.\rOdzyskano: ") +
+           QString::number(filesDone) + QCoreApplication::translate("Miotelnik", " pliki (plików)  z: ") + QString::number(fileCount) +
+           QCoreApplication::translate("Miotelnik", " dostępnych w kopii.");
 }
 
-const QString kBackupIncompleteHeading =
-    QStringLiteral("Kopia zapasowa jest niepełna. Tych plików i folderów nie spakowano w całości:");
-const QString kRestoreIncompleteHeading = QStringLiteral("Nie wszystko zostało odzyskane:");
+const QString kBackupIncompleteHeading = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("Miotelnik", "Kopia zapasowa jest niepełna. Tych plików i folderów nie spakowano w całości:"));
+const QString kRestoreIncompleteHeading = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Nie wszystko zostało odzyskane:"));
 
 QString omissionsText(const QString& heading, const QStringList& omissions)
 {
@@ -99,7 +99,7 @@ QString omissionsText(const QString& heading, const QStringList& omissions)
     for (qsizetype i = 0; i < omissions.size() && i < shown; ++i)
         text += QLatin1Char('\n') + omissions[i];
     if (omissions.size() > shown)
-        text += QStringLiteral("\n... i jeszcze %1.").arg(omissions.size() - shown);
+        text += QCoreApplication::translate("Miotelnik", "\n... i jeszcze %1.").arg(omissions.size() - shown);
     return text;
 }
 

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
+#include <QCoreApplication>
 
 namespace miotelnik {
 
@@ -145,14 +146,14 @@ DeleteOutcome deleteFoundFile(const QString& path, const OpenFiles& openFiles)
 QString keptFileText(DeleteOutcome outcome)
 {
     switch (outcome) {
-    case DeleteOutcome::InUse: return QStringLiteral("Plik jest w użyciu - nie usunięto !");
-    case DeleteOutcome::ReadOnly: return QStringLiteral("Plik tylko do odczytu - nie usunięto !");
-    case DeleteOutcome::Refused: return QStringLiteral("Nie można usunąć pliku !");
-    case DeleteOutcome::Replaced: return QStringLiteral("Plik podmieniony - nie usunięto !");
-    case DeleteOutcome::Redirected: return QStringLiteral("Folder zamieniony - nie usunięto !");
-    case DeleteOutcome::Link: return QStringLiteral("Dowiązanie - nie usunięto !");
-    case DeleteOutcome::NotRegular: return QStringLiteral("To nie jest plik - nie usunięto !");
-    case DeleteOutcome::NoTrash: return QStringLiteral("Nie przeniesiono do Kosza !");
+    case DeleteOutcome::InUse: return QCoreApplication::translate("Miotelnik", "Plik jest w użyciu - nie usunięto !");
+    case DeleteOutcome::ReadOnly: return QCoreApplication::translate("Miotelnik", "Plik tylko do odczytu - nie usunięto !");
+    case DeleteOutcome::Refused: return QCoreApplication::translate("Miotelnik", "Nie można usunąć pliku !");
+    case DeleteOutcome::Replaced: return QCoreApplication::translate("Miotelnik", "Plik podmieniony - nie usunięto !");
+    case DeleteOutcome::Redirected: return QCoreApplication::translate("Miotelnik", "Folder zamieniony - nie usunięto !");
+    case DeleteOutcome::Link: return QCoreApplication::translate("Miotelnik", "Dowiązanie - nie usunięto !");
+    case DeleteOutcome::NotRegular: return QCoreApplication::translate("Miotelnik", "To nie jest plik - nie usunięto !");
+    case DeleteOutcome::NoTrash: return QCoreApplication::translate("Miotelnik", "Nie przeniesiono do Kosza !");
     case DeleteOutcome::Deleted:
     case DeleteOutcome::AlreadyGone: break;
     }
@@ -163,15 +164,15 @@ QString keptFileReason(DeleteOutcome outcome, int error)
 {
     const QString cause = error ? QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(error))) : QString();
     switch (outcome) {
-    case DeleteOutcome::AlreadyGone: return QStringLiteral("nie ma takiego pliku");
-    case DeleteOutcome::InUse: return QStringLiteral("plik jest otwarty w innym procesie");
-    case DeleteOutcome::ReadOnly: return QStringLiteral("plik jest tylko do odczytu");
-    case DeleteOutcome::Refused: return QStringLiteral("system plików nie pozwolił go usunąć") + cause;
-    case DeleteOutcome::Replaced: return QStringLiteral("pod tą nazwą jest już inny plik niż znaleziony");
-    case DeleteOutcome::Redirected: return QStringLiteral("folder na ścieżce pliku jest dowiązaniem symbolicznym");
-    case DeleteOutcome::Link: return QStringLiteral("to jest dowiązanie symboliczne");
-    case DeleteOutcome::NotRegular: return QStringLiteral("to nie jest zwykły plik");
-    case DeleteOutcome::NoTrash: return QStringLiteral("nie można przenieść go do Kosza") + cause;
+    case DeleteOutcome::AlreadyGone: return QCoreApplication::translate("Miotelnik", "nie ma takiego pliku");
+    case DeleteOutcome::InUse: return QCoreApplication::translate("Miotelnik", "plik jest otwarty w innym procesie");
+    case DeleteOutcome::ReadOnly: return QCoreApplication::translate("Miotelnik", "plik jest tylko do odczytu");
+    case DeleteOutcome::Refused: return QCoreApplication::translate("Miotelnik", "system plików nie pozwolił go usunąć") + cause;
+    case DeleteOutcome::Replaced: return QCoreApplication::translate("Miotelnik", "pod tą nazwą jest już inny plik niż znaleziony");
+    case DeleteOutcome::Redirected: return QCoreApplication::translate("Miotelnik", "folder na ścieżce pliku jest dowiązaniem symbolicznym");
+    case DeleteOutcome::Link: return QCoreApplication::translate("Miotelnik", "to jest dowiązanie symboliczne");
+    case DeleteOutcome::NotRegular: return QCoreApplication::translate("Miotelnik", "to nie jest zwykły plik");
+    case DeleteOutcome::NoTrash: return QCoreApplication::translate("Miotelnik", "nie można przenieść go do Kosza") + cause;
     case DeleteOutcome::Deleted: break;
     }
     return {};
@@ -179,17 +180,17 @@ QString keptFileReason(DeleteOutcome outcome, int error)
 
 QString deletedFileText(bool trashed)
 {
-    return trashed ? QStringLiteral("Plik został przeniesiony do Kosza !") : QStringLiteral("Plik został usunięty !");
+    return trashed ? QCoreApplication::translate("Miotelnik", "Plik został przeniesiony do Kosza !") : QCoreApplication::translate("Miotelnik", "Plik został usunięty !");
 }
 
 QString keptFileExplanation(DeleteOutcome outcome, const QString& path)
 {
     switch (outcome) {
     case DeleteOutcome::Replaced:
-        return QStringLiteral("Nie usunięto %1: pod tą nazwą jest teraz inny plik niż ten, który znaleziono.")
+        return QCoreApplication::translate("Miotelnik", "Nie usunięto %1: pod tą nazwą jest teraz inny plik niż ten, który znaleziono.")
             .arg(displayName(path));
     case DeleteOutcome::Redirected:
-        return QStringLiteral("Nie usunięto %1: folder na ścieżce pliku zamieniono po skanowaniu na dowiązanie "
+        return QCoreApplication::translate("Miotelnik", "Nie usunięto %1: folder na ścieżce pliku zamieniono po skanowaniu na dowiązanie "
                               "symboliczne.")
             .arg(displayName(path));
     default: return {};
@@ -199,19 +200,19 @@ QString keptFileExplanation(DeleteOutcome outcome, const QString& path)
 QString clearedAttributesText(DeleteOutcome outcome)
 {
     switch (outcome) {
-    case DeleteOutcome::Deleted: return QStringLiteral("Ustawiono normalny atrybut...");
-    case DeleteOutcome::Replaced: return QStringLiteral("Plik podmieniony - atrybuty bez zmian !");
-    case DeleteOutcome::Redirected: return QStringLiteral("Folder zamieniony - atrybuty bez zmian !");
-    default: return QStringLiteral("Nie można ustawić normalnego atrybutu !");
+    case DeleteOutcome::Deleted: return QCoreApplication::translate("Miotelnik", "Ustawiono normalny atrybut...");
+    case DeleteOutcome::Replaced: return QCoreApplication::translate("Miotelnik", "Plik podmieniony - atrybuty bez zmian !");
+    case DeleteOutcome::Redirected: return QCoreApplication::translate("Miotelnik", "Folder zamieniony - atrybuty bez zmian !");
+    default: return QCoreApplication::translate("Miotelnik", "Nie można ustawić normalnego atrybutu !");
     }
 }
 
 QString deletedSelectionText(qsizetype kept, bool trashed)
 {
     if (kept == 0)
-        return trashed ? QStringLiteral("Przeniesiono zaznaczone pliki do Kosza")
-                       : QStringLiteral("Usunięto zaznaczone pliki");
-    return QStringLiteral("Nie usunięto: ") + fileCountText(kept);
+        return trashed ? QCoreApplication::translate("Miotelnik", "Przeniesiono zaznaczone pliki do Kosza")
+                       : QCoreApplication::translate("Miotelnik", "Usunięto zaznaczone pliki");
+    return QCoreApplication::translate("Miotelnik", "Nie usunięto: ") + fileCountText(kept);
 }
 
 DeletedFile recordedFile(const Assessment* lastAssessment, const QString& rowPath)
@@ -239,7 +240,7 @@ QString selectionSummary(const QStringList& paths)
         if (factsAt(path, facts) && facts.kind == EntryKind::File)
             bytes += facts.size;
     }
-    QString text = QStringLiteral("\n\nZaznaczone do usunięcia: %1, razem %2 bajtów")
+    QString text = QCoreApplication::translate("Miotelnik", "\n\nZaznaczone do usunięcia: %1, razem %2 bajtów")
                        .arg(fileCountText(paths.size()), QLocale(QLocale::Polish).toString(bytes));
     const qsizetype named = std::min(paths.size(), kNamed);
     for (qsizetype i = 0; i < named; ++i)
@@ -251,13 +252,13 @@ QString selectionSummary(const QStringList& paths)
 
 QString stoppedDeletionText(qsizetype deleted, bool trashed)
 {
-    return (trashed ? QStringLiteral("Przerwano - do Kosza: ") : QStringLiteral("Przerwano - usunięto: "))
+    return (trashed ? QCoreApplication::translate("Miotelnik", "Przerwano - do Kosza: ") : QCoreApplication::translate("Miotelnik", "Przerwano - usunięto: "))
            + fileCountText(deleted);
 }
 
-QString fileCountText(qsizetype count)
+QString fileCountText(qsizetype count, Language language)
 {
-    return QString::number(count) + QStringLiteral(" plików");
+    return QString::number(count) + inLanguage(language, QT_TRANSLATE_NOOP("Miotelnik", " plików"));
 }
 
 qint64 ByteListSum::of(const QStringList& list)

@@ -3,6 +3,7 @@
 // file may go and what became of it, what is recorded for it, and the sums
 // of the byte lists behind the deleted totals.
 
+#include "app/Language.h"
 #include "platform/AnchoredPath.h"
 #include "platform/FileIdentity.h"
 #include "platform/Trash.h"
@@ -146,7 +147,7 @@ QString selectionSummary(const QStringList& paths);
 QString stoppedDeletionText(qsizetype deleted, bool trashed = false);
 
 // "N plików", the program's file count (also for one file).
-QString fileCountText(qsizetype count);
+QString fileCountText(qsizetype count, Language language = currentLanguage());
 
 // The sum of a byte list (ListBox2, ListBox3) kept up to date as the list
 // grows, so each deletion costs the same however many came before. A list

@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QCoreApplication>
 
 namespace miotelnik {
 
@@ -23,16 +24,16 @@ QString ignoreListPath(const QString& folder)
 
 QString ignoreTabDescription()
 {
-    return u"Lista ta udostępnia nazwy plików (wraz z pełną ścieżką), które są ignorowane przy "
+    return QCoreApplication::translate("Miotelnik", "Lista ta udostępnia nazwy plików (wraz z pełną ścieżką), które są ignorowane przy "
            "wyszukiwaniu plików tymczasowych. Umożliwia ona m.in. większe bezpieczeństwo przy usuwaniu "
-           "plików o podwyższonym niebezpieczeństwie niestabilności systemu."_s;
+           "plików o podwyższonym niebezpieczeństwie niestabilności systemu.");
 }
 
 MessageRequest clearIgnoreListRequest()
 {
     MessageRequest request;
     request.title = u"Miotelnik"_s + QString(27, u' ');
-    request.text = u"Czy napewno chcesz usunąć całą listę ignorowanych plików ?"_s;
+    request.text = QCoreApplication::translate("Miotelnik", "Czy napewno chcesz usunąć całą listę ignorowanych plików ?");
     request.icon = PromptIcon::Warning;
     request.buttons = PromptButton::Yes | PromptButton::No;
     request.defaultButton = PromptButton::Yes;

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <QtGlobal>
 
 namespace miotelnik {
 
@@ -24,23 +25,23 @@ inline constexpr const char* ignoreListFileName = "ignoral.dat";
 QString ignoreListPath(const QString& folder);
 
 // ---- texts of the main window around the list
-inline constexpr const char* ignorePassRunningText = "Usuwanie ignorowanych wpisów";  // Label12 during the pass
-inline constexpr const char* scanFinishedText = "Przeszukiwanie gotowe !";            // Label12 after it
+inline constexpr const char* ignorePassRunningText = QT_TRANSLATE_NOOP("Miotelnik", "Usuwanie ignorowanych wpisów");  // Label12 during the pass
+inline constexpr const char* scanFinishedText = QT_TRANSLATE_NOOP("Miotelnik", "Przeszukiwanie gotowe !");            // Label12 after it
 inline constexpr const char* ignorePassStatusLine = "Gotowe !";                       // status line after it
-inline constexpr const char* rowsLeftCaptionText = "Zostało: ";                       // Label11 after adding
-inline constexpr const char* addedToIgnoreListText = "Dodano plik(i) do listy ignorowań";  // Label12 after adding
-inline constexpr const char* emptyOwnEntryText = "Nie podano ścieżki do żadnego pliku !";
+inline constexpr const char* rowsLeftCaptionText = QT_TRANSLATE_NOOP("Miotelnik", "Zostało: ");                       // Label11 after adding
+inline constexpr const char* addedToIgnoreListText = QT_TRANSLATE_NOOP("Miotelnik", "Dodano plik(i) do listy ignorowań");  // Label12 after adding
+inline constexpr const char* emptyOwnEntryText = QT_TRANSLATE_NOOP("Miotelnik", "Nie podano ścieżki do żadnego pliku !");
 
 // The "Ignorowania" tab.
 QString ignoreTabDescription();  // Label1
-inline constexpr const char* ownEntryCaption = "Dodaj własny wpis";  // Button5
-inline constexpr const char* ownEntryHint = "Umożliwia dodanie własnego wpisu";
-inline constexpr const char* removeEntryCaption = "Usuń";  // Button10
-inline constexpr const char* removeEntryHint = "Usuwa pojedynczy - wybrany wpis";
-inline constexpr const char* clearListCaption = "Czyść listę";  // Button14
-inline constexpr const char* clearListHint = "Usuwa wszystkie wpisy plików ignorowanych";
-inline constexpr const char* ignoredCountBeforeText = "Aktualnie ignorowanych na liście jest:";  // Label45
-inline constexpr const char* ignoredCountAfterText = "plików";  // Label46
+inline constexpr const char* ownEntryCaption = QT_TRANSLATE_NOOP("Miotelnik", "Dodaj własny wpis");  // Button5
+inline constexpr const char* ownEntryHint = QT_TRANSLATE_NOOP("Miotelnik", "Umożliwia dodanie własnego wpisu");
+inline constexpr const char* removeEntryCaption = QT_TRANSLATE_NOOP("Miotelnik", "Usuń");  // Button10
+inline constexpr const char* removeEntryHint = QT_TRANSLATE_NOOP("Miotelnik", "Usuwa pojedynczy - wybrany wpis");
+inline constexpr const char* clearListCaption = QT_TRANSLATE_NOOP("Miotelnik", "Czyść listę");  // Button14
+inline constexpr const char* clearListHint = QT_TRANSLATE_NOOP("Miotelnik", "Usuwa wszystkie wpisy plików ignorowanych");
+inline constexpr const char* ignoredCountBeforeText = QT_TRANSLATE_NOOP("Miotelnik", "Aktualnie ignorowanych na liście jest:");  // Label45
+inline constexpr const char* ignoredCountAfterText = QT_TRANSLATE_NOOP("Miotelnik", "plików");  // Label46
 
 // The question of "Czyść listę": warning icon, Yes and No.
 MessageRequest clearIgnoreListRequest();

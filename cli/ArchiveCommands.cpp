@@ -2,6 +2,7 @@
 // with the settings of the command line, its numbered errors as messages and
 // its progress on the terminal.
 
+#include "app/Language.h"
 #include "app/UserDateTime.h"
 #include "backup/RestoreTexts.h"
 #include "backup/ArchiveRun.h"
@@ -227,7 +228,7 @@ int runInfo(const InfoOptions& options, Console& console)
         return failed(console, errors, QString());
     showHeader();
     if (listed == 0 && errors.isEmpty() && !options.entries)
-        console.out((kNoArchiveInfoText + u'\n').toUtf8());
+        console.out((translated(kNoArchiveInfoText) + u'\n').toUtf8());
     if (!errors.isEmpty()) {
         console.message(QCoreApplication::translate("Miotelnik", "Lista plików w kopii zapasowej jest uszkodzona."));
         if (!options.entries)

@@ -53,7 +53,7 @@ std::vector<OptionDef> scanOptions()
                  return QString();
              return QCoreApplication::translate("Miotelnik", "nieprawidłowa wartość %1 opcji %2; dozwolone: %3")
                  .arg(quoted(value), quoted(QStringLiteral("--mode")),
-                      QCoreApplication::translate("Miotelnik", "bezpieczny, mniej-bezpieczny, posredni, zaawansowany"));
+                      QStringLiteral("bezpieczny, mniej-bezpieczny, posredni, zaawansowany"));
          }},
         {"no-recursive", false, [](Invocation& inv, const QString&) { inv.scan.recursive = false; return QString(); }},
         {"no-linux", false, [](Invocation& inv, const QString&) { inv.scan.linuxLeftovers = false; return QString(); }},

@@ -19,7 +19,7 @@ int run(const QStringList& arguments, Console& console)
         return ExitSuccess;
     }
     if (inv.version) {
-        console.out(QCoreApplication::translate("Miotelnik", "miotelnik-cli %1\n").arg(QStringLiteral(MIOTELNIK_VERSION)).toUtf8());
+        console.out(QStringLiteral("miotelnik-cli %1\n").arg(QStringLiteral(MIOTELNIK_VERSION)).toUtf8());
         return ExitSuccess;
     }
     switch (inv.command) {

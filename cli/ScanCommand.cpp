@@ -1,6 +1,7 @@
 // miotelnik-cli scan: the window's scan of a mode on one folder, the ignore
 // pass with the program's ignore list, and one line per found file.
 
+#include "app/Language.h"
 #include "app/SettingsSchema.h"
 #include "cleanup/IgnoreList.h"
 #include "cli/Commands.h"
@@ -48,7 +49,7 @@ std::optional<QByteArray> detailsLine(const QString& path)
     const std::optional<FileFacts> facts = lookUpFile(path);
     if (!facts)
         return std::nullopt;
-    const Assessment assessment = assessRisk(*facts);
+    const Assessment assessment = assessRisk(*facts, screenLocale(), currentLanguage());
     return nativeBytes(path) + '\t' + QByteArray::number(facts->size) + '\t' +
            assessment.levelText.toUtf8() + '\t' + assessment.comment.toUtf8();
 }

@@ -6,6 +6,7 @@
 #include "platform/TextCodec.h"
 
 #include <climits>
+#include <QCoreApplication>
 
 namespace miotelnik {
 
@@ -93,7 +94,7 @@ SplitRoot splitRoot(const QString& path)
 
 QString lineError(int line, const QString& what)
 {
-    return QStringLiteral("Wiersz %1: %2").arg(line).arg(what);
+    return QCoreApplication::translate("Miotelnik", "Wiersz %1: %2").arg(line).arg(what);
 }
 
 class Parser {
@@ -103,7 +104,7 @@ public:
     RegEditParse run(const QByteArray& bytes)
     {
         if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-            fail(1, QStringLiteral("plik zapisano w UTF-16 (format „Windows Registry Editor "
+            fail(1, QCoreApplication::translate("Miotelnik", "plik zapisano w UTF-16 (format „Windows Registry Editor "
                                    "Version 5.00”); potrzebny jest plik REGEDIT4."));
             return m_result;
         }
@@ -113,10 +114,10 @@ public:
         const QStringView header = m_lines.empty() ? QStringView() : trimmedRight(m_lines[0]);
         if (header != u"REGEDIT4") {
             fail(1, header.startsWith(u"Windows Registry Editor")
-                        ? QStringLiteral("format „%1” nie jest obsługiwany; potrzebny jest "
+                        ? QCoreApplication::translate("Miotelnik", "format „%1” nie jest obsługiwany; potrzebny jest "
                                          "plik REGEDIT4.")
                               .arg(header.left(60).toString())
-                        : QStringLiteral("to nie jest plik REGEDIT4 (pierwszy wiersz musi "
+                        : QCoreApplication::translate("Miotelnik", "to nie jest plik REGEDIT4 (pierwszy wiersz musi "
                                          "brzmieć „REGEDIT4”)."));
             return m_result;
         }
@@ -146,13 +147,13 @@ private:
         else if (line.startsWith(u'"') || line.startsWith(u'@'))
             readValue(line);
         else
-            fail(lineNumber(), QStringLiteral("niezrozumiały wiersz."));
+            fail(lineNumber(), QCoreApplication::translate("Miotelnik", "niezrozumiały wiersz."));
     }
 
     void readKey(QStringView line)
     {
         if (!line.endsWith(u']')) {
-            fail(lineNumber(), QStringLiteral("brak „]” na końcu nazwy klucza."));
+            fail(lineNumber(), QCoreApplication::translate("Miotelnik", "brak „]” na końcu nazwy klucza."));
             return;
         }
         QStringView inner = line.mid(1, line.size() - 2);
@@ -166,11 +167,11 @@ private:
         const SplitRoot split = splitRoot(inner.toString());
         const auto key = normalizeRegistryKey(split.rest);
         if (split.rootName.isEmpty() || !key) {
-            fail(entry.line, QStringLiteral("nieprawidłowa nazwa klucza."));
+            fail(entry.line, QCoreApplication::translate("Miotelnik", "nieprawidłowa nazwa klucza."));
             return;
         }
         if (entry.kind == RegEditEntry::Kind::DeleteKey && key->isEmpty()) {
-            fail(entry.line, QStringLiteral("gałęzi głównej nie można usunąć."));
+            fail(entry.line, QCoreApplication::translate("Miotelnik", "gałęzi głównej nie można usunąć."));
             return;
         }
         entry.rootName = split.rootName;
@@ -187,7 +188,7 @@ private:
     {
         const int first = lineNumber();
         if (!m_inKey) {
-            fail(first, QStringLiteral("wartość poza kluczem."));
+            fail(first, QCoreApplication::translate("Miotelnik", "wartość poza kluczem."));
             return;
         }
         RegEditEntry entry;
@@ -203,14 +204,14 @@ private:
         } else {
             const auto name = readQuoted(line, pos);
             if (!name) {
-                fail(first, QStringLiteral("niezamknięty cudzysłów w nazwie wartości."));
+                fail(first, QCoreApplication::translate("Miotelnik", "niezamknięty cudzysłów w nazwie wartości."));
                 return;
             }
             entry.value.name = *name;
         }
         pos = skipBlanks(line, pos);
         if (pos >= line.size() || line.at(pos) != u'=') {
-            fail(first, QStringLiteral("brak „=” po nazwie wartości."));
+            fail(first, QCoreApplication::translate("Miotelnik", "brak „=” po nazwie wartości."));
             return;
         }
         pos = skipBlanks(line, pos + 1);
@@ -219,11 +220,11 @@ private:
             qsizetype end = 0;
             const auto text = readQuoted(data, end);
             if (!text) {
-                fail(first, QStringLiteral("niezamknięty cudzysłów w danych wartości."));
+                fail(first, QCoreApplication::translate("Miotelnik", "niezamknięty cudzysłów w danych wartości."));
                 return;
             }
             if (skipBlanks(data, end) != data.size()) {
-                fail(first, QStringLiteral("zbędne znaki po wartości."));
+                fail(first, QCoreApplication::translate("Miotelnik", "zbędne znaki po wartości."));
                 return;
             }
             entry.value.isString = true;
@@ -234,7 +235,7 @@ private:
             entry.value.isString = false;
             entry.value.data = readTyped(data);
             if (!isRegEditTypedData(entry.value.data)) {
-                fail(first, QStringLiteral("nieprawidłowe dane wartości."));
+                fail(first, QCoreApplication::translate("Miotelnik", "nieprawidłowe dane wartości."));
                 return;
             }
         }
@@ -300,8 +301,8 @@ bool applyRegEdit(RegistryDocument& document, const std::vector<RegEditEntry>& e
         if (status != RegistryStatus::Ok && !(removal && status == RegistryStatus::NotFound)) {
             if (error) {
                 *error = lineError(entry.line, status == RegistryStatus::TooLarge
-                                                   ? QStringLiteral("za dużo kluczy.")
-                                                   : QStringLiteral("nieprawidłowa nazwa lub dane wartości."));
+                                                   ? QCoreApplication::translate("Miotelnik", "za dużo kluczy.")
+                                                   : QCoreApplication::translate("Miotelnik", "nieprawidłowa nazwa lub dane wartości."));
             }
             return false;
         }

@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <QCoreApplication>
 
 namespace miotelnik {
 
@@ -93,20 +94,20 @@ RegistryHive::Loaded RegistryHive::load()
         if (!file.exists())
             return loaded;  // no hive yet: empty
         loaded.status = failure(RegistryStatus::IoError,
-                                QStringLiteral("Nie można odczytać pliku %1: %2")
+                                QCoreApplication::translate("Miotelnik", "Nie można odczytać pliku %1: %2")
                                     .arg(m_path, file.errorString()));
         return loaded;
     }
     const std::optional<QByteArray> read = readAtMost(file, m_maxSize);
     if (file.error() != QFileDevice::NoError) {
         loaded.status = failure(RegistryStatus::IoError,
-                                QStringLiteral("Nie można odczytać pliku %1: %2")
+                                QCoreApplication::translate("Miotelnik", "Nie można odczytać pliku %1: %2")
                                     .arg(m_path, file.errorString()));
         return loaded;
     }
     if (!read) {
         loaded.status = failure(RegistryStatus::Corrupt,
-                                QStringLiteral("Plik %1 jest za duży jak na plik ustawień.")
+                                QCoreApplication::translate("Miotelnik", "Plik %1 jest za duży jak na plik ustawień.")
                                     .arg(m_path));
         return loaded;
     }
@@ -117,14 +118,14 @@ RegistryHive::Loaded RegistryHive::load()
     const RegEditParse parsed = parseRegEdit(bytes);
     if (!parsed.ok()) {
         loaded.status = failure(RegistryStatus::Corrupt,
-                                QStringLiteral("Plik %1 jest uszkodzony. %2").arg(m_path, parsed.error));
+                                QCoreApplication::translate("Miotelnik", "Plik %1 jest uszkodzony. %2").arg(m_path, parsed.error));
         return loaded;
     }
     for (const RegEditEntry& entry : parsed.entries) {
         if (entry.root != m_root) {
             loaded.status = failure(
                 RegistryStatus::Corrupt,
-                QStringLiteral("Plik %1 jest uszkodzony. Wiersz %2: klucz spoza gałęzi %3.")
+                QCoreApplication::translate("Miotelnik", "Plik %1 jest uszkodzony. Wiersz %2: klucz spoza gałęzi %3.")
                     .arg(m_path)
                     .arg(entry.line)
                     .arg(registryRootName(m_root)));
@@ -134,7 +135,7 @@ RegistryHive::Loaded RegistryHive::load()
     QString error;
     if (!applyRegEdit(loaded.document, parsed.entries, m_root, &error)) {
         loaded.status = failure(RegistryStatus::Corrupt,
-                                QStringLiteral("Plik %1 jest uszkodzony. %2").arg(m_path, error));
+                                QCoreApplication::translate("Miotelnik", "Plik %1 jest uszkodzony. %2").arg(m_path, error));
         return loaded;
     }
     loaded.document.markSaved();
@@ -147,7 +148,7 @@ std::optional<QString> RegistryHive::tooLarge(const RegistryDocument& document)
     if (size <= m_maxSize)
         return std::nullopt;
     failure(RegistryStatus::IoError,
-            QStringLiteral("Nie zapisano pliku %1: miałby %2 bajtów, więcej niż %3, ile program potrafi wczytać.")
+            QCoreApplication::translate("Miotelnik", "Nie zapisano pliku %1: miałby %2 bajtów, więcej niż %3, ile program potrafi wczytać.")
                 .arg(m_path)
                 .arg(size)
                 .arg(m_maxSize));
@@ -163,7 +164,7 @@ RegistryStatus RegistryHive::save(const RegistryDocument& document)
     if (bytes.size() > m_maxSize && tooLarge(document))
         return RegistryStatus::IoError;
     auto failed = [&](int error) {
-        return failure(RegistryStatus::IoError, QStringLiteral("Nie można zapisać pliku %1: %2")
+        return failure(RegistryStatus::IoError, QCoreApplication::translate("Miotelnik", "Nie można zapisać pliku %1: %2")
                                                      .arg(m_path, QString::fromLocal8Bit(std::strerror(error))));
     };
     const QByteArray target = nativeBytes(m_path);
@@ -203,7 +204,7 @@ RegistryStatus RegistryHive::update(const std::function<bool(RegistryDocument&)>
     const HiveLock lock(m_path);
     if (!lock.held()) {
         return failure(RegistryStatus::IoError,
-                       QStringLiteral("Nie można zablokować pliku %1.lock: %2")
+                       QCoreApplication::translate("Miotelnik", "Nie można zablokować pliku %1.lock: %2")
                            .arg(m_path, QString::fromLocal8Bit(std::strerror(lock.error()))));
     }
     m_wrote = false;

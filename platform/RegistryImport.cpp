@@ -6,6 +6,7 @@
 #include "platform/RegEditParser.h"
 
 #include <QFile>
+#include <QCoreApplication>
 
 namespace miotelnik {
 
@@ -34,7 +35,7 @@ RegistryImportResult importRegEdit(const QByteArray& bytes, RegistryHive& curren
     bool touches[2] = {false, false};
     for (const RegEditEntry& entry : parsed.entries) {
         if (!entry.root) {
-            return failed(QStringLiteral("Wiersz %1: gałąź %2 nie jest obsługiwana (tylko "
+            return failed(QCoreApplication::translate("Miotelnik", "Wiersz %1: gałąź %2 nie jest obsługiwana (tylko "
                                          "HKEY_CURRENT_USER i HKEY_USERS\\.DEFAULT).")
                               .arg(entry.line)
                               .arg(entry.rootName));
@@ -112,12 +113,12 @@ RegistryImportResult importRegEditFile(const QString& path, RegistryHive& curren
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return failed(QStringLiteral("Nie można otworzyć pliku %1: %2").arg(path, file.errorString()));
+        return failed(QCoreApplication::translate("Miotelnik", "Nie można otworzyć pliku %1: %2").arg(path, file.errorString()));
     const std::optional<QByteArray> bytes = readAtMost(file, MaxImportSize);
     if (file.error() != QFileDevice::NoError)
-        return failed(QStringLiteral("Nie można odczytać pliku %1: %2").arg(path, file.errorString()));
+        return failed(QCoreApplication::translate("Miotelnik", "Nie można odczytać pliku %1: %2").arg(path, file.errorString()));
     if (!bytes)
-        return failed(QStringLiteral("Plik %1 jest za duży.").arg(path));
+        return failed(QCoreApplication::translate("Miotelnik", "Plik %1 jest za duży.").arg(path));
     RegistryImportResult result = importRegEdit(*bytes, currentUser, usersDefault);
     if (!result.ok)
         result.error = QStringLiteral("%1: %2").arg(path, result.error);

@@ -9,6 +9,8 @@
 #include <exception>
 #include <new>
 
+#include <QCoreApplication>
+
 namespace miotelnik {
 
 using namespace Qt::StringLiterals;
@@ -23,8 +25,8 @@ QString banner()
 QString compositionFailure(const std::exception& e)
 {
     if (dynamic_cast<const std::bad_alloc*>(&e))
-        return u"Nie można utworzyć logu: za mało pamięci."_s;
-    return u"Nie można utworzyć logu: %1."_s.arg(QString::fromLocal8Bit(e.what()));
+        return QCoreApplication::translate("Miotelnik", "Nie można utworzyć logu: za mało pamięci.");
+    return QCoreApplication::translate("Miotelnik", "Nie można utworzyć logu: %1.").arg(QString::fromLocal8Bit(e.what()));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/FolderReader.h"
 #include "platform/NativeName.h"
 #include "platform/TextCodec.h"
+#include <QCoreApplication>
 
 namespace miotelnik {
 
@@ -18,13 +19,13 @@ const QString listFilter = u"Miotelnik Find Files - *.MFF|*.mff"_s;
 
 QString rowCountText(qsizetype rows)
 {
-    return QString::number(rows) + u" plików"_s;
+    return QString::number(rows) + QCoreApplication::translate("Miotelnik", " plików");
 }
 
 FileDialogRequest saveListDialogRequest()
 {
     FileDialogRequest request;
-    request.title = u"Zapisz listę"_s;
+    request.title = QCoreApplication::translate("Miotelnik", "Zapisz listę");
     request.filter = listFilter;
     return request;
 }
@@ -32,7 +33,7 @@ FileDialogRequest saveListDialogRequest()
 FileDialogRequest openListDialogRequest()
 {
     FileDialogRequest request;
-    request.title = u"Wczytaj listę wyszukanych plików"_s;
+    request.title = QCoreApplication::translate("Miotelnik", "Wczytaj listę wyszukanych plików");
     request.filter = listFilter;
     return request;
 }

@@ -11,15 +11,16 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 #include <QStringList>
 #include <optional>
 
 namespace miotelnik {
 
 // Texts of the main window around the list commands.
-inline constexpr const char* loadedCaptionText = "Wczytanych: ";        // Label11 after a load
-inline constexpr const char* listSavedText = "Zapisano listę plików";   // Label12, menu save
-inline constexpr const char* listLoadedText = "Wczytano listę plików";  // Label12, menu load
+inline constexpr const char* loadedCaptionText = QT_TRANSLATE_NOOP("Miotelnik", "Wczytanych: ");        // Label11 after a load
+inline constexpr const char* listSavedText = QT_TRANSLATE_NOOP("Miotelnik", "Zapisano listę plików");   // Label12, menu save
+inline constexpr const char* listLoadedText = QT_TRANSLATE_NOOP("Miotelnik", "Wczytano listę plików");  // Label12, menu load
 
 // Label50: the number of rows + " plików" (also for one file).
 QString rowCountText(qsizetype rows);

@@ -11,13 +11,14 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <QtGlobal>
 #include <QStringList>
 #include <functional>
 #include <optional>
 
 namespace miotelnik {
 
-inline constexpr const char* reportExportedText = "Wyeksportowano raport";  // Label12
+inline constexpr const char* reportExportedText = QT_TRANSLATE_NOOP("Miotelnik", "Wyeksportowano raport");  // Label12
 
 // The save dialog ExportHTML: "Zapisz raport", "Strona HTML|*.htm", initial
 // name "Lista", no default extension.

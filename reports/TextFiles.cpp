@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QCoreApplication>
 
 namespace miotelnik {
 
@@ -27,13 +28,13 @@ QString saveFailureReason(const QString& path, const QString& systemReason)
     const QFileInfo file(path);
     const QFileInfo folder(file.absolutePath());
     if (!folder.exists())
-        return u"folder %1 nie istnieje"_s.arg(quoted(folder.filePath()));
+        return QCoreApplication::translate("Miotelnik", "folder %1 nie istnieje").arg(quoted(folder.filePath()));
     if (!folder.isDir())
-        return u"%1 nie jest folderem"_s.arg(quoted(folder.filePath()));
+        return QCoreApplication::translate("Miotelnik", "%1 nie jest folderem").arg(quoted(folder.filePath()));
     if (file.isDir())
-        return u"pod tą nazwą istnieje folder"_s;
+        return QCoreApplication::translate("Miotelnik", "pod tą nazwą istnieje folder");
     if (!folder.isWritable())
-        return u"brak uprawnień do zapisu w folderze %1"_s.arg(quoted(folder.filePath()));
+        return QCoreApplication::translate("Miotelnik", "brak uprawnień do zapisu w folderze %1").arg(quoted(folder.filePath()));
     return systemReason;
 }
 
@@ -65,20 +66,20 @@ std::optional<FileError> saveFileBytes(const QString& path, const QByteArray& by
         return std::nullopt;
     const QString reason = saveFailureReason(path, file.errorString());
     file.cancelWriting();
-    return FileError{path, u"Nie można zapisać pliku %1: %2."_s.arg(quoted(path), reason)};
+    return FileError{path, QCoreApplication::translate("Miotelnik", "Nie można zapisać pliku %1: %2.").arg(quoted(path), reason)};
 }
 
 ReadBytes readFileBytes(const QString& path, qint64 maxBytes)
 {
     auto failure = [&](const QString& reason) {
         return ReadBytes{std::nullopt,
-                         FileError{path, u"Nie można odczytać pliku %1: %2."_s.arg(quoted(path), reason)}};
+                         FileError{path, QCoreApplication::translate("Miotelnik", "Nie można odczytać pliku %1: %2.").arg(quoted(path), reason)}};
     };
     const QFileInfo info(path);
     if (!info.exists())
-        return failure(u"plik nie istnieje"_s);
+        return failure(QCoreApplication::translate("Miotelnik", "plik nie istnieje"));
     if (info.isDir())
-        return failure(u"to jest folder, nie plik"_s);
+        return failure(QCoreApplication::translate("Miotelnik", "to jest folder, nie plik"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return failure(file.errorString());
@@ -86,7 +87,7 @@ ReadBytes readFileBytes(const QString& path, qint64 maxBytes)
     if (file.error() != QFileDevice::NoError)
         return failure(file.errorString());
     if (!bytes)
-        return failure(u"plik jest za duży (ponad %1 MB)"_s.arg(maxBytes >> 20));
+        return failure(QCoreApplication::translate("Miotelnik", "plik jest za duży (ponad %1 MB)").arg(maxBytes >> 20));
     return ReadBytes{std::move(bytes), {}};
 }
 

@@ -1,12 +1,13 @@
 // Position counter and stepping of the details window.
 
 #include "results/DetailsWindow.h"
+#include <QCoreApplication>
 
 namespace miotelnik {
 
 QString positionCounterText(int position, int rowCount)
 {
-    return QStringLiteral("Plik %1  /  %2").arg(position).arg(rowCount);
+    return QCoreApplication::translate("Miotelnik", "Plik %1  /  %2").arg(position).arg(rowCount);
 }
 
 QString initialPositionCounterText()

@@ -7,14 +7,15 @@
 
 #include <QString>
 #include <array>
+#include <QtGlobal>
 
 namespace miotelnik {
 
-inline constexpr const char* detailsCaption = "Szczegóły obiektu";
+inline constexpr const char* detailsCaption = QT_TRANSLATE_NOOP("Miotelnik", "Szczegóły obiektu");
 
 // Caption labels, each to the left of its value label Label9 .. Label16.
 inline constexpr std::array<const char*, 8> detailsFieldCaptions = {
-    "Plik:", "Typ pliku:", "Rozmiar:", "Lokalizacja:", "Komentarz", "Poziom ryzyka:", "Data modyfikacji:", "Atrybuty:",
+    QT_TRANSLATE_NOOP("Miotelnik", "Plik:"), QT_TRANSLATE_NOOP("Miotelnik", "Typ pliku:"), QT_TRANSLATE_NOOP("Miotelnik", "Rozmiar:"), QT_TRANSLATE_NOOP("Miotelnik", "Lokalizacja:"), QT_TRANSLATE_NOOP("Miotelnik", "Komentarz"), QT_TRANSLATE_NOOP("Miotelnik", "Poziom ryzyka:"), QT_TRANSLATE_NOOP("Miotelnik", "Data modyfikacji:"), QT_TRANSLATE_NOOP("Miotelnik", "Atrybuty:"),
 };
 inline constexpr Rgb detailsCaptionColour{24, 48, 73};  // dark blue
 inline constexpr Rgb initialLevelColour{32, 183, 28};   // Label14 until the first assessment
@@ -31,11 +32,11 @@ struct DetailsButton {
     const char* hint;
 };
 inline constexpr std::array<DetailsButton, 5> detailsButtons = {{
-    {"Button1", "Zamknij", ""},
-    {"Button2", "Idź do lokalizacji", ""},
-    {"Button3", "Opisy formatów", ""},
-    {"Button4", "/\\", "Poprzedni znaleziony plik"},
-    {"Button5", "\\/", "Następny znaleziony plik."},
+    {"Button1", QT_TRANSLATE_NOOP("Miotelnik", "Zamknij"), ""},
+    {"Button2", QT_TRANSLATE_NOOP("Miotelnik", "Idź do lokalizacji"), ""},
+    {"Button3", QT_TRANSLATE_NOOP("Miotelnik", "Opisy formatów"), ""},
+    {"Button4", "/\\", QT_TRANSLATE_NOOP("Miotelnik", "Poprzedni znaleziony plik")},
+    {"Button5", "\\/", QT_TRANSLATE_NOOP("Miotelnik", "Następny znaleziony plik.")},
 }};
 
 // The focused row after "previous" or "next": one row up or down, staying at

@@ -1,12 +1,13 @@
 // The folder of a found file and the texts of the commands that open things.
 
 #include "results/FileLocation.h"
+#include <QCoreApplication>
 
 namespace miotelnik {
 
 QString fullListCaption()
 {
-    return QStringLiteral("Wszystkie znalezione pliki") + QString(60, u' ');
+    return QCoreApplication::translate("Miotelnik", "Wszystkie znalezione pliki") + QString(60, u' ');
 }
 
 QString folderOfPath(const QString& path)

@@ -4,16 +4,17 @@
 // full-list window's caption.
 
 #include <QString>
+#include <QtGlobal>
 
 namespace miotelnik {
 
 // Label12 of the main window as each command starts.
-inline constexpr const char* goingToLocationText = "Przejście do lokalizacji";
-inline constexpr const char* openingFileText = "Otwieranie pliku...";
+inline constexpr const char* goingToLocationText = QT_TRANSLATE_NOOP("Miotelnik", "Przejście do lokalizacji");
+inline constexpr const char* openingFileText = QT_TRANSLATE_NOOP("Miotelnik", "Otwieranie pliku...");
 
 // The go-to-location window (TForm5).
-inline constexpr const char* goToLocationCaption = "Idź do lokalizacji pliku";  // Button2, the default
-inline constexpr const char* cancelCaption = "Anuluj";                          // Button1
+inline constexpr const char* goToLocationCaption = QT_TRANSLATE_NOOP("Miotelnik", "Idź do lokalizacji pliku");  // Button2, the default
+inline constexpr const char* cancelCaption = QT_TRANSLATE_NOOP("Miotelnik", "Anuluj");                          // Button1
 
 // The full-list window (TForm1).
 QString fullListCaption();

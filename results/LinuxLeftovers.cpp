@@ -5,6 +5,7 @@
 #include "platform/Wildcard.h"
 
 #include <array>
+#include <QtGlobal>
 
 namespace miotelnik {
 
@@ -14,67 +15,67 @@ namespace {
 // browser or a crashing program writes is low or medium; a name that users
 // may also give their own files ("core", "*.orig", "nohup.out") is raised.
 constexpr std::array<LinuxLeftover, linuxLeftoverCount> leftovers{{
-    {"*~", RiskLevel::Niskie, "Kopia zapasowa edytora tekstu z poprzednią wersją pliku",
-     "Kopia zapasowa tworzona przez edytory tekstu (Emacs, gedit, Kate, nano) przy zapisie pliku: poprzednia "
-     "wersja pliku, którego nazwa jest taka sama, ale bez tyldy na końcu",
+    {"*~", RiskLevel::Niskie, QT_TRANSLATE_NOOP("Miotelnik", "Kopia zapasowa edytora tekstu z poprzednią wersją pliku"),
+     QT_TRANSLATE_NOOP("Miotelnik", "Kopia zapasowa tworzona przez edytory tekstu (Emacs, gedit, Kate, nano) przy zapisie pliku: poprzednia "
+     "wersja pliku, którego nazwa jest taka sama, ale bez tyldy na końcu"),
      3},
-    {".DS_Store", RiskLevel::Niskie, "Metadane folderu z macOS, w Linuksie nieużywane",
-     "Metadane folderu (układ ikon, widok) zapisywane przez Findera systemu macOS; w Linuksie nieużywane, "
-     "całkowicie bezpieczne przy usuwaniu",
+    {".DS_Store", RiskLevel::Niskie, QT_TRANSLATE_NOOP("Miotelnik", "Metadane folderu z macOS, w Linuksie nieużywane"),
+     QT_TRANSLATE_NOOP("Miotelnik", "Metadane folderu (układ ikon, widok) zapisywane przez Findera systemu macOS; w Linuksie nieużywane, "
+     "całkowicie bezpieczne przy usuwaniu"),
      1},
-    {"._*", RiskLevel::Niskie, "Plik AppleDouble z macOS, w Linuksie nieużywany",
-     "Plik AppleDouble: zasoby i atrybuty pliku o tej samej nazwie bez \"._\", zapisane przez macOS na dysku "
-     "wspólnym lub sieciowym; w Linuksie nieużywany",
+    {"._*", RiskLevel::Niskie, QT_TRANSLATE_NOOP("Miotelnik", "Plik AppleDouble z macOS, w Linuksie nieużywany"),
+     QT_TRANSLATE_NOOP("Miotelnik", "Plik AppleDouble: zasoby i atrybuty pliku o tej samej nazwie bez \"._\", zapisane przez macOS na dysku "
+     "wspólnym lub sieciowym; w Linuksie nieużywany"),
      1},
-    {".*.sw?", RiskLevel::Srednie, "Plik wymiany Vima: po awarii edytora zawiera niezapisane zmiany",
-     "Plik wymiany edytora Vim (.nazwa.swp): pozwala odzyskać niezapisane zmiany po awarii (vim -r). "
-     "Plik otwartej sesji edytora nie zostanie usunięty",
+    {".*.sw?", RiskLevel::Srednie, QT_TRANSLATE_NOOP("Miotelnik", "Plik wymiany Vima: po awarii edytora zawiera niezapisane zmiany"),
+     QT_TRANSLATE_NOOP("Miotelnik", "Plik wymiany edytora Vim (.nazwa.swp): pozwala odzyskać niezapisane zmiany po awarii (vim -r). "
+     "Plik otwartej sesji edytora nie zostanie usunięty"),
      1},
-    {"#*#", RiskLevel::Srednie, "Plik autozapisu Emacsa: może zawierać niezapisane zmiany",
-     "Plik autozapisu edytora Emacs (#nazwa#): niezapisane zmiany pliku, odzyskiwane poleceniem "
-     "M-x recover-file; po zapisaniu pliku zbędny",
+    {"#*#", RiskLevel::Srednie, QT_TRANSLATE_NOOP("Miotelnik", "Plik autozapisu Emacsa: może zawierać niezapisane zmiany"),
+     QT_TRANSLATE_NOOP("Miotelnik", "Plik autozapisu edytora Emacs (#nazwa#): niezapisane zmiany pliku, odzyskiwane poleceniem "
+     "M-x recover-file; po zapisaniu pliku zbędny"),
      3},
-    {"*.pyc", RiskLevel::Niskie, "Skompilowany moduł Pythona, odtwarzany przy następnym uruchomieniu",
-     "Skompilowany moduł języka Python (bajtkod, zwykle w folderze __pycache__); Python tworzy go ponownie "
-     "przy następnym uruchomieniu programu",
+    {"*.pyc", RiskLevel::Niskie, QT_TRANSLATE_NOOP("Miotelnik", "Skompilowany moduł Pythona, odtwarzany przy następnym uruchomieniu"),
+     QT_TRANSLATE_NOOP("Miotelnik", "Skompilowany moduł języka Python (bajtkod, zwykle w folderze __pycache__); Python tworzy go ponownie "
+     "przy następnym uruchomieniu programu"),
      1},
-    {"*.pyo", RiskLevel::Niskie, "Skompilowany moduł Pythona, odtwarzany przy następnym uruchomieniu",
-     "Zoptymalizowany skompilowany moduł języka Python (starsze wersje Pythona); tworzony ponownie na "
-     "żądanie",
+    {"*.pyo", RiskLevel::Niskie, QT_TRANSLATE_NOOP("Miotelnik", "Skompilowany moduł Pythona, odtwarzany przy następnym uruchomieniu"),
+     QT_TRANSLATE_NOOP("Miotelnik", "Zoptymalizowany skompilowany moduł języka Python (starsze wersje Pythona); tworzony ponownie na "
+     "żądanie"),
      1},
-    {"*.part", RiskLevel::Srednie, "Nieukończone pobieranie; jeśli wciąż trwa, usunięcie je przerwie",
-     "Nieukończone pobieranie pliku (Firefox, programy KDE): pozostaje po przerwanym pobieraniu; jeśli "
-     "pobieranie wciąż trwa, usunięcie je przerwie",
+    {"*.part", RiskLevel::Srednie, QT_TRANSLATE_NOOP("Miotelnik", "Nieukończone pobieranie; jeśli wciąż trwa, usunięcie je przerwie"),
+     QT_TRANSLATE_NOOP("Miotelnik", "Nieukończone pobieranie pliku (Firefox, programy KDE): pozostaje po przerwanym pobieraniu; jeśli "
+     "pobieranie wciąż trwa, usunięcie je przerwie"),
      2},
-    {"*.crdownload", RiskLevel::Srednie, "Nieukończone pobieranie; jeśli wciąż trwa, usunięcie je przerwie",
-     "Nieukończone pobieranie pliku przeglądarki Chrome lub Chromium: pozostaje po przerwanym pobieraniu",
+    {"*.crdownload", RiskLevel::Srednie, QT_TRANSLATE_NOOP("Miotelnik", "Nieukończone pobieranie; jeśli wciąż trwa, usunięcie je przerwie"),
+     QT_TRANSLATE_NOOP("Miotelnik", "Nieukończone pobieranie pliku przeglądarki Chrome lub Chromium: pozostaje po przerwanym pobieraniu"),
      2},
-    {"*.partial", RiskLevel::Srednie, "Nieukończone pobieranie; jeśli wciąż trwa, usunięcie je przerwie",
-     "Nieukończone pobieranie pliku (inne przeglądarki): pozostaje po przerwanym pobieraniu", 2},
-    {"hs_err_pid*.log", RiskLevel::Niskie, "Raport awarii maszyny wirtualnej Javy",
-     "Raport awarii maszyny wirtualnej Javy (hs_err_pidNNNN.log), zapisywany w folderze programu; potrzebny "
-     "tylko do zgłoszenia błędu",
+    {"*.partial", RiskLevel::Srednie, QT_TRANSLATE_NOOP("Miotelnik", "Nieukończone pobieranie; jeśli wciąż trwa, usunięcie je przerwie"),
+     QT_TRANSLATE_NOOP("Miotelnik", "Nieukończone pobieranie pliku (inne przeglądarki): pozostaje po przerwanym pobieraniu"), 2},
+    {"hs_err_pid*.log", RiskLevel::Niskie, QT_TRANSLATE_NOOP("Miotelnik", "Raport awarii maszyny wirtualnej Javy"),
+     QT_TRANSLATE_NOOP("Miotelnik", "Raport awarii maszyny wirtualnej Javy (hs_err_pidNNNN.log), zapisywany w folderze programu; potrzebny "
+     "tylko do zgłoszenia błędu"),
      5},
-    {"npm-debug.log*", RiskLevel::Niskie, "Log błędu menedżera pakietów npm",
-     "Log błędu menedżera pakietów npm, zapisywany w folderze projektu po nieudanym poleceniu; potrzebny "
-     "tylko do zgłoszenia błędu",
+    {"npm-debug.log*", RiskLevel::Niskie, QT_TRANSLATE_NOOP("Miotelnik", "Log błędu menedżera pakietów npm"),
+     QT_TRANSLATE_NOOP("Miotelnik", "Log błędu menedżera pakietów npm, zapisywany w folderze projektu po nieudanym poleceniu; potrzebny "
+     "tylko do zgłoszenia błędu"),
      5},
-    {"yarn-error.log", RiskLevel::Niskie, "Log błędu menedżera pakietów Yarn",
-     "Log błędu menedżera pakietów Yarn, zapisywany w folderze projektu po nieudanym poleceniu", 5},
-    {"core", RiskLevel::Podwyzszone, "Zrzut pamięci programu po awarii (core dump)",
-     "Zrzut pamięci (core dump) zapisany przez system po awarii programu; potrzebny tylko do zbadania "
-     "awarii, często bardzo duży. Szukany tylko plik o nazwie dokładnie \"core\"",
+    {"yarn-error.log", RiskLevel::Niskie, QT_TRANSLATE_NOOP("Miotelnik", "Log błędu menedżera pakietów Yarn"),
+     QT_TRANSLATE_NOOP("Miotelnik", "Log błędu menedżera pakietów Yarn, zapisywany w folderze projektu po nieudanym poleceniu"), 5},
+    {"core", RiskLevel::Podwyzszone, QT_TRANSLATE_NOOP("Miotelnik", "Zrzut pamięci programu po awarii (core dump)"),
+     QT_TRANSLATE_NOOP("Miotelnik", "Zrzut pamięci (core dump) zapisany przez system po awarii programu; potrzebny tylko do zbadania "
+     "awarii, często bardzo duży. Szukany tylko plik o nazwie dokładnie \"core\""),
      4},
-    {"*.orig", RiskLevel::Podwyzszone, "Oryginał pliku zachowany przy nakładaniu łatki lub scalaniu",
-     "Oryginał pliku zachowany przez program patch lub przez git przy scalaniu zmian; zbędny, gdy zmiany "
-     "zostały sprawdzone",
+    {"*.orig", RiskLevel::Podwyzszone, QT_TRANSLATE_NOOP("Miotelnik", "Oryginał pliku zachowany przy nakładaniu łatki lub scalaniu"),
+     QT_TRANSLATE_NOOP("Miotelnik", "Oryginał pliku zachowany przez program patch lub przez git przy scalaniu zmian; zbędny, gdy zmiany "
+     "zostały sprawdzone"),
      3},
-    {"*.rej", RiskLevel::Podwyzszone, "Odrzucone fragmenty łatki, których nie udało się nałożyć",
-     "Fragmenty łatki (patch), których nie udało się nałożyć na plik; zbędne, gdy zmiany zostały "
-     "nałożone ręcznie",
+    {"*.rej", RiskLevel::Podwyzszone, QT_TRANSLATE_NOOP("Miotelnik", "Odrzucone fragmenty łatki, których nie udało się nałożyć"),
+     QT_TRANSLATE_NOOP("Miotelnik", "Fragmenty łatki (patch), których nie udało się nałożyć na plik; zbędne, gdy zmiany zostały "
+     "nałożone ręcznie"),
      3},
-    {"nohup.out", RiskLevel::Podwyzszone, "Wyjście zadania uruchomionego w tle; zadanie może nadal do niego pisać",
-     "Wyjście zadania uruchomionego w tle poleceniem nohup; zadanie może nadal do niego pisać", 5},
+    {"nohup.out", RiskLevel::Podwyzszone, QT_TRANSLATE_NOOP("Miotelnik", "Wyjście zadania uruchomionego w tle; zadanie może nadal do niego pisać"),
+     QT_TRANSLATE_NOOP("Miotelnik", "Wyjście zadania uruchomionego w tle poleceniem nohup; zadanie może nadal do niego pisać"), 5},
 }};
 
 }  // namespace
@@ -98,9 +99,9 @@ const LinuxLeftover* linuxLeftoverFor(const QString& fileName)
     return nullptr;
 }
 
-QString notACoreDumpComment()
+QString notACoreDumpComment(Language language)
 {
-    return QStringLiteral("Plik o nazwie \"core\", który nie jest zrzutem pamięci: może to być plik użytkownika");
+    return inLanguage(language, QT_TRANSLATE_NOOP("Miotelnik", "Plik o nazwie \"core\", który nie jest zrzutem pamięci: może to być plik użytkownika"));
 }
 
 }  // namespace miotelnik

@@ -6,6 +6,7 @@
 // the row of the "Opisy formatów" list. A file belongs to the first entry
 // whose mask matches its name, by the wildcard rules of the scan.
 
+#include "app/Language.h"
 #include "results/RiskAssessment.h"
 
 #include <QString>
@@ -21,7 +22,7 @@ struct LinuxLeftover {
     int formatIcon;           // category of the "Opisy formatów" row, 0..7
 
     QString maskText() const { return QString::fromUtf8(mask); }
-    QString commentText() const { return QString::fromUtf8(comment); }
+    QString commentText(Language language = Language::Polish) const { return inLanguage(language, comment); }
     QString descriptionText() const { return QString::fromUtf8(description); }
 };
 
@@ -35,6 +36,6 @@ const LinuxLeftover* linuxLeftoverFor(const QString& fileName);
 
 // A file named "core" (the mask matches that name only, in any letter case)
 // that is no core dump: something a user keeps, whatever its name.
-QString notACoreDumpComment();
+QString notACoreDumpComment(Language language = Language::Polish);
 
 }  // namespace miotelnik

@@ -5,6 +5,7 @@
 #include "platform/Wildcard.h"
 
 #include <array>
+#include <QtGlobal>
 
 namespace miotelnik {
 
@@ -112,19 +113,19 @@ bool isSystemCache(const QString& name)
     return false;
 }
 
-QString kindText(ProtectedKind kind)
+QString kindText(ProtectedKind kind, Language language)
 {
     switch (kind) {
     case ProtectedKind::PrivateKey:
-        return QStringLiteral("klucz prywatny lub certyfikat – bez niego można stracić dostęp do serwerów i usług");
+        return inLanguage(language, QT_TRANSLATE_NOOP("Miotelnik", "klucz prywatny lub certyfikat – bez niego można stracić dostęp do serwerów i usług"));
     case ProtectedKind::PasswordStore:
-        return QStringLiteral("baza haseł – może to być jedyna kopia zapisanych haseł");
+        return inLanguage(language, QT_TRANSLATE_NOOP("Miotelnik", "baza haseł – może to być jedyna kopia zapisanych haseł"));
     case ProtectedKind::Encrypted:
-        return QStringLiteral("plik zaszyfrowany – jego treści nie da się odtworzyć z innego miejsca");
+        return inLanguage(language, QT_TRANSLATE_NOOP("Miotelnik", "plik zaszyfrowany – jego treści nie da się odtworzyć z innego miejsca"));
     case ProtectedKind::Database:
-        return QStringLiteral("baza danych – może zawierać dane, których nie ma nigdzie indziej");
+        return inLanguage(language, QT_TRANSLATE_NOOP("Miotelnik", "baza danych – może zawierać dane, których nie ma nigdzie indziej"));
     case ProtectedKind::Document:
-        return QStringLiteral("dokument – może to być jedyna kopia pracy użytkownika");
+        return inLanguage(language, QT_TRANSLATE_NOOP("Miotelnik", "dokument – może to być jedyna kopia pracy użytkownika"));
     }
     return {};
 }
@@ -167,18 +168,18 @@ std::optional<ProtectedName> protectedName(const QString& fileName)
     return std::nullopt;
 }
 
-QString protectionComment(const ProtectedName& name)
+QString protectionComment(const ProtectedName& name, Language language)
 {
-    const QString kind = kindText(name.kind);
+    const QString kind = kindText(name.kind, language);
     if (name.copy)
-        return QStringLiteral("Kopia pliku „%1”: %2").arg(name.original, kind);
+        return inLanguage(language, QT_TRANSLATE_NOOP("Miotelnik", "Kopia pliku „%1”: %2")).arg(name.original, kind);
     return kind.at(0).toUpper() + kind.mid(1);
 }
 
-QString programArchiveComment()
+QString programArchiveComment(Language language)
 {
-    return QStringLiteral("Kopia zapasowa utworzona przez program Miotelnik – bez niej nie da się odzyskać "
-                          "zapisanych w niej plików");
+    return inLanguage(language, QT_TRANSLATE_NOOP("Miotelnik", "Kopia zapasowa utworzona przez program Miotelnik – bez niej nie da się odzyskać "
+                          "zapisanych w niej plików"));
 }
 
 }  // namespace miotelnik

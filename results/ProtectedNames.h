@@ -35,9 +35,9 @@ QString withoutBackupSuffixes(const QString& fileName);
 std::optional<ProtectedName> protectedName(const QString& fileName);
 
 // The comment of the risk assessment for a protected name.
-QString protectionComment(const ProtectedName& name);
+QString protectionComment(const ProtectedName& name, Language language = Language::Polish);
 
 // The comment for an archive the program made itself.
-QString programArchiveComment();
+QString programArchiveComment(Language language = Language::Polish);
 
 }  // namespace miotelnik

@@ -23,11 +23,11 @@ constexpr Rgb maroon{128, 0, 0};
 constexpr Rgb blue{0, 0, 255};
 
 constexpr std::array<RiskLevelLook, 5> looks{{
-    {"Niskie", green, "Niski", green, AlertImage::Niski, false},
-    {"Średnie", ochre, "Średni", ochre, AlertImage::Sredni, true},
-    {"Podwyższone", purple, "Podwyższony", purple, AlertImage::Sredni, true},
-    {"Wysokie", red, "Wysoki !", maroon, AlertImage::Wysoki, true},
-    {"Bardzo wysokie", maroon, "Wysoki !", maroon, AlertImage::Wysoki, true},
+    {QT_TRANSLATE_NOOP("Miotelnik", "Niskie"), green, QT_TRANSLATE_NOOP("Miotelnik", "Niski"), green, AlertImage::Niski, false},
+    {QT_TRANSLATE_NOOP("Miotelnik", "Średnie"), ochre, QT_TRANSLATE_NOOP("Miotelnik", "Średni"), ochre, AlertImage::Sredni, true},
+    {QT_TRANSLATE_NOOP("Miotelnik", "Podwyższone"), purple, QT_TRANSLATE_NOOP("Miotelnik", "Podwyższony"), purple, AlertImage::Sredni, true},
+    {QT_TRANSLATE_NOOP("Miotelnik", "Wysokie"), red, QT_TRANSLATE_NOOP("Miotelnik", "Wysoki !"), maroon, AlertImage::Wysoki, true},
+    {QT_TRANSLATE_NOOP("Miotelnik", "Bardzo wysokie"), maroon, QT_TRANSLATE_NOOP("Miotelnik", "Wysoki !"), maroon, AlertImage::Wysoki, true},
 }};
 
 constexpr std::array<const char*, 12> installerLogs{
@@ -46,13 +46,13 @@ struct AttributeBit {
 };
 
 constexpr std::array<AttributeBit, 7> attributeBits{{
-    {0x01, "Tylko do odczytu"},
-    {0x02, "Ukryty"},
-    {0x04, "Systemowy"},
-    {0x20, "Archiwalny"},
-    {0x80, "Normalny (ustawiony automatycznie)"},
-    {0x100, "Tymczasowy"},
-    {0x800, "Skompresowany"},
+    {0x01, QT_TRANSLATE_NOOP("Miotelnik", "Tylko do odczytu")},
+    {0x02, QT_TRANSLATE_NOOP("Miotelnik", "Ukryty")},
+    {0x04, QT_TRANSLATE_NOOP("Miotelnik", "Systemowy")},
+    {0x20, QT_TRANSLATE_NOOP("Miotelnik", "Archiwalny")},
+    {0x80, QT_TRANSLATE_NOOP("Miotelnik", "Normalny (ustawiony automatycznie)")},
+    {0x100, QT_TRANSLATE_NOOP("Miotelnik", "Tymczasowy")},
+    {0x800, QT_TRANSLATE_NOOP("Miotelnik", "Skompresowany")},
 }};
 
 // Size rules. Each range reaches up to the first byte count of the next one,
@@ -66,16 +66,16 @@ struct SizeRule {
 
 constexpr std::array<SizeRule, 4> sizeRules{{
     {650'002, "-", false, RiskLevel::Niskie},
-    {1'900'002, "Plik jest z przedziału 600KB - 1,5MB i klasyfikuje się do zwrócenia uwagi", false,
+    {1'900'002, QT_TRANSLATE_NOOP("Miotelnik", "Plik jest z przedziału 600KB - 1,5MB i klasyfikuje się do zwrócenia uwagi"), false,
      RiskLevel::Srednie},
-    {7'400'002, "Plik ma rozmiar 1,5 MB - 7 MB i klasyfikuje się do podejrzeń", false,
+    {7'400'002, QT_TRANSLATE_NOOP("Miotelnik", "Plik ma rozmiar 1,5 MB - 7 MB i klasyfikuje się do podejrzeń"), false,
      RiskLevel::Podwyzszone},
-    {16'400'002, "Plik jest z przedziału 7-16 MB i klasyfikuje się do podejrzeń", true,
+    {16'400'002, QT_TRANSLATE_NOOP("Miotelnik", "Plik jest z przedziału 7-16 MB i klasyfikuje się do podejrzeń"), true,
      RiskLevel::Wysokie},
 }};
 
-constexpr const char* oversizeComment =
-    "Podejrzany za wysoki rozmiar pliku na zwykły plik tymczasowy ! Plik jest większy od 16 MB";
+constexpr const char* oversizeComment = QT_TRANSLATE_NOOP("Miotelnik",
+    "Podejrzany za wysoki rozmiar pliku na zwykły plik tymczasowy ! Plik jest większy od 16 MB");
 
 template <std::size_t N>
 bool listed(const std::array<const char*, N>& list, const QString& text)
@@ -121,29 +121,30 @@ QString extensionOf(const QString& fileName)
 
 namespace {
 
-RiskRule ruleByName(const QString& fileName, const QString& extension, qint64 size, const FileContent& content)
+RiskRule ruleByName(const QString& fileName, const QString& extension, qint64 size, const FileContent& content,
+                    Language language)
 {
     if (listed(installerLogs, fileName))
-        return {QStringLiteral("Plik konfiguracji (instalatora/deinstalatora)"), blue,
+        return {inLanguage(language, QT_TRANSLATE_NOOP("Miotelnik", "Plik konfiguracji (instalatora/deinstalatora)")), blue,
                 RiskLevel::BardzoWysokie};
     if (listed(dangerous, extension))
-        return {QStringLiteral("Plik systemowy Windows"), std::nullopt, RiskLevel::BardzoWysokie};
+        return {inLanguage(language, QT_TRANSLATE_NOOP("Miotelnik", "Plik systemowy Windows")), std::nullopt, RiskLevel::BardzoWysokie};
     if (size == 0)
-        return {QStringLiteral("Plik jest pusty (0 bajtów). Utworzony jako \"cache aplikacji\" po "
-                               "zamknięciu programu nie jest usuwany"),
+        return {inLanguage(language, QT_TRANSLATE_NOOP("Miotelnik", "Plik jest pusty (0 bajtów). Utworzony jako \"cache aplikacji\" po "
+                               "zamknięciu programu nie jest usuwany")),
                 std::nullopt, RiskLevel::Niskie};
     // Size says little about these: a core dump or a download is large by
     // nature. A file named "core" that is no core dump is someone's file.
     if (const LinuxLeftover* leftover = linuxLeftoverFor(fileName)) {
         if (leftover->maskText() == u"core" && !content.coreDump)
-            return {notACoreDumpComment(), blue, RiskLevel::Wysokie};
-        return {leftover->commentText(), std::nullopt, leftover->level};
+            return {notACoreDumpComment(language), blue, RiskLevel::Wysokie};
+        return {leftover->commentText(language), std::nullopt, leftover->level};
     }
     for (const SizeRule& rule : sizeRules)
         if (size < rule.below)
-            return {QString::fromUtf8(rule.comment),
+            return {inLanguage(language, rule.comment),
                     rule.blueComment ? std::optional<Rgb>(blue) : std::nullopt, rule.level};
-    return {QString::fromUtf8(oversizeComment), blue, RiskLevel::BardzoWysokie};
+    return {inLanguage(language, oversizeComment), blue, RiskLevel::BardzoWysokie};
 }
 
 // At least "Wysokie", with the comment that says why.
@@ -154,35 +155,36 @@ RiskRule atLeastHigh(const RiskRule& rule, const QString& comment)
 
 }  // namespace
 
-RiskRule riskRule(const QString& fileName, const QString& extension, qint64 size, const FileContent& content)
+RiskRule riskRule(const QString& fileName, const QString& extension, qint64 size, const FileContent& content,
+                  Language language)
 {
-    const RiskRule rule = ruleByName(fileName, extension, size, content);
+    const RiskRule rule = ruleByName(fileName, extension, size, content, language);
     if (content.programArchive)
-        return atLeastHigh(rule, programArchiveComment());
+        return atLeastHigh(rule, programArchiveComment(language));
     if (const std::optional<ProtectedName> name = protectedName(fileName))
-        return atLeastHigh(rule, protectionComment(*name));
+        return atLeastHigh(rule, protectionComment(*name, language));
     return rule;
 }
 
-std::optional<QString> attributeText(quint32 attributes)
+std::optional<QString> attributeText(quint32 attributes, Language language)
 {
     if (attributes == 0)
         attributes = 0x80;
     QStringList texts;
     for (const AttributeBit& entry : attributeBits)
         if (attributes & entry.bit)
-            texts.append(QString::fromUtf8(entry.text));
+            texts.append(inLanguage(language, entry.text));
     if (texts.isEmpty())
         return std::nullopt;
     return texts.join(QStringLiteral(", "));
 }
 
-QString focusedFileStatusText()
+QString focusedFileStatusText(Language language)
 {
-    return QStringLiteral("Zaznaczono plik do usunięcia");
+    return inLanguage(language, QT_TRANSLATE_NOOP("Miotelnik", "Zaznaczono plik do usunięcia"));
 }
 
-Assessment assessRisk(const FileFacts& facts, const QLocale& locale)
+Assessment assessRisk(const FileFacts& facts, const QLocale& locale, Language language)
 {
     Assessment a;
     const qint64 kilobytes = facts.size / 1024;
@@ -193,31 +195,29 @@ Assessment assessRisk(const FileFacts& facts, const QLocale& locale)
     // the rules read the name itself.
     a.name = displayName(facts.name);
     a.extension = extensionOf(a.name);
-    a.sizeText = QStringLiteral("%1 bajtów,  %2 KB").arg(facts.size).arg(kilobytes);
+    a.sizeText = inLanguage(language, QT_TRANSLATE_NOOP("Miotelnik", "%1 bajtów,  %2 KB")).arg(facts.size).arg(kilobytes);
     a.path = displayName(facts.path);
     a.modifiedText = date + QStringLiteral(",  ") + time;
     if (facts.attributes)
-        a.attributeText = attributeText(*facts.attributes);
+        a.attributeText = attributeText(*facts.attributes, language);
 
-    const RiskRule rule = riskRule(facts.name, extensionOf(facts.name), facts.size, facts.content);
+    const RiskRule rule = riskRule(facts.name, extensionOf(facts.name), facts.size, facts.content, language);
     const RiskLevelLook& look = riskLevelLook(rule.level);
     a.comment = rule.comment;
     a.commentColour = rule.commentColour;
     a.level = rule.level;
-    a.levelText = look.levelText();
+    a.levelText = inLanguage(language, look.text);
     a.levelColour = look.colour;
 
     a.image = look.image;
-    a.shortText = look.shortLevelText();
+    a.shortText = inLanguage(language, look.shortText);
     a.shortColour = look.shortColour;
     a.playsAlert = look.alertSound;
 
-    a.statusLabel = focusedFileStatusText();
-    a.statusLine = QStringLiteral("Plik: ") + a.name + QStringLiteral("    Rozmiar: ")
-                   + QStringLiteral("%1 KB").arg(kilobytes)
-                   + QStringLiteral(" (%1 b)").arg(facts.size)
-                   + QStringLiteral("    Dane modyfikacji: ") + date + QStringLiteral(",  ") + time
-                   + QStringLiteral("    Ryzyko: ") + a.levelText;
+    a.statusLabel = focusedFileStatusText(language);
+    a.statusLine = inLanguage(language, QT_TRANSLATE_NOOP("Miotelnik", "Plik: %1    Rozmiar: %2 KB (%3 b)    Dane "
+                                                                   "modyfikacji: %4,  %5    Ryzyko: %6"))
+                       .arg(a.name, QString::number(kilobytes), QString::number(facts.size), date, time, a.levelText);
     return a;
 }
 

@@ -70,12 +70,12 @@ struct FileContent {
 // comment. Sizes that fall between two ranges of the size rules (1 byte,
 // 650,000 and 650,001, ...) take the lower neighbouring level.
 RiskRule riskRule(const QString& fileName, const QString& extension, qint64 size,
-                  const FileContent& content = {});
+                  const FileContent& content = {}, Language language = Language::Polish);
 
 // Attribute text for an attribute word: one text per known bit, in bit order,
 // joined by ", "; a word of 0 reads as normal. Nothing when the word holds no
 // bit with a text (the caller keeps what it showed).
-std::optional<QString> attributeText(quint32 attributes);
+std::optional<QString> attributeText(quint32 attributes, Language language = Language::Polish);
 
 // What the file lookup gives the assessment.
 struct FileFacts {
@@ -112,10 +112,14 @@ struct Assessment {
     QString statusLine;                   // the status bar's single panel
 };
 
-Assessment assessRisk(const FileFacts& facts, const QLocale& locale = programLocale());
+// Every text in `language` with dates and numbers in `locale`: Polish with
+// the Polish locale for what the deletion log and the report record, the
+// language and locale in force for the screen.
+Assessment assessRisk(const FileFacts& facts, const QLocale& locale = fileLocale(),
+                      Language language = Language::Polish);
 
 // Texts of the main window's status label around the results list.
-QString focusedFileStatusText();   // after an assessment
+QString focusedFileStatusText(Language language = Language::Polish);   // after an assessment
 inline constexpr const char* hiddenAlertText = "-";  // LabelAlerty with all images hidden
 
 }  // namespace miotelnik

@@ -7,6 +7,7 @@
 #include "results/RiskAssessment.h"
 
 #include <array>
+#include <QtGlobal>
 
 namespace miotelnik {
 
@@ -81,62 +82,62 @@ constexpr std::array<KeyRow, 55> keyRows{{
 }};
 
 constexpr std::array<const char*, typeEntryCount> descriptions{
-    "Pliki LOG programu Miotelnik",
-    "Kopia zapasowa zmian w rejestrze systemu wykonana przez jeden z programów: JV16 PowerTools, AceUtilities, Advanced Uninstaller, Registry First Aid, Super Utilities, Reg Cleaner, TweakXP, Advanced Registry Optimizer lub Registry Healer. Pozwala cofnąć zmiany wprowadzone w rejestrze",
-    "Kopia zapasowa zmian w rejestrze systemu wykonana przez program PC Bug Doctor",
-    "Podejrzany plik internetowy. Tymczasowe pliki CLASS występują tylko w folderze Temporary Internet Files",
-    "Potencjalnie niebezpieczny skrypt, który instaluje się tylko w folderze Temporary Internet Files. Może zawierać funkcje wirusa !",
-    "Kopia zapasowa modułów szpiegujących usuniętych programem SpySubtract",
-    "Plik tymczasowy arkusza kalkulacyjnego Excel",
-    "Pliki konfiguracyjne Prefetch systemu Windows XP. Usunięcie ich przyspiesza działanie Windows XP",
-    "Plik kopii zapasowej programu Corel DRAW",
-    "Tymczasowy plik internetowy, tzw. pusty obrazek o nazwie redot.gif, dot[cyfra].gif lub o bardzo długiej nazwie. Występuje tylko w folderze Temporary Internet Files",
-    "Spakowana kopia zapasowa plug-inów szpiegujących usuniętych programem Spy Cleaner. Sprawdź, czy plik znajduje się w folderze kopii zapasowych tego programu",
-    "Informacje o błędzie podczas uruchamiania aplikacji. Plik pełni rolę pliku LOG",
-    "Kopia zapasowa pliku modułu, kodu lub projektu utworzona przez środowisko programistyczne",
-    "Plik tekstowy LOG z informacjami o przebiegu działania aplikacji lub plik Cookie. Więcej informacji o danym typie pliku LOG w \"Opisy formatów\"",
-    "Stare, nieużywane pliki tymczasowe plików INI lub systemu DOS",
-    "Plik tymczasowy systemu DOS",
-    "Plik pamięci podręcznej (cache) programu Paint Shop Pro",
-    "Plik roboczy programu ACDSee",
-    "Tymczasowy plik bazy danych systemu, np. IconCache.db lub Thumbs.db",
-    "Plik tymczasowy TWAIN systemu Windows XP",
-    "Kopie UndoData zmian wprowadzonych przez programy firmy Symantec",
-    "Pliki LOG są używane do zapisów przeprowadzonych czynności, prowadzenia dziennika skanowań, zmian itp. Usuwanie niektórych plików LOG jest niebezpieczne (np: install.log, uninstall.log, unist.log, setup.log) !",
-    "Kopia zapasowa rejestru wykonana przez program Registry Mechanic",
-    "Pliki zainfekowane wirusem, przeniesione do kwarantanny przez program AntiVirenKit",
-    "Pliki LOG programu antywirusowego Norton AntiVirus",
-    "Pliki LOG (bez rozszerzenia) zawierające informacje o przeprowadzonym skanowaniu dysku programem antywirusowym GData AntiVirenKit",
-    "Plik typu LOG utworzony przez aplikację",
-    "Kopia zapasowa pliku wykonana przez aplikację",
-    "Tymczasowy plik internetowy (arkusze stylów tylko z Temporary Internet Files)",
-    "Tymczasowy plik internetowy (skrypty PHP tylko z Temporary Internet Files)",
-    "Tymczasowy plik internetowy z Temporary Internet Files (animacje Flash, największe z tych plików)",
-    "Plik tymczasowy programu Art Strimer",
-    "Trojan lub plug-in szpiegujący przeniesiony do kwarantanny przez program Spy Remover",
-    "Plik tymczasowy programu Cool Edit Pro",
-    "Plik tymczasowy programów firmy Symantec (Norton)",
-    "Plik tymczasowy programu MS Outlook Express",
-    "Raport ze skanowania dysku programem Mks_Vir",
-    "Trojan lub plug-in szpiegujący przeniesiony do kwarantanny przez program Ad-Aware",
-    "Plik kopii zapasowej programu Word",
-    "Kopia zapasowa plików systemowych (np. autoexec.nav)",
-    "Raport ze skanowania dysku programem Panda Antivirus lub Kaspersky AntiVirus",
-    "Kopie zapasowe remiksów programu Traktor (mixbackup001.nmx itd.)",
-    "Kopie zapasowe zmian w rejestrze i systemie wykonane przez program TuneUp Utilities",
-    "Dziennik zdarzeń systemu Windows NT/XP",
-    "Potencjalnie niebezpieczny skrypt z folderu Temporary Internet Files. Może usuwać pliki lub zbierać dane osobowe !",
-    "Plik tymczasowy, tworzony przez niemal każdą aplikację. Całkowicie bezpieczny przy usuwaniu. Jeśli jest teraz używany przez aplikację - nie będzie usunięty !",
-    "Fragmenty danych, które program ScanDisk odzyskał z dysku",
-    "Plik tymczasowy utworzony przez aplikację",
-    "Potencjalna pozostałość utworzona dawno temu przez aplikację",
-    "Pośrednio nieużywany plik nieznanej aplikacji. Plik jest tymczasowy, ale jeśli nie masz pewności - zrób kopię",
-    "Baza danych obrazków (cache) programu ACDSee. Może mieć rozmiar do 20 MB",
-    "Plik zainfekowany, któremu program antywirusowy zmienił rozszerzenie (VIR) lub który przeniósł do kwarantanny (MKS)",
-    "Internetowy plik tymczasowy tworzony przez przeglądarkę, np. Internet Explorer",
-    "Indeks tworzony po przeglądaniu plików pomocy",
-    "Kopie BAK, BACKUP i OLD, które aplikacje lub system przechowują, aby odbudować plik, gdy zostanie uszkodzony",
-    "Wykryto rozszerzenie niebezpieczne !.  Jeśli plik ma jedno z tych rozszerzeń, to pliku tego NIE NALEŻY USUWAĆ !!: SYS, DLL, VXD, INI, INF, DAT, DRV, CFG, COM, EXE, OCX, NT, AX, LIC, BIN",
+    QT_TRANSLATE_NOOP("Miotelnik", "Pliki LOG programu Miotelnik"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Kopia zapasowa zmian w rejestrze systemu wykonana przez jeden z programów: JV16 PowerTools, AceUtilities, Advanced Uninstaller, Registry First Aid, Super Utilities, Reg Cleaner, TweakXP, Advanced Registry Optimizer lub Registry Healer. Pozwala cofnąć zmiany wprowadzone w rejestrze"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Kopia zapasowa zmian w rejestrze systemu wykonana przez program PC Bug Doctor"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Podejrzany plik internetowy. Tymczasowe pliki CLASS występują tylko w folderze Temporary Internet Files"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Potencjalnie niebezpieczny skrypt, który instaluje się tylko w folderze Temporary Internet Files. Może zawierać funkcje wirusa !"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Kopia zapasowa modułów szpiegujących usuniętych programem SpySubtract"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Plik tymczasowy arkusza kalkulacyjnego Excel"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Pliki konfiguracyjne Prefetch systemu Windows XP. Usunięcie ich przyspiesza działanie Windows XP"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Plik kopii zapasowej programu Corel DRAW"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Tymczasowy plik internetowy, tzw. pusty obrazek o nazwie redot.gif, dot[cyfra].gif lub o bardzo długiej nazwie. Występuje tylko w folderze Temporary Internet Files"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Spakowana kopia zapasowa plug-inów szpiegujących usuniętych programem Spy Cleaner. Sprawdź, czy plik znajduje się w folderze kopii zapasowych tego programu"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Informacje o błędzie podczas uruchamiania aplikacji. Plik pełni rolę pliku LOG"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Kopia zapasowa pliku modułu, kodu lub projektu utworzona przez środowisko programistyczne"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Plik tekstowy LOG z informacjami o przebiegu działania aplikacji lub plik Cookie. Więcej informacji o danym typie pliku LOG w \"Opisy formatów\""),
+    QT_TRANSLATE_NOOP("Miotelnik", "Stare, nieużywane pliki tymczasowe plików INI lub systemu DOS"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Plik tymczasowy systemu DOS"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Plik pamięci podręcznej (cache) programu Paint Shop Pro"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Plik roboczy programu ACDSee"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Tymczasowy plik bazy danych systemu, np. IconCache.db lub Thumbs.db"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Plik tymczasowy TWAIN systemu Windows XP"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Kopie UndoData zmian wprowadzonych przez programy firmy Symantec"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Pliki LOG są używane do zapisów przeprowadzonych czynności, prowadzenia dziennika skanowań, zmian itp. Usuwanie niektórych plików LOG jest niebezpieczne (np: install.log, uninstall.log, unist.log, setup.log) !"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Kopia zapasowa rejestru wykonana przez program Registry Mechanic"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Pliki zainfekowane wirusem, przeniesione do kwarantanny przez program AntiVirenKit"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Pliki LOG programu antywirusowego Norton AntiVirus"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Pliki LOG (bez rozszerzenia) zawierające informacje o przeprowadzonym skanowaniu dysku programem antywirusowym GData AntiVirenKit"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Plik typu LOG utworzony przez aplikację"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Kopia zapasowa pliku wykonana przez aplikację"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Tymczasowy plik internetowy (arkusze stylów tylko z Temporary Internet Files)"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Tymczasowy plik internetowy (skrypty PHP tylko z Temporary Internet Files)"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Tymczasowy plik internetowy z Temporary Internet Files (animacje Flash, największe z tych plików)"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Plik tymczasowy programu Art Strimer"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Trojan lub plug-in szpiegujący przeniesiony do kwarantanny przez program Spy Remover"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Plik tymczasowy programu Cool Edit Pro"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Plik tymczasowy programów firmy Symantec (Norton)"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Plik tymczasowy programu MS Outlook Express"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Raport ze skanowania dysku programem Mks_Vir"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Trojan lub plug-in szpiegujący przeniesiony do kwarantanny przez program Ad-Aware"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Plik kopii zapasowej programu Word"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Kopia zapasowa plików systemowych (np. autoexec.nav)"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Raport ze skanowania dysku programem Panda Antivirus lub Kaspersky AntiVirus"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Kopie zapasowe remiksów programu Traktor (mixbackup001.nmx itd.)"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Kopie zapasowe zmian w rejestrze i systemie wykonane przez program TuneUp Utilities"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Dziennik zdarzeń systemu Windows NT/XP"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Potencjalnie niebezpieczny skrypt z folderu Temporary Internet Files. Może usuwać pliki lub zbierać dane osobowe !"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Plik tymczasowy, tworzony przez niemal każdą aplikację. Całkowicie bezpieczny przy usuwaniu. Jeśli jest teraz używany przez aplikację - nie będzie usunięty !"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Fragmenty danych, które program ScanDisk odzyskał z dysku"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Plik tymczasowy utworzony przez aplikację"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Potencjalna pozostałość utworzona dawno temu przez aplikację"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Pośrednio nieużywany plik nieznanej aplikacji. Plik jest tymczasowy, ale jeśli nie masz pewności - zrób kopię"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Baza danych obrazków (cache) programu ACDSee. Może mieć rozmiar do 20 MB"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Plik zainfekowany, któremu program antywirusowy zmienił rozszerzenie (VIR) lub który przeniósł do kwarantanny (MKS)"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Internetowy plik tymczasowy tworzony przez przeglądarkę, np. Internet Explorer"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Indeks tworzony po przeglądaniu plików pomocy"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Kopie BAK, BACKUP i OLD, które aplikacje lub system przechowują, aby odbudować plik, gdy zostanie uszkodzony"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Wykryto rozszerzenie niebezpieczne !.  Jeśli plik ma jedno z tych rozszerzeń, to pliku tego NIE NALEŻY USUWAĆ !!: SYS, DLL, VXD, INI, INF, DAT, DRV, CFG, COM, EXE, OCX, NT, AX, LIC, BIN"),
 };
 
 std::vector<TypeEntry> buildCatalogue()
@@ -198,13 +199,13 @@ QString typeDescription(const QString& fileName, const QString& extension)
 
 QString noTypeDescription()
 {
-    return QStringLiteral("Brak informacji o typie pliku. W razie wątpliwości należy zrobić kopię "
-                          "zapasową pliku lub sprawdzić opis w \"Opisy formatów\"");
+    return QStringLiteral(QT_TRANSLATE_NOOP("Miotelnik", "Brak informacji o typie pliku. W razie wątpliwości należy zrobić kopię "
+                          "zapasową pliku lub sprawdzić opis w \"Opisy formatów\""));
 }
 
 QString initialTypeDescription()
 {
-    return QStringLiteral("Brak opisu do tego typu pliku.");
+    return QStringLiteral(QT_TRANSLATE_NOOP("Miotelnik", "Brak opisu do tego typu pliku."));
 }
 
 }  // namespace miotelnik

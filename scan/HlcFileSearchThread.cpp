@@ -20,6 +20,7 @@
 #include <chrono>
 #include <algorithm>
 #include <exception>
+#include <QCoreApplication>
 
 namespace miotelnik {
 
@@ -382,7 +383,7 @@ void THlcFileSearchThread::Execute()
     } catch (const std::exception& e) {
         failure = QString::fromUtf8(e.what());
     } catch (...) {
-        failure = QStringLiteral("nieznany błąd");
+        failure = QCoreApplication::translate("Miotelnik", "nieznany błąd");
     }
     bool post;
     {

@@ -1,6 +1,7 @@
 // The mask catalogue as one table, and the scan modes built on it.
 
 #include "scan/MaskCatalogue.h"
+#include <QCoreApplication>
 
 namespace miotelnik {
 
@@ -157,69 +158,69 @@ static_assert([] {
 
 constexpr std::array<TabHeading, 9> headings{{
     {"Temporary", {8, 16}, 0, false},
-    {"Pliki LOG aplikacji", {104, 16}, 0, false},
-    {"Backup prog. I", {224, 16}, 0, false},
-    {"Backup prog. II", {330, 16}, 0, false},
+    {QT_TRANSLATE_NOOP("Miotelnik", "Pliki LOG aplikacji"), {104, 16}, 0, false},
+    {QT_TRANSLATE_NOOP("Miotelnik", "Backup prog. I"), {224, 16}, 0, false},
+    {QT_TRANSLATE_NOOP("Miotelnik", "Backup prog. II"), {330, 16}, 0, false},
     {"Zaawansowane", {450, 16}, 0, false},
-    {"Inne typy temp", {562, 16}, 0, false},
-    {"ScanDisk Temp", {8, 208}, 0, false},
-    {"Internetowe pliki tymczasowe i skrypty (Temporary Internet Files)", {88, 328}, 321, true},
-    {"Backup Systemu  (kopie zapasowe)", {450, 328}, 215, true},
+    {QT_TRANSLATE_NOOP("Miotelnik", "Inne typy temp"), {562, 16}, 0, false},
+    {QT_TRANSLATE_NOOP("Miotelnik", "ScanDisk Temp"), {8, 208}, 0, false},
+    {QT_TRANSLATE_NOOP("Miotelnik", "Internetowe pliki tymczasowe i skrypty (Temporary Internet Files)"), {88, 328}, 321, true},
+    {QT_TRANSLATE_NOOP("Miotelnik", "Backup Systemu  (kopie zapasowe)"), {450, 328}, 215, true},
 }};
 
 constexpr std::array<TabHeading, linuxHeadingCount> linuxHeadings{{
     {"Edytory", {8, 16}, 0, false},
-    {"Łatki (patch)", {104, 16}, 0, false},
+    {QT_TRANSLATE_NOOP("Miotelnik", "Łatki (patch)"), {104, 16}, 0, false},
     {"macOS", {224, 16}, 0, false},
     {"Pobieranie", {330, 16}, 0, false},
-    {"Logi i zrzuty", {450, 16}, 0, false},
+    {QT_TRANSLATE_NOOP("Miotelnik", "Logi i zrzuty"), {450, 16}, 0, false},
     {"Python", {562, 16}, 0, false},
 }};
 
 constexpr std::array<ScanModeInfo, 4> modes{{
-    {ScanMode::Safe, "RadioButton4", "Bezpieczny                (szybki, domyślny)",
-     "Tryb Bezpieczny - umożliwia znalezienie tylko tych plików, których usunięcie jest w 99% "
+    {ScanMode::Safe, "RadioButton4", QT_TRANSLATE_NOOP("Miotelnik", "Bezpieczny                (szybki, domyślny)"),
+     QT_TRANSLATE_NOOP("Miotelnik", "Tryb Bezpieczny - umożliwia znalezienie tylko tych plików, których usunięcie jest w 99% "
      "bezpieczne. Skanowanie będzie trwało około 1 minuty (w zależności od ilości plików na "
-     "dysku).",
+     "dysku)."),
      "Bezpieczny", "BezpiecznyClick", 32, 500},
-    {ScanMode::LessSafe, "RadioButton1", "Mniej Bezpieczny            (dokładniejszy)",
-     "Tryb Mniej Bezpieczny - umożliwia znalezienie większej liczby plików (lecz także mniej "
-     "bezpiecznych). Skanowanie potrwa około 3 min (w zależności od ilości plików na dysku).",
+    {ScanMode::LessSafe, "RadioButton1", QT_TRANSLATE_NOOP("Miotelnik", "Mniej Bezpieczny            (dokładniejszy)"),
+     QT_TRANSLATE_NOOP("Miotelnik", "Tryb Mniej Bezpieczny - umożliwia znalezienie większej liczby plików (lecz także mniej "
+     "bezpiecznych). Skanowanie potrwa około 3 min (w zależności od ilości plików na dysku)."),
      "Button9", "Button9Click", 86, 2200},
-    {ScanMode::Intermediate, "RadioButton2", "Pośredni                    (dokładny, wolny)",
-     "Tryb Pośredni - umożliwia znalezienie plików pewnego usunięcia ich z dysku, lecz również "
+    {ScanMode::Intermediate, "RadioButton2", QT_TRANSLATE_NOOP("Miotelnik", "Pośredni                    (dokładny, wolny)"),
+     QT_TRANSLATE_NOOP("Miotelnik", "Tryb Pośredni - umożliwia znalezienie plików pewnego usunięcia ich z dysku, lecz również "
      "plików niebezpiecznych (dla mało doświadczonych użytkowników odradza się użycia tego "
-     "trybu). Skanowanie potrwa około 4 min (w zależności od ilości plików na dysku).",
+     "trybu). Skanowanie potrwa około 4 min (w zależności od ilości plików na dysku)."),
      "btnSearch", "btnSearchClick", 113, 3000},
-    {ScanMode::Advanced, "RadioButton3", "Zaawansowany     (dla doświadczonych)",
-     "Tryb Zaawansowany - (Tylko dla doświadczonych !!) wyszukane będą wszystkie typy plików, "
+    {ScanMode::Advanced, "RadioButton3", QT_TRANSLATE_NOOP("Miotelnik", "Zaawansowany     (dla doświadczonych)"),
+     QT_TRANSLATE_NOOP("Miotelnik", "Tryb Zaawansowany - (Tylko dla doświadczonych !!) wyszukane będą wszystkie typy plików, "
      "które znajdują się w bazie aplikacji. Wśród nich mogą być również takie, których usunięcie "
      "może powodować niestabilność niektórych programów. Proszę uważnie prześledzić listę "
      "znalezionych plików i zrobić kopię zapasową. Skanowanie potrwa ponad 5 min (w zależności "
-     "od ilości plików na dysku).",
+     "od ilości plików na dysku)."),
      "Button11", "Button11Click", 118, 4100},
 }};
 
 // Hints of the Linux group's check boxes: what each mask finds, where the
 // mask alone does not say it.
 constexpr std::array<const char*, linuxMaskCount> linuxHints{
-    "Kopie zapasowe edytorów (Emacs, gedit, Kate, nano): nazwa pliku z tyldą na końcu",
-    "Metadane folderu pozostawione przez macOS",
-    "Pliki zasobów AppleDouble pozostawione przez macOS na wspólnych dyskach",
-    "Pliki wymiany Vima (.nazwa.swp); plik otwartej sesji edytora nie jest usuwany",
-    "Pliki autozapisu Emacsa (#nazwa#)",
-    "Skompilowane moduły Pythona, odtwarzane przy następnym uruchomieniu",
-    "Zoptymalizowane skompilowane moduły Pythona (starsze wersje)",
-    "Nieukończone pobieranie (Firefox, KDE)",
-    "Nieukończone pobieranie (Chrome, Chromium)",
-    "Nieukończone pobieranie (inne przeglądarki)",
-    "Raporty awarii maszyny wirtualnej Javy",
-    "Logi błędów npm",
-    "Log błędów Yarn",
-    "Zrzuty pamięci (core dump); tylko plik o nazwie dokładnie \"core\"",
-    "Oryginały plików pozostawione przy nakładaniu łatek i scalaniu (patch, git)",
-    "Odrzucone fragmenty łatek (patch)",
-    "Wyjście zadań uruchomionych w tle poleceniem nohup",
+    QT_TRANSLATE_NOOP("Miotelnik", "Kopie zapasowe edytorów (Emacs, gedit, Kate, nano): nazwa pliku z tyldą na końcu"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Metadane folderu pozostawione przez macOS"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Pliki zasobów AppleDouble pozostawione przez macOS na wspólnych dyskach"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Pliki wymiany Vima (.nazwa.swp); plik otwartej sesji edytora nie jest usuwany"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Pliki autozapisu Emacsa (#nazwa#)"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Skompilowane moduły Pythona, odtwarzane przy następnym uruchomieniu"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Zoptymalizowane skompilowane moduły Pythona (starsze wersje)"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Nieukończone pobieranie (Firefox, KDE)"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Nieukończone pobieranie (Chrome, Chromium)"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Nieukończone pobieranie (inne przeglądarki)"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Raporty awarii maszyny wirtualnej Javy"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Logi błędów npm"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Log błędów Yarn"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Zrzuty pamięci (core dump); tylko plik o nazwie dokładnie \"core\""),
+    QT_TRANSLATE_NOOP("Miotelnik", "Oryginały plików pozostawione przy nakładaniu łatek i scalaniu (patch, git)"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Odrzucone fragmenty łatek (patch)"),
+    QT_TRANSLATE_NOOP("Miotelnik", "Wyjście zadań uruchomionych w tle poleceniem nohup"),
 };
 
 constexpr Rgb green{0, 145, 0};
@@ -300,7 +301,7 @@ std::optional<QString> checkBoxHint(const MaskEntry& entry)
         return std::nullopt;
     }
     if (entry.checkBox == 92)
-        return QStringLiteral("Pełna nazwa filtra: collection.nml.bak.???");
+        return QCoreApplication::translate("Miotelnik", "Pełna nazwa filtra: collection.nml.bak.???");
     return std::nullopt;
 }
 
@@ -316,18 +317,18 @@ std::span<const TabHeading, linuxHeadingCount> linuxTabHeadings()
 
 QString linuxGroupBoxCaption()
 {
-    return QStringLiteral("Pozostałości Linuksa (szukane, gdy w \"Ustawieniach\" zaznaczono: \"%1\")")
+    return QCoreApplication::translate("Miotelnik", "Pozostałości Linuksa (szukane, gdy w \"Ustawieniach\" zaznaczono: \"%1\")")
         .arg(linuxSwitchCaption());
 }
 
 QString linuxSwitchCaption()
 {
-    return QStringLiteral("Szukaj także pozostałości Linuksa");
+    return QCoreApplication::translate("Miotelnik", "Szukaj także pozostałości Linuksa");
 }
 
 QString linuxSwitchHint()
 {
-    return QStringLiteral("Jeśli pole jest zaznaczone, każdy tryb skanowania szuka także pozostałości "
+    return QCoreApplication::translate("Miotelnik", "Jeśli pole jest zaznaczone, każdy tryb skanowania szuka także pozostałości "
                           "z Linuksa (kopii edytorów, nieukończonych pobrań, zrzutów pamięci, logów "
                           "awarii). Bez zaznaczenia program szuka tylko %1 typów plików ze swojej bazy.")
         .arg(maskCount);
@@ -335,7 +336,7 @@ QString linuxSwitchHint()
 
 QString maskGroupBoxCaption()
 {
-    return QStringLiteral("Typy plików rozpoznawane przez program  (więcej informacji o formacie "
+    return QCoreApplication::translate("Miotelnik", "Typy plików rozpoznawane przez program  (więcej informacji o formacie "
                           "pliku w: \"Opisy formatów\")");
 }
 
@@ -346,18 +347,17 @@ const ScanModeInfo& scanModeInfo(ScanMode mode)
 
 QString scanModeGroupCaption()
 {
-    return QStringLiteral("Tryb skanowania dysku");
+    return QCoreApplication::translate("Miotelnik", "Tryb skanowania dysku");
 }
 
 QString advancedWarningTitle()
 {
-    return QStringLiteral("Uwaga !!");
+    return QCoreApplication::translate("Miotelnik", "Uwaga !!");
 }
 
 QString advancedWarningText()
 {
-    return QStringLiteral(
-        "Zaznaczyłeś opcję bardzo dokładnego szukania.\n"
+    return QCoreApplication::translate("Miotelnik", "Zaznaczyłeś opcję bardzo dokładnego szukania.\n"
         "\n"
         "Liczba plików tymczasowych w tym trybie jak i czas wyszukiwania może znacząco wzrosnąć.\n"
         "Przed usunięciem proszę sprawdzić, czy plik ma atrybut ukryty - systemowy, jego rozmiar "
@@ -368,12 +368,12 @@ QString advancedWarningText()
 
 QString recursiveCheckBoxCaption()
 {
-    return QStringLiteral("Przeszukuj podfoldery");
+    return QCoreApplication::translate("Miotelnik", "Przeszukuj podfoldery");
 }
 
 QString recursiveCheckBoxHint()
 {
-    return QStringLiteral("Jeśli pole jest zaznaczone, wyszukiwanie będzie kontynuowane także w "
+    return QCoreApplication::translate("Miotelnik", "Jeśli pole jest zaznaczone, wyszukiwanie będzie kontynuowane także w "
                           "podfolderach wraz z ukrytymi plikami systemowymi.");
 }
 

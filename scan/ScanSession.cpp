@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <QCoreApplication>
 
 namespace miotelnik {
 
@@ -172,11 +173,11 @@ HeadlessScan::Outcome HeadlessScan::run(ScanMode mode, const QString& folder, bo
 QString scanEndText(const ScanSession& session)
 {
     QString text = session.failures().isEmpty()
-                       ? QStringLiteral("Przeszukiwanie gotowe !")
-                       : QStringLiteral("Przeszukiwanie przerwane (%1): lista jest niepełna !")
+                       ? QCoreApplication::translate("Miotelnik", "Przeszukiwanie gotowe !")
+                       : QCoreApplication::translate("Miotelnik", "Przeszukiwanie przerwane (%1): lista jest niepełna !")
                              .arg(session.failures().join(QStringLiteral(", ")));
     if (!session.unreadable().empty())
-        text += QStringLiteral(" Nie odczytano folderów: %1").arg(session.unreadable().size());
+        text += QCoreApplication::translate("Miotelnik", " Nie odczytano folderów: %1").arg(session.unreadable().size());
     return text;
 }
 
@@ -185,16 +186,16 @@ QString folderErrorText(int error)
     switch (error) {
     case EACCES:
     case EPERM:
-        return QStringLiteral("brak uprawnień");
+        return QCoreApplication::translate("Miotelnik", "brak uprawnień");
     case ENOENT:
-        return QStringLiteral("folder zniknął w czasie przeszukiwania");
+        return QCoreApplication::translate("Miotelnik", "folder zniknął w czasie przeszukiwania");
     case EIO:
-        return QStringLiteral("błąd wejścia-wyjścia");
+        return QCoreApplication::translate("Miotelnik", "błąd wejścia-wyjścia");
     case EMFILE:
     case ENFILE:
-        return QStringLiteral("za dużo otwartych plików");
+        return QCoreApplication::translate("Miotelnik", "za dużo otwartych plików");
     case ENOMEM:
-        return QStringLiteral("brak pamięci");
+        return QCoreApplication::translate("Miotelnik", "brak pamięci");
     default:
         return QString::fromLocal8Bit(std::strerror(error));
     }

@@ -11,8 +11,8 @@ QFont programFont()
     // font's; DejaVu Sans is wider but everywhere; the style hint covers a
     // machine with none of them.
     QFont font;
-    font.setFamilies({QCoreApplication::translate("Miotelnik", "Liberation Sans"), QStringLiteral("Arial"), QCoreApplication::translate("Miotelnik", "Nimbus Sans"),
-                      QStringLiteral("Helvetica"), QCoreApplication::translate("Miotelnik", "DejaVu Sans")});
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Nimbus Sans"),
+                      QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(12);
     return font;

@@ -173,7 +173,7 @@ void TSearchForm::buildLeftColumn()
     y += kRowHeight;
     Label47 = label("Label47", QStringLiteral("Zignorowano:"), 4, y, kValueX - 6, true);
     Label48 = label("Label48", QCoreApplication::translate("Miotelnik", "0 plików"), kValueX, y, valueWidth, true);
-    Label48->setStyleSheet(QCoreApplication::translate("Miotelnik", "color: red;"));
+    Label48->setStyleSheet(QStringLiteral("color: red;"));
     y += kRowHeight;
     Label19 = label("Label19", QCoreApplication::translate("Miotelnik", "Usunięto teraz:"), 4, y, kValueX - 6, true);
     Label24 = label("Label24", QCoreApplication::translate("Miotelnik", "0 plików"), kValueX, y, valueWidth, true);

@@ -52,9 +52,9 @@ void TSearchForm::buildSettingsTab()
     auto* modesLayout = new QVBoxLayout(modes);
     auto radio = [modes, modesLayout](ScanMode mode) {
         const ScanModeInfo& info = scanModeInfo(mode);
-        auto* button = new QRadioButton(info.captionText(), modes);
+        auto* button = new QRadioButton(translated(info.captionText()), modes);
         button->setObjectName(QString::fromLatin1(info.radioButton));
-        button->setToolTip(info.hintText());
+        button->setToolTip(translated(info.hintText()));
         modesLayout->addWidget(button);
         return button;
     };
@@ -105,15 +105,15 @@ void TSearchForm::buildSettingsTab()
                          QCoreApplication::translate("Miotelnik", "Usuwane pliki trafiają do Kosza pulpitu, skąd można je przywrócić"));
     // The language of the windows, taken at the next start.
     auto* languageRow = new QHBoxLayout;
-    auto* languageLabel = named(new QLabel(tr("Język:"), others), "LabelJezyk");
+    auto* languageLabel = named(new QLabel(QCoreApplication::translate("Miotelnik", "Język:"), others), "LabelJezyk");
     ComboBoxJezyk = named(new QComboBox(others), "ComboBoxJezyk");
-    ComboBoxJezyk->addItems({tr("automatycznie"), QStringLiteral("polski"), QStringLiteral("English")});
-    ComboBoxJezyk->setToolTip(tr("Automatycznie: język systemu (angielski dla angielskiego, polski dla "
+    ComboBoxJezyk->addItems({QCoreApplication::translate("Miotelnik", "automatycznie"), QStringLiteral("polski"), QStringLiteral("English")});
+    ComboBoxJezyk->setToolTip(QCoreApplication::translate("Miotelnik", "Automatycznie: język systemu (angielski dla angielskiego, polski dla "
                                  "pozostałych)"));
     languageLabel->setBuddy(ComboBoxJezyk);
     languageRow->addWidget(languageLabel);
     languageRow->addWidget(ComboBoxJezyk);
-    languageRow->addWidget(named(new QLabel(tr("od następnego uruchomienia"), others), "LabelJezykUwaga"), 1);
+    languageRow->addWidget(named(new QLabel(QCoreApplication::translate("Miotelnik", "od następnego uruchomienia"), others), "LabelJezykUwaga"), 1);
     othersLayout->addLayout(languageRow);
     connect(CheckBox99, &QCheckBox::toggled, this, &TSearchForm::CheckBox99Click);
     connect(CheckBoxLinux, &QCheckBox::toggled, this, &TSearchForm::CheckBoxLinuxClick);

@@ -1,6 +1,7 @@
 // The restore window's controls and layout. Its handlers are in
 // RestoreFormHandlers.cpp.
 
+#include "app/Language.h"
 #include "backup/ui/RestoreForm.h"
 
 #include "app/ui/ProgramFont.h"
@@ -151,7 +152,7 @@ void TForm9::buildRestoreControls()
 {
     QStringList captions;
     for (const QString& caption : kRestoreModeCaptions)
-        captions << caption;
+        captions << translated(caption);
     rgRestoreMode = named(new RadioGroup(QCoreApplication::translate("Miotelnik", "Opcje odzyskiwania"), captions, Panel1), "rgRestoreMode");
     rgRestoreMode->setItemIndex(0);
     rgRestoreMode->setGeometry(8, 308, 300, 108);
@@ -185,7 +186,7 @@ void TForm9::buildRestoreControls()
     connect(Button6, &QPushButton::clicked, this, &TForm9::BtnCancelClick);
     connect(Button7, &QPushButton::clicked, this, &TForm9::Button7Click);
 
-    Label1 = named(new QLabel(kRestoreInstruction, Panel1), "Label1");
+    Label1 = named(new QLabel(translated(kRestoreInstruction), Panel1), "Label1");
     QPalette red = Label1->palette();
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));
     Label1->setPalette(red);

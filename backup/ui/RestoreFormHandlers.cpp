@@ -2,6 +2,7 @@
 // and close, the destination controls, the progress display, and the
 // archive creation step the main window's backup commands run.
 
+#include "app/Language.h"
 #include "app/ui/SearchForm.h"
 #include "backup/BackupCommands.h"
 #include "backup/RestoreTexts.h"
@@ -65,7 +66,7 @@ QString TForm9::withOmissions(const QString& failure) const
 {
     if (Backupfile1.Omissions().isEmpty())
         return failure;
-    return failure + QStringLiteral("\n\n") + omissionsText(kRestoreIncompleteHeading, Backupfile1.Omissions());
+    return failure + QStringLiteral("\n\n") + omissionsText(translated(kRestoreIncompleteHeading), Backupfile1.Omissions());
 }
 
 void TForm9::Button3Click()
@@ -80,7 +81,7 @@ void TForm9::Button3Click()
     if (!restored)
         return;
     m_services.prompts.inform(*restored ? restoreSuccessText(Backupfile1.FilesDone(), Backupfile1.FileCount())
-                                        : withOmissions(kRestoreFailedText));
+                                        : withOmissions(translated(kRestoreFailedText)));
 }
 
 // Cancel or close: closes an idle window; a running operation is cancelled
@@ -92,7 +93,7 @@ void TForm9::BtnCancelClick()
         return;
     }
     const PromptButton answer = m_services.prompts.message(
-        {QString(), kRestoreCancelQuestion, PromptIcon::Question, PromptButton::Yes | PromptButton::No,
+        {QString(), translated(kRestoreCancelQuestion), PromptIcon::Question, PromptButton::Yes | PromptButton::No,
          PromptButton::Yes});
     if (answer == PromptButton::Yes)
         Backupfile1.Cancel();
@@ -194,7 +195,7 @@ bool TForm9::Button2Click()
     }
     // What the archive lacks is said after the progress window.
     if (!Backupfile1.Omissions().isEmpty())
-        m_services.prompts.inform(omissionsText(kBackupIncompleteHeading, Backupfile1.Omissions()), PromptIcon::Warning);
+        m_services.prompts.inform(omissionsText(translated(kBackupIncompleteHeading), Backupfile1.Omissions()), PromptIcon::Warning);
     return true;
 }
 

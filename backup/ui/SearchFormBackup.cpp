@@ -72,7 +72,7 @@ void TSearchForm::buildRestoreTab()
 
     QStringList captions;
     for (const QString& caption : kRestoreModeCaptions)
-        captions << caption;
+        captions << translated(caption);
     rgRestoreMode = named(new RadioGroup(QCoreApplication::translate("Miotelnik", "Opcje odzyskiwania"), captions, TabSheet6), "rgRestoreMode");
     rgRestoreMode->setItemIndex(0);
     rgRestoreMode->setEnabled(false);
@@ -230,7 +230,7 @@ void TSearchForm::Button3Click()
             m_services.prompts.inform(
                 restoreSuccessText(restore->Backupfile1.FilesDone(), restore->Backupfile1.FileCount()));
         } else {
-            m_services.prompts.inform(restore->withOmissions(kTabRestoreFailedText));
+            m_services.prompts.inform(restore->withOmissions(translated(kTabRestoreFailedText)));
         }
     }
     ProgressBar2->setValue(0);

@@ -3,6 +3,7 @@
 // at destruction. The rules live in cleanup/IgnoreList.h; this file moves
 // rows between the lists and sets the labels.
 
+#include "app/Language.h"
 #include "app/ui/CheckListBox.h"
 #include "app/ui/SearchForm.h"
 #include "cleanup/IgnoreList.h"
@@ -44,25 +45,25 @@ void TSearchForm::buildIgnoreTab()
     Label1->setFont(boldFont());
 
     Edit6 = named(new QLineEdit(TabSheet7), "Edit6");
-    Button5 = named(new QPushButton(QString::fromUtf8(ownEntryCaption), TabSheet7), "Button5");
-    Button5->setToolTip(QString::fromUtf8(ownEntryHint));
-    Button10 = named(new QPushButton(QString::fromUtf8(removeEntryCaption), TabSheet7), "Button10");
-    Button10->setToolTip(QString::fromUtf8(removeEntryHint));
-    Button14 = named(new QPushButton(QString::fromUtf8(clearListCaption), TabSheet7), "Button14");
-    Button14->setToolTip(QString::fromUtf8(clearListHint));
+    Button5 = named(new QPushButton(translated(ownEntryCaption), TabSheet7), "Button5");
+    Button5->setToolTip(translated(ownEntryHint));
+    Button10 = named(new QPushButton(translated(removeEntryCaption), TabSheet7), "Button10");
+    Button10->setToolTip(translated(removeEntryHint));
+    Button14 = named(new QPushButton(translated(clearListCaption), TabSheet7), "Button14");
+    Button14->setToolTip(translated(clearListHint));
     for (QPushButton* button : {Button5, Button10, Button14})
         button->setAutoDefault(false);
 
-    Label45 = named(new QLabel(QString::fromUtf8(ignoredCountBeforeText), TabSheet7), "Label45");
+    Label45 = named(new QLabel(translated(ignoredCountBeforeText), TabSheet7), "Label45");
     Label_Ignorowan = named(new QLabel(QStringLiteral("0"), TabSheet7), "Label_Ignorowan");
     Label_Ignorowan->setFont(boldFont());
     Label_Ignorowan->setAlignment(Qt::AlignCenter);
-    Label_Ignorowan->setStyleSheet(QCoreApplication::translate("Miotelnik", "color: red;"));
-    Label46 = named(new QLabel(QString::fromUtf8(ignoredCountAfterText), TabSheet7), "Label46");
+    Label_Ignorowan->setStyleSheet(QStringLiteral("color: red;"));
+    Label46 = named(new QLabel(translated(ignoredCountAfterText), TabSheet7), "Label46");
 
     ListaIgnorowania = named(new CheckListBox(QColor(128, 255, 0), TabSheet7), "ListaIgnorowania");
     // The check glyphs sit 2 pixels in from the left edge; they are never read.
-    ListaIgnorowania->setStyleSheet(QCoreApplication::translate("Miotelnik", "QListWidget::indicator { margin-left: 2px; }"));
+    ListaIgnorowania->setStyleSheet(QStringLiteral("QListWidget::indicator { margin-left: 2px; }"));
 
     // Fixed places on the fixed-size page (686 x 414), the list along the bottom.
     Label1->setGeometry(8, 6, 670, 50);
@@ -126,9 +127,9 @@ void TSearchForm::Usuignorowane1Click()
         ListaIgnorowania->addRow(path);
     for (const qsizetype row : taken.removed)
         delete ListBox1->takeItem(int(row));
-    Label11->setText(QString::fromUtf8(rowsLeftCaptionText));
+    Label11->setText(translated(rowsLeftCaptionText));
     Label50->setText(taken.leftCountText());
-    Label12->setText(QString::fromUtf8(addedToIgnoreListText));
+    Label12->setText(translated(addedToIgnoreListText));
     showIgnoredCount();
 }
 
@@ -139,7 +140,7 @@ void TSearchForm::Button5Click()
     const QString text = Edit6->text();
     switch (ownEntryOutcome(ListaIgnorowania->rows(), text)) {
     case OwnEntryOutcome::Empty:
-        m_services.prompts.inform(QString::fromUtf8(emptyOwnEntryText));
+        m_services.prompts.inform(translated(emptyOwnEntryText));
         return;
     case OwnEntryOutcome::Added:
         ListaIgnorowania->addRow(text);
@@ -173,7 +174,7 @@ void TSearchForm::Button15Click()
 {
     ListaPorownana.clear();
     setStatusLine(QString());
-    Label12->setText(QString::fromUtf8(ignorePassRunningText));
+    Label12->setText(translated(ignorePassRunningText));
     ListaPorownana = ListBox1->rows();
 
     const IgnorePassResult pass = ignorePass(ListaPorownana, ListaIgnorowania->rows(), &m_ignoreListFile.decoded());
@@ -199,8 +200,8 @@ void TSearchForm::Button15Click()
     Label48->setText(pass.ignoredCountText());
     ListaPorownana.clear();
     Label50->setText(pass.foundCountText());
-    Label12->setText(QString::fromUtf8(scanFinishedText));
-    setStatusLine(QString::fromUtf8(ignorePassStatusLine));
+    Label12->setText(translated(scanFinishedText));
+    setStatusLine(translated(ignorePassStatusLine));
 }
 
 }  // namespace miotelnik

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -35,10 +36,10 @@ struct ButtonText {
 
 // In the order the program's message boxes show them.
 constexpr ButtonText kButtons[] = {
-    {PromptButton::Yes, "Tak", QMessageBox::YesRole},
-    {PromptButton::No, "Nie", QMessageBox::NoRole},
+    {PromptButton::Yes, QT_TRANSLATE_NOOP("Miotelnik", "Tak"), QMessageBox::YesRole},
+    {PromptButton::No, QT_TRANSLATE_NOOP("Miotelnik", "Nie"), QMessageBox::NoRole},
     {PromptButton::Ok, "OK", QMessageBox::AcceptRole},
-    {PromptButton::Cancel, "Anuluj", QMessageBox::RejectRole},
+    {PromptButton::Cancel, QT_TRANSLATE_NOOP("Miotelnik", "Anuluj"), QMessageBox::RejectRole},
 };
 
 }  // namespace
@@ -82,7 +83,7 @@ PromptButton QtPrompts::message(const MessageRequest& request)
     for (const ButtonText& b : kButtons) {
         if (!offered.testFlag(b.button))
             continue;
-        QPushButton* button = box.addButton(QString::fromUtf8(b.text), b.role);
+        QPushButton* button = box.addButton(QCoreApplication::translate("Miotelnik", b.text), b.role);
         made.emplace_back(button, b.button);
         if (b.button == request.defaultButton)
             box.setDefaultButton(button);
@@ -132,7 +133,7 @@ std::optional<QString> QtPrompts::inputText(const TextRequest& request)
     dialog.setLabelText(request.label);
     dialog.setTextValue(request.text);
     dialog.setOkButtonText(QStringLiteral("OK"));
-    dialog.setCancelButtonText(QStringLiteral("Anuluj"));
+    dialog.setCancelButtonText(QCoreApplication::translate("Miotelnik", "Anuluj"));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();

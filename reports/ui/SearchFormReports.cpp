@@ -3,10 +3,12 @@
 // files are the reports logic's; here the window hands it its counters and
 // run lists and shows what came of it.
 
+#include "app/Language.h"
 #include "app/UserDateTime.h"
 #include "app/ProgramLocale.h"
 #include "app/ui/CheckListBox.h"
 #include "app/ui/SearchForm.h"
+#include "cleanup/Deletion.h"
 #include "platform/Prompts.h"
 #include "reports/DeletionLog.h"
 #include "reports/FoundFileList.h"
@@ -19,6 +21,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QToolButton>
+#include <QCoreApplication>
 
 namespace miotelnik {
 
@@ -44,9 +47,9 @@ qsizetype fullListCount(const TForm1* form1)
     return list && list->model() ? list->model()->rowCount() : 0;
 }
 
-const QString logNotWrittenText =
-    u"Program nie zostanie zamknięty. Aby zamknąć go bez zapisu logu, wyłącz opcję "
-    "„Zawsze zapisuj logi skanowania” w zakładce Ustawienia."_s;
+const char* const logNotWrittenText =
+    QT_TRANSLATE_NOOP("Miotelnik", "Program nie zostanie zamknięty. Aby zamknąć go bez zapisu logu, wyłącz opcję "
+                                   "„Zawsze zapisuj logi skanowania” w zakładce Ustawienia.");
 
 void clearAlertIndicator(TSearchForm& form)
 {
@@ -68,11 +71,27 @@ void TSearchForm::recordDeletion(const DeletedFile& file)
     runLists.recordDeletion(file);
 }
 
+namespace {
+
+// The log and the report are Polish: a count of files shown in another
+// language goes into them as the Polish text of the same number.
+QString polishFileCount(const QString& shown)
+{
+    if (currentLanguage() == Language::Polish)
+        return shown;
+    qsizetype digits = 0;
+    while (digits < shown.size() && shown[digits].isDigit())
+        ++digits;
+    return digits ? fileCountText(shown.left(digits).toLongLong(), Language::Polish) : shown;
+}
+
+}  // namespace
+
 RunRecord TSearchForm::runRecord() const
 {
     RunRecord record;
     record.counters = {fullListCount(m_windows.form1),
-                       Label24->text(),
+                       polishFileCount(Label24->text()),
                        Label18->text(),
                        Label15->text(),
                        Label16->text(),
@@ -101,7 +120,7 @@ bool TSearchForm::writeDeletionLog()
     if (result.mayEnd())
         return true;
     const QString reason = result.error ? result.error->message : QString();
-    reportFailure(reason.isEmpty() ? logNotWrittenText : reason + u"\n\n"_s + logNotWrittenText);
+    reportFailure(reason.isEmpty() ? translated(logNotWrittenText) : reason + u"\n\n"_s + translated(logNotWrittenText));
     return false;
 }
 
@@ -113,7 +132,7 @@ void TSearchForm::RaportHTMLClick()
         reportFailure(result.error->message);
         return;
     }
-    Label12->setText(*result.statusText());
+    Label12->setText(translated(*result.statusText()));
 }
 
 bool TSearchForm::saveResultsList()
@@ -135,7 +154,7 @@ bool TSearchForm::loadResultsList()
     }
     if (loaded.rows)
         replaceResultRows(*loaded.rows);
-    Label11->setText(QString::fromUtf8(loadedCaptionText));
+    Label11->setText(translated(loadedCaptionText));
     Label50->setText(rowCountText(ListBox1->count()));
     return true;
 }
@@ -154,7 +173,7 @@ void TSearchForm::Zapiszlist1Click()
 {
     if (!saveResultsList())
         return;
-    Label12->setText(QString::fromUtf8(listSavedText));
+    Label12->setText(translated(listSavedText));
     clearAlertIndicator(*this);
 }
 
@@ -162,7 +181,7 @@ void TSearchForm::Wczytajlist1Click()
 {
     if (!loadResultsList())
         return;
-    Label12->setText(QString::fromUtf8(listLoadedText));
+    Label12->setText(translated(listLoadedText));
     clearAlertIndicator(*this);
 }
 

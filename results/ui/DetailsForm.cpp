@@ -2,6 +2,7 @@
 // own background picture, the alert images at the top right corner, the type
 // description and the position counter below, the buttons along the bottom.
 
+#include "app/Language.h"
 #include "results/ui/DetailsForm.h"
 
 #include "app/ui/FittingLabel.h"
@@ -47,7 +48,7 @@ TForm8::TForm8(Services services, QWidget* parent) : QDialog(parent), m_services
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowStaysOnTopHint);
     setFont(programFont());
-    setWindowTitle(QString::fromUtf8(detailsCaption));
+    setWindowTitle(translated(detailsCaption));
     setFixedSize(kWidth, kHeight);
     m_background = detailsBackground(size());
     buildFields();
@@ -64,7 +65,7 @@ void TForm8::buildFields()
     int y = 14;
     for (int i = 0; i < 8; ++i) {
         const int height = i == 4 ? 2 * kRowHeight - 4 : kRowHeight;  // the comment spans two lines
-        auto* caption = new QLabel(QString::fromUtf8(detailsFieldCaptions[i]), this);
+        auto* caption = new QLabel(translated(detailsFieldCaptions[i]), this);
         caption->setObjectName(QStringLiteral("Label%1").arg(i + 1));
         caption->setGeometry(kCaptionX, y, kValueX - kCaptionX - 4, kRowHeight);
         caption->setFont(bold);
@@ -92,7 +93,7 @@ void TForm8::buildFields()
     Label12->setMouseTracking(true);
     Label12->installEventFilter(this);
 
-    Label17 = named(new QLabel(initialTypeDescription(), this), "Label17");
+    Label17 = named(new QLabel(translated(initialTypeDescription()), this), "Label17");
     Label17->setGeometry(30, y + 10, 344, 64);
     Label17->setWordWrap(true);
     Label17->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -119,10 +120,10 @@ void TForm8::buildButtons()
     QPushButton** buttons[] = {&Button1, &Button2, &Button3, &Button4, &Button5};
     for (std::size_t i = 0; i < detailsButtons.size(); ++i) {
         const DetailsButton& design = detailsButtons[i];
-        auto* button = named(new QPushButton(QString::fromUtf8(design.caption), this), design.name);
+        auto* button = named(new QPushButton(translated(design.caption), this), design.name);
         button->setAutoDefault(false);
         if (*design.hint)
-            button->setToolTip(QString::fromUtf8(design.hint));
+            button->setToolTip(translated(design.hint));
         *buttons[i] = button;
     }
     const int bottom = kHeight - 12 - 26;
@@ -177,7 +178,7 @@ void TForm8::FormShow()
     const int row = m_resultsList ? m_resultsList->currentRow() : -1;
     const int rows = m_resultsList ? m_resultsList->count() : 0;
     Label18->setText(positionCounterText(row + 1, rows));
-    Label17->setText(typeDescription(Label9->text(), Label10->text()));
+    Label17->setText(translated(typeDescription(Label9->text(), Label10->text())));
 }
 
 void TForm8::showEvent(QShowEvent* event)

@@ -1,5 +1,6 @@
 #include "results/ui/GoToLocationForm.h"
 
+#include "app/Language.h"
 #include "app/ui/ProgramFont.h"
 #include "platform/NativeName.h"
 #include "platform/Shell.h"
@@ -23,11 +24,11 @@ TForm5::TForm5(Services services, QWidget* parent) : QDialog(parent), m_services
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(8, 10, 369, 23);
 
-    Button2 = new QPushButton(QString::fromUtf8(goToLocationCaption), this);
+    Button2 = new QPushButton(translated(goToLocationCaption), this);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(8, 43, 180, 26);
     Button2->setDefault(true);  // Enter presses it
-    Button1 = new QPushButton(QString::fromUtf8(cancelCaption), this);
+    Button1 = new QPushButton(translated(cancelCaption), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(386 - 9 - 100, 43, 100, 26);
     Button1->setAutoDefault(false);

@@ -3,6 +3,7 @@
 // the details window, and opening a found file or its folder through the
 // desktop.
 
+#include "app/Language.h"
 #include "app/ui/CheckListBox.h"
 #include "app/ui/SearchForm.h"
 #include "platform/Shell.h"
@@ -72,7 +73,7 @@ void TSearchForm::Uruchomplik1Click()
     const std::optional<QString> path = focusedPath(ListBox1);
     if (!path)
         return;
-    Label12->setText(QString::fromUtf8(openingFileText));
+    Label12->setText(translated(openingFileText));
     m_services.shell.open(*path);
 }
 
@@ -81,7 +82,7 @@ void TSearchForm::Iddolokalizacjipliku1Click()
     const std::optional<QString> path = focusedPath(ListBox1);
     if (!path || !m_windows.form5)
         return;
-    Label12->setText(QString::fromUtf8(goingToLocationText));
+    Label12->setText(translated(goingToLocationText));
     m_windows.form5->setFolder(folderOfPath(*path));
     m_windows.form5->openModal();
 }

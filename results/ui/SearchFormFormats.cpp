@@ -2,6 +2,7 @@
 // description and category icon, the icon legend under it, and the switch
 // between design order and alphabetical order.
 
+#include "app/Language.h"
 #include "app/ui/SearchForm.h"
 #include "results/FormatDescriptions.h"
 #include "results/FormatOrder.h"
@@ -97,9 +98,9 @@ void TSearchForm::fillFormatList(bool alphabetical)
     items.reserve(formatRowCount);
     for (const int index : formatRowOrder(alphabetical)) {
         const FormatRow& row = rows[std::size_t(index)];
-        auto* item = new QTreeWidgetItem({row.captionText(), row.descriptionText()});
+        auto* item = new QTreeWidgetItem({row.captionText(), translated(row.descriptionText())});
         item->setIcon(0, ImageFormaty.value(row.icon));
-        item->setToolTip(1, row.descriptionText());
+        item->setToolTip(1, translated(row.descriptionText()));
         items << item;
     }
     ListView->addTopLevelItems(items);

@@ -3,6 +3,7 @@
 // go-to-location windows are opened from SearchFormDetails.cpp, the
 // "Opisy formatów" tab is built in SearchFormFormats.cpp.
 
+#include "app/Language.h"
 #include "app/ui/CheckListBox.h"
 #include "app/ui/SearchForm.h"
 #include "results/FileLookup.h"
@@ -99,7 +100,10 @@ void TSearchForm::ListBox1Click()
     const std::optional<FileFacts> facts = lookUpFile(path);
     if (!facts)
         return;  // the file went meanwhile: everything keeps what it showed
-    showAssessment(assessRisk(*facts));
+    showAssessment(assessRisk(*facts, screenLocale(), currentLanguage()));
+    // What a deletion records for the log and the report: always Polish.
+    if (currentLanguage() != Language::Polish)
+        m_lastAssessment = assessRisk(*facts);
 }
 
 void TSearchForm::assessFocusedRowIfStale()

@@ -3,6 +3,7 @@
 // creation steps of the scan: the hidden mask switches and the animation
 // clip.
 
+#include "app/Language.h"
 #include "app/ui/ProgramFont.h"
 #include "app/ui/RgbColour.h"
 #include "app/ui/SearchForm.h"
@@ -63,7 +64,7 @@ void addHeadings(QGroupBox* group, std::span<const TabHeading> headings, const Q
     bold.setBold(true);
     int headingNumber = 0;
     for (const TabHeading& heading : headings) {
-        auto* label = new QLabel(heading.captionText(), group);
+        auto* label = new QLabel(translated(heading.captionText()), group);
         label->setObjectName(namePrefix + QString::number(headingNumber++));
         label->setFont(bold);
         // A heading of a fixed width takes a smaller font where this style's
@@ -106,7 +107,7 @@ QList<QCheckBox*> addCheckBoxes(QGroupBox* group, std::span<const MaskEntry> ent
         }
         box->setPalette(palette);
         if (const auto hint = checkBoxHint(entry))
-            box->setToolTip(*hint);
+            box->setToolTip(translated(*hint));
         // The design state is the safe mode's list: right after start, with
         // the safe mode stored, no mode handler runs.
         box->setChecked(searches(ScanMode::Safe, entry));
