@@ -83,7 +83,8 @@ std::optional<QString> restoreDestination(bool otherFolder, const QString& typed
 
 QString restoreSuccessText(qint32 filesDone, qint32 fileCount)
 {
-    return QCoreApplication::translate("Miotelnik", "Odzyskanie plików z kopii zapasowej zakończone sukcesem.\rOdzyskano: ") +
+    return QCoreApplication::translate("Miotelnik", "Odzyskanie plików z kopii zapasowej zakończone sukcesem.") + u'\r' +
+           QCoreApplication::translate("Miotelnik", "Odzyskano: ") +
            QString::number(filesDone) + QCoreApplication::translate("Miotelnik", " pliki (plików)  z: ") + QString::number(fileCount) +
            QCoreApplication::translate("Miotelnik", " dostępnych w kopii.");
 }
