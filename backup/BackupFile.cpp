@@ -148,7 +148,7 @@ void TBackupFile::setError(int code)
 
 void TBackupFile::omit(const QString& path, const QString& reason)
 {
-    m_omissions << QStringLiteral("„%1”: %2").arg(displayName(path), reason);
+    m_omissions << QCoreApplication::translate("Miotelnik", "„%1”: %2").arg(displayName(path), reason);
 }
 
 void TBackupFile::reportError(int code)

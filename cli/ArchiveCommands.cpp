@@ -28,7 +28,7 @@ namespace {
 
 QString quoted(const QString& text)
 {
-    return QStringLiteral("„%1”").arg(text);
+    return QCoreApplication::translate("Miotelnik", "„%1”").arg(text);
 }
 
 // The component's errors become message lines; its progress goes to the

@@ -12,7 +12,7 @@ namespace {
 
 QString quoted(const QString& text)
 {
-    return QStringLiteral("„%1”").arg(text);
+    return QCoreApplication::translate("Miotelnik", "„%1”").arg(text);
 }
 
 struct Choice {

@@ -21,7 +21,7 @@ namespace {
 
 QString quoted(const QString& text)
 {
-    return QStringLiteral("„%1”").arg(text);
+    return QCoreApplication::translate("Miotelnik", "„%1”").arg(text);
 }
 
 // The names of one list, exact bytes, one per line (or per NUL); empty

@@ -24,7 +24,7 @@ namespace {
 
 QString quoted(const QString& text)
 {
-    return QStringLiteral("„%1”").arg(text);
+    return QCoreApplication::translate("Miotelnik", "„%1”").arg(text);
 }
 
 // The entries of the program's ignore list, read without creating or

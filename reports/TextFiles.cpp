@@ -18,7 +18,7 @@ namespace {
 
 QString quoted(const QString& path)
 {
-    return u"„"_s + QDir::toNativeSeparators(path) + u"”"_s;
+    return QCoreApplication::translate("Miotelnik", "„%1”").arg(QDir::toNativeSeparators(path));
 }
 
 // The likely reason a write into path failed, in Polish; falls back to what

@@ -7,6 +7,8 @@
 // backup archives. Names are compared without regard to letter case:
 // "SKAN.PDF" is as much a document as "skan.pdf".
 
+#include "app/Language.h"
+
 #include <QString>
 
 #include <optional>

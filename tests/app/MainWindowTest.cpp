@@ -9,6 +9,7 @@
 #include "app/ui/SearchForm.h"
 #include "platform/SpecialFolders.h"
 #include "support/CaptionFit.h"
+#include "support/InLanguage.h"
 #include "support/Scripted.h"
 
 #include <gtest/gtest.h>
@@ -427,13 +428,30 @@ TEST(ProgramWindows, SixWindowsWithTheirCaptions)
 
 }  // namespace
 
-// Every caption of every tab fits its control.
+namespace {
+
+void expectNoCaptionCutOnAnyTab(TSearchForm& form)
+{
+    form.show();
+    for (int tab = 0; tab < form.PageControl->count(); ++tab) {
+        form.PageControl->setCurrentIndex(tab);
+        QApplication::processEvents();
+        EXPECT_EQ(test::cutCaptions(&form), QStringList()) << form.PageControl->tabText(tab).toStdString();
+    }
+}
+
+class MainWindowInEnglish : private test::InEnglish, public MainWindow {};
+
+}  // namespace
+
+// Every caption of every tab fits its control, in both languages.
 TEST_F(MainWindow, NoCaptionIsCutOnAnyTab)
 {
-    form->show();
-    for (int tab = 0; tab < form->PageControl->count(); ++tab) {
-        form->PageControl->setCurrentIndex(tab);
-        QApplication::processEvents();
-        EXPECT_EQ(test::cutCaptions(form.get()), QStringList()) << form->PageControl->tabText(tab).toStdString();
-    }
+    expectNoCaptionCutOnAnyTab(*form);
+}
+
+TEST_F(MainWindowInEnglish, NoCaptionIsCutOnAnyTab)
+{
+    EXPECT_EQ(form->Button1->text(), "Quit the program");
+    expectNoCaptionCutOnAnyTab(*form);
 }

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -304,6 +305,31 @@ TEST_F(SettingsWindow, LinuxSwitchIsStoredWithTheOthers)
     storeHive(QByteArray(kStoredHive) + "[HKEY_CURRENT_USER\\Miotelnik\\Ustawienia]\n\"Bezpieczny\"=\"1\"\n");
     start();
     EXPECT_TRUE(form->CheckBoxLinux->isChecked());
+}
+
+// "Język": the stored choice shows at start (automatic when there is none
+// or it is unknown), and Apply stores the one picked, for the next start.
+TEST_F(SettingsWindow, LanguageChoiceIsShownAndStoredByApply)
+{
+    storeHive(QByteArray(kStoredHive) + "[HKEY_CURRENT_USER\\Miotelnik\\Ustawienia]\n\"Jezyk\"=\"en\"\n");
+    start();
+    EXPECT_FALSE(loadFailureShown());
+    ASSERT_EQ(form->ComboBoxJezyk->count(), 3);
+    EXPECT_EQ(form->ComboBoxJezyk->itemText(2), QStringLiteral("English"));
+    EXPECT_EQ(form->ComboBoxJezyk->currentIndex(), 2);
+    EXPECT_EQ(form->ComboBoxJezyk->parentWidget()->objectName(), QStringLiteral("GroupBoxPozostale"));
+    form->ComboBoxJezyk->setCurrentIndex(1);
+    form->Button8->click();
+    EXPECT_EQ(stored(kSwitchKey, kLanguage), QStringLiteral("pl"));
+    EXPECT_EQ(seams.prompts.messageTexts().last(), TSearchForm::kSettingsSavedText);
+    form.reset();
+
+    for (const char* value : {"", "\"Jezyk\"=\"fr\"\n"}) {
+        storeHive(QByteArray(kStoredHive) + "[HKEY_CURRENT_USER\\Miotelnik\\Ustawienia]\n" + value);
+        start();
+        EXPECT_EQ(form->ComboBoxJezyk->currentIndex(), 0) << value;
+        form.reset();
+    }
 }
 
 TEST_F(SettingsWindow, ResetAnsweredNoChangesNothing)

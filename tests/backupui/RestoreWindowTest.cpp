@@ -5,6 +5,7 @@
 #include "tests/backupui/BackupWindowFixture.h"
 
 #include "support/CaptionFit.h"
+#include "support/InLanguage.h"
 
 #include <QApplication>
 
@@ -32,6 +33,8 @@ namespace {
 
 class RestoreWindow : public BackupWindowFixture {
 protected:
+    void expectNoCaptionCut();
+
     // Writes an archive of `files` into the backup folder with a component
     // of our own and lists the folder in the restore window.
     QString pack(const QStringList& files, bool withIdList, const QString& name = QStringLiteral("FileBAK_test.backup"))
@@ -336,8 +339,26 @@ TEST_F(RestoreWindow, BrowsingOffersRealVolumesAndListsOnlyArchives)
     EXPECT_EQ(restore->FileListBox1->item(0)->text(), QStringLiteral("FileBAK_test.backup"));
 }
 
-// Every caption of the restore and progress windows fits its control.
+// Every caption of the restore and progress windows fits its control, in
+// both languages.
 TEST_F(RestoreWindow, NoCaptionIsCut)
+{
+    expectNoCaptionCut();
+}
+
+namespace {
+
+class RestoreWindowInEnglish : private test::InEnglish, public RestoreWindow {};
+
+}  // namespace
+
+TEST_F(RestoreWindowInEnglish, NoCaptionIsCut)
+{
+    EXPECT_EQ(restore->Button6->text(), "Cancel the restore");
+    expectNoCaptionCut();
+}
+
+void RestoreWindow::expectNoCaptionCut()
 {
     for (QWidget* window : std::initializer_list<QWidget*>{restore.get(), progress.get()}) {
         window->show();

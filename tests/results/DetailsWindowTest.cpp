@@ -9,6 +9,7 @@
 #include "results/FormatOrder.h"
 #include "results/RiskAssessment.h"
 #include "support/CaptionFit.h"
+#include "support/InLanguage.h"
 #include "support/Scripted.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,8 @@ protected:
             w->close();
     }
 
+    void expectNoCaptionCut();
+
     void setRows(int count, int focused)
     {
         main.ListBox1->clear();
@@ -57,7 +60,7 @@ protected:
         facts.size = size;
         facts.modified = QDateTime(QDate(2024, 3, 9), QTime(14, 5, 6));
         facts.attributes = 0x20;
-        return assessRisk(facts, QLocale(QLocale::Polish, QLocale::Poland));
+        return assessRisk(facts, screenLocale(), currentLanguage());
     }
 
     // Runs the event loop until Timer4 has fired and its handler has run
@@ -310,8 +313,25 @@ TEST_F(Windows, LocationHintShowsTheWholePath)
 
 // Every caption of the details, full-list and go-to-location windows fits,
 // with the longest texts an assessment puts there (an empty file's comment,
-// the raised level).
+// the raised level), in both languages.
 TEST_F(Windows, NoCaptionIsCutInTheResultsWindows)
+{
+    expectNoCaptionCut();
+}
+
+namespace {
+
+class WindowsInEnglish : private test::InEnglish, public Windows {};
+
+}  // namespace
+
+TEST_F(WindowsInEnglish, NoCaptionIsCutInTheResultsWindows)
+{
+    EXPECT_EQ(details.windowTitle(), "Item details");
+    expectNoCaptionCut();
+}
+
+void Windows::expectNoCaptionCut()
 {
     setRows(3, 1);
     for (qint64 size : {qint64(0), qint64(1536)}) {
