@@ -241,7 +241,7 @@ QString selectionSummary(const QStringList& paths)
             bytes += facts.size;
     }
     QString text = QCoreApplication::translate("Miotelnik", "\n\nZaznaczone do usunięcia: %1, razem %2 bajtów")
-                       .arg(fileCountText(paths.size()), QLocale(QLocale::Polish).toString(bytes));
+                       .arg(fileCountText(paths.size()), screenLocale().toString(bytes));
     const qsizetype named = std::min(paths.size(), kNamed);
     for (qsizetype i = 0; i < named; ++i)
         text += u'\n' + displayName(paths[i]);

@@ -23,7 +23,7 @@ FileDialogRequest exportHtmlDialogRequest()
     FileDialogRequest request;
     request.title = u"Zapisz raport"_s;
     request.fileName = u"Lista"_s;
-    request.filter = u"Strona HTML|*.htm"_s;
+    request.filter = QCoreApplication::translate("Miotelnik", "Strona HTML|*.htm");
     return request;
 }
 

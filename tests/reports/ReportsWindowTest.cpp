@@ -4,10 +4,12 @@
 // with the hand-written expected files.
 
 #include "ReportsSamples.h"
+#include "support/InLanguage.h"
 #include "support/Scripted.h"
 
 #include "app/ui/CheckListBox.h"
 #include "app/ui/SearchForm.h"
+#include "cleanup/Deletion.h"
 #include "results/ui/FullListForm.h"
 
 #include <QAction>
@@ -460,4 +462,94 @@ TEST_F(ReportsWindow, OddNameInTheReportIsTextOnly)
         QFile::remove(keep);
         EXPECT_TRUE(QFile::copy(folder.filePath(reports[0]), keep));
     }
+}
+
+// ---- files stay Polish when the window speaks English
+
+namespace {
+
+class ReportsWindowInEnglish : private test::InEnglish, public ReportsWindow {
+protected:
+    // The counters as the English window shows them.
+    void showRunInEnglish(const RunRecord& record, const QList<DeletedFile>& deletions)
+    {
+        showRun(record, deletions);
+        form->Label24->setText(fileCountText(deletions.size()));
+        ASSERT_EQ(form->Label24->text(), QStringLiteral("%1 files").arg(deletions.size()));
+    }
+};
+
+}  // namespace
+
+TEST_F(ReportsWindowInEnglish, TheLogIsWrittenInPolishByteForByte)
+{
+    showRunInEnglish(runWithTwoDeletions(), {firstDeletedFile(), secondDeletedFile()});
+    form->CheckBox100->setChecked(true);
+    form->CheckBox102->setChecked(true);
+    form->show();
+
+    form->Button1->click();
+
+    EXPECT_EQ(terminations, 1);
+    const QStringList logs = logsIn(folder.path());
+    ASSERT_EQ(logs.size(), 1);
+    const QString stamp = stampOf(logs[0], "Miotelnik-log ", ".mtk");
+    EXPECT_TRUE(stampPattern.match(stamp).hasMatch()) << stamp.toStdString();
+    expectSameBytes(fileBytes(folder.filePath(logs[0])),
+                    fixtureBytes("log-two-deletions.mtk").replace(firstStamp.toUtf8(), stamp.toUtf8()));
+}
+
+TEST_F(ReportsWindowInEnglish, TheReportAndTheListAreWrittenInPolishByteForByte)
+{
+    showRunInEnglish(runWithOneDeletion(), {firstDeletedFile()});
+    seams.prompts.fileAnswers.push_back(folder.path() + "/Lista");
+    form->RaportHTML->trigger();
+    ASSERT_EQ(seams.prompts.saveDialogs.size(), 1u);
+    EXPECT_EQ(seams.prompts.saveDialogs[0].title, "Save report");
+    EXPECT_EQ(form->Label12->text(), "Report exported");
+    const QStringList reports = filesIn(folder.path(), "*.htm");
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(stampPattern.match(stampOf(reports[0], "Lista_", ".htm")).hasMatch()) << reports[0].toStdString();
+    QByteArrayList written = crLfLines(fileBytes(folder.filePath(reports[0])));
+    QByteArrayList expected = crLfLines(fixtureBytes("report-one-deletion.htm"));
+    ASSERT_EQ(written.size(), expected.size());
+    // Line 41, when the report was made, is Polish too: a Polish month name.
+    static const QRegularExpression polishDate(QStringLiteral("\\d\\d (stycznia|lutego|marca|kwietnia|maja|czerwca|"
+                                                              "lipca|sierpnia|września|października|listopada|grudnia) "
+                                                              "\\d{4}"));
+    EXPECT_TRUE(polishDate.match(QString::fromUtf8(written[40])).hasMatch()) << written[40].toStdString();
+    written.removeAt(40);
+    expected.removeAt(40);
+    EXPECT_EQ(written, expected);
+
+    setRows(threeRows);
+    seams.prompts.fileAnswers.push_back(folder.path() + "/wyniki");
+    form->Zapiszlist1->trigger();
+    expectSameBytes(fileBytes(folder.path() + "/wyniki.mff"), fixtureBytes("list-three-rows.mff"));
+    EXPECT_EQ(form->Label12->text(), "File list saved");
+}
+
+// The focused row's assessment speaks English on screen; what a deletion
+// records for the log and the report is the Polish one.
+TEST_F(ReportsWindowInEnglish, TheAssessmentIsShownInEnglishAndRecordedInPolish)
+{
+    QTemporaryDir files;
+    const QString path = files.filePath(QStringLiteral("notatki.tmp"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(700'000, 'x'));
+    file.close();
+    setRows({path});
+    form->ListBox1->setCurrentRow(0);
+    form->ListBox1Click();
+
+    EXPECT_EQ(form->LabelAlerty->text(), "Medium");
+    EXPECT_EQ(form->Label12->text(), "File selected for deletion");
+    EXPECT_TRUE(form->statusLine().startsWith("File: notatki.tmp    Size: 683 KB (700000 b)    Modified: "))
+        << form->statusLine().toStdString();
+    ASSERT_TRUE(form->lastAssessment());
+    EXPECT_EQ(form->lastAssessment()->levelText, QString::fromUtf8("Średnie"));
+    EXPECT_EQ(form->lastAssessment()->comment,
+              QString::fromUtf8("Plik jest z przedziału 600KB - 1,5MB i klasyfikuje się do zwrócenia uwagi"));
+    EXPECT_EQ(form->lastAssessment()->sizeText, QString::fromUtf8("700000 bajtów,  683 KB"));
 }
