@@ -161,7 +161,7 @@ constexpr std::array<TabHeading, 9> headings{{
     {QT_TRANSLATE_NOOP("Miotelnik", "Pliki LOG aplikacji"), {104, 16}, 0, false},
     {QT_TRANSLATE_NOOP("Miotelnik", "Backup prog. I"), {224, 16}, 0, false},
     {QT_TRANSLATE_NOOP("Miotelnik", "Backup prog. II"), {330, 16}, 0, false},
-    {"Zaawansowane", {450, 16}, 0, false},
+    {QT_TRANSLATE_NOOP("Miotelnik", "Zaawansowane"), {450, 16}, 0, false},
     {QT_TRANSLATE_NOOP("Miotelnik", "Inne typy temp"), {562, 16}, 0, false},
     {QT_TRANSLATE_NOOP("Miotelnik", "ScanDisk Temp"), {8, 208}, 0, false},
     {QT_TRANSLATE_NOOP("Miotelnik", "Internetowe pliki tymczasowe i skrypty (Temporary Internet Files)"), {88, 328}, 321, true},
@@ -169,10 +169,10 @@ constexpr std::array<TabHeading, 9> headings{{
 }};
 
 constexpr std::array<TabHeading, linuxHeadingCount> linuxHeadings{{
-    {"Edytory", {8, 16}, 0, false},
+    {QT_TRANSLATE_NOOP("Miotelnik", "Edytory"), {8, 16}, 0, false},
     {QT_TRANSLATE_NOOP("Miotelnik", "Łatki (patch)"), {104, 16}, 0, false},
     {"macOS", {224, 16}, 0, false},
-    {"Pobieranie", {330, 16}, 0, false},
+    {QT_TRANSLATE_NOOP("Miotelnik", "Pobieranie"), {330, 16}, 0, false},
     {QT_TRANSLATE_NOOP("Miotelnik", "Logi i zrzuty"), {450, 16}, 0, false},
     {"Python", {562, 16}, 0, false},
 }};

@@ -171,7 +171,7 @@ void TSearchForm::buildLeftColumn()
     Label11 = label("Label11", QCoreApplication::translate("Miotelnik", "Znalazłem:"), 4, y, kValueX - 6, true);
     Label50 = label("Label50", QCoreApplication::translate("Miotelnik", "0 plików"), kValueX, y, valueWidth, true);
     y += kRowHeight;
-    Label47 = label("Label47", QStringLiteral("Zignorowano:"), 4, y, kValueX - 6, true);
+    Label47 = label("Label47", QCoreApplication::translate("Miotelnik", "Zignorowano:"), 4, y, kValueX - 6, true);
     Label48 = label("Label48", QCoreApplication::translate("Miotelnik", "0 plików"), kValueX, y, valueWidth, true);
     Label48->setStyleSheet(QStringLiteral("color: red;"));
     y += kRowHeight;
@@ -257,13 +257,13 @@ void TSearchForm::buildPageControl()
         PageControl->addTab(page, caption);
         return page;
     };
-    TabSheet1 = tab("TabSheet1", QStringLiteral("Skanowanie..."));
+    TabSheet1 = tab("TabSheet1", QCoreApplication::translate("Miotelnik", "Skanowanie..."));
     TabSheet3 = tab("TabSheet3", QCoreApplication::translate("Miotelnik", "Typy plików"));
     TabSheet4 = tab("TabSheet4", QCoreApplication::translate("Miotelnik", "Opisy formatów"));
-    TabSheet6 = tab("TabSheet6", QStringLiteral("Odzyskiwanie"));
-    TabSheet7 = tab("TabSheet7", QStringLiteral("Ignorowania"));
-    TabSheet2 = tab("TabSheet2", QStringLiteral("Ustawienia"));
-    TabSheet5 = tab("TabSheet5", QStringLiteral("O programie"));
+    TabSheet6 = tab("TabSheet6", QCoreApplication::translate("Miotelnik", "Odzyskiwanie"));
+    TabSheet7 = tab("TabSheet7", QCoreApplication::translate("Miotelnik", "Ignorowania"));
+    TabSheet2 = tab("TabSheet2", QCoreApplication::translate("Miotelnik", "Ustawienia"));
+    TabSheet5 = tab("TabSheet5", QCoreApplication::translate("Miotelnik", "O programie"));
 
     buildResultsTab();
     buildMaskTab();

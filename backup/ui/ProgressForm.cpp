@@ -34,11 +34,11 @@ TForm7::TForm7(Services services, QWidget* parent) : QDialog(parent), m_services
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(12, 30, 336, 16);
 
-    Label3 = new QLabel(QStringLiteral("Lokalizacja: "), this);
+    Label3 = new QLabel(QCoreApplication::translate("Miotelnik", "Lokalizacja: "), this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setGeometry(12, 48, 336, 16);
 
-    Button = new QPushButton(QStringLiteral("Odliczaj"), this);
+    Button = new QPushButton(QCoreApplication::translate("Miotelnik", "Odliczaj"), this);
     Button->setObjectName(QStringLiteral("Button"));
     Button->hide();
     connect(Button, &QPushButton::clicked, this, &TForm7::ButtonClick);

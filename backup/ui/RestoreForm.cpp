@@ -180,7 +180,7 @@ void TForm9::buildRestoreControls()
     Button3->setGeometry(316, 314, 229, 28);
     Button6 = named(new QPushButton(QCoreApplication::translate("Miotelnik", "Anuluj odzyskiwanie"), Panel1), "Button6");
     Button6->setGeometry(316, 348, 229, 28);
-    Button7 = named(new QPushButton(QStringLiteral("Zamknij"), Panel1), "Button7");
+    Button7 = named(new QPushButton(QCoreApplication::translate("Miotelnik", "Zamknij"), Panel1), "Button7");
     Button7->setGeometry(316, 382, 229, 28);
     connect(Button3, &QPushButton::clicked, this, &TForm9::Button3Click);
     connect(Button6, &QPushButton::clicked, this, &TForm9::BtnCancelClick);
@@ -208,13 +208,13 @@ void TForm9::buildCreationPanel()
     FileListBox = named(new QListWidget(Panel3), "FileListBox");
     FileListBox->setGeometry(8, 8, 262, 150);
 
-    Button2 = named(new QPushButton(QStringLiteral("Tworzenie..."), Panel3), "Button2");
+    Button2 = named(new QPushButton(QCoreApplication::translate("Miotelnik", "Tworzenie..."), Panel3), "Button2");
     Button2->setGeometry(280, 8, 130, 24);
     Button4 = named(new QPushButton(QCoreApplication::translate("Miotelnik", "Dodaj wszystko z folderu (nie korzystane)"), Panel3), "Button4");
     Button4->setGeometry(280, 36, 265, 24);
     Button5 = named(new QPushButton(QCoreApplication::translate("Miotelnik", "Kasowanie listy (nie korzystane)"), Panel3), "Button5");
     Button5->setGeometry(280, 64, 265, 24);
-    BtnCancel = named(new QPushButton(QStringLiteral("Anulowanie"), Panel3), "BtnCancel");
+    BtnCancel = named(new QPushButton(QCoreApplication::translate("Miotelnik", "Anulowanie"), Panel3), "BtnCancel");
     BtnCancel->setGeometry(415, 8, 130, 24);
 
     rgBackupMode = named(new RadioGroup(QCoreApplication::translate("Miotelnik", "Backup mode"), {QStringLiteral("bmAll"), QStringLiteral("bmIncremental")},

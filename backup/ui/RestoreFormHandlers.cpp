@@ -187,7 +187,7 @@ bool TForm9::Button2Click()
     if (m_progress) {
         m_progress->Label2->setText(QCoreApplication::translate("Miotelnik", "Plik kopii: \"") + QFileInfo(archive).fileName() +
                                     QLatin1Char('"'));
-        m_progress->Label3->setText(QStringLiteral("Lokalizacja: ") + (m_main ? m_main->LabelBAK_Katalog : QString()));
+        m_progress->Label3->setText(QCoreApplication::translate("Miotelnik", "Lokalizacja: ") + (m_main ? m_main->LabelBAK_Katalog : QString()));
         if (m_main && m_main->runModal)
             m_main->runModal(*m_progress);
         else

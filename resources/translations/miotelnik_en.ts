@@ -2957,6 +2957,66 @@ Selected for deletion: %1, %2 bytes in all</translation>
         <source>„%1”</source>
         <translation>“%1”</translation>
     </message>
+    <message>
+        <source>Zignorowano:</source>
+        <translation>Ignored:</translation>
+    </message>
+    <message>
+        <source>Skanowanie...</source>
+        <translation>Scanning...</translation>
+    </message>
+    <message>
+        <source>Odzyskiwanie</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Ignorowania</source>
+        <translation>Ignore list</translation>
+    </message>
+    <message>
+        <source>Ustawienia</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>O programie</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Zaawansowane</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>Edytory</source>
+        <translation>Editors</translation>
+    </message>
+    <message>
+        <source>Pobieranie</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>Brak animacji MONITOR w zasobach programu.</source>
+        <translation>The MONITOR animation is missing from the program's resources.</translation>
+    </message>
+    <message>
+        <source>Lokalizacja: </source>
+        <translation>Location: </translation>
+    </message>
+    <message>
+        <source>Odliczaj</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Tworzenie...</source>
+        <translation>Creating...</translation>
+    </message>
+    <message>
+        <source>Anulowanie</source>
+        <translation>Cancelling</translation>
+    </message>
+    <message>
+        <source>Strona HTML|*.htm</source>
+        <translation>HTML page|*.htm</translation>
+    </message>
 </context>
 <context>
     <name>miotelnik::cli</name>

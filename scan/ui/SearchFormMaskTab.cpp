@@ -179,7 +179,8 @@ void TSearchForm::writeAnimationClip()
 {
     QFile resource(QString::fromLatin1(kClipResource));
     if (!resource.open(QIODevice::ReadOnly))
-        throw std::runtime_error("Brak animacji MONITOR w zasobach programu.");
+        throw std::runtime_error(
+            QCoreApplication::translate("Miotelnik", "Brak animacji MONITOR w zasobach programu.").toStdString());
     const QByteArray clip = resource.readAll();
 
     const QString folder = m_windowsDirectory.isEmpty() ? folders::programData() : m_windowsDirectory;
