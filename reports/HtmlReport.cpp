@@ -5,6 +5,8 @@
 #include "app/UserDateTime.h"
 #include "platform/TextCodec.h"
 
+#include <QCoreApplication>
+
 namespace miotelnik {
 
 using namespace Qt::StringLiterals;

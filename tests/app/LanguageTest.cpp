@@ -123,7 +123,7 @@ QMap<QString, TsMessage> readTs(const QString& path)
         if (xml.name() == u"source") {
             source = xml.readElementText();
         } else if (xml.name() == u"translation") {
-            const QString type = xml.attributes().value(u"type").toString();
+            const QString type = xml.attributes().value(QStringLiteral("type")).toString();
             TsMessage message;
             message.translation = xml.readElementText();
             message.finished = type.isEmpty() && !message.translation.isEmpty();
