@@ -22,7 +22,7 @@ QByteArray fromProcess(const char* name)
 
 bool isCLocale(const QByteArray& name)
 {
-    const QByteArray base = name.left(name.indexOf('.'));  // "C.UTF-8" is C too
+    const QByteArray base = name.split('.').constFirst();  // "C.UTF-8" is C too
     return name.isEmpty() || base == "C" || base == "POSIX";
 }
 

@@ -23,7 +23,7 @@ QString style5(const QString& value)
 FileDialogRequest exportHtmlDialogRequest()
 {
     FileDialogRequest request;
-    request.title = u"Zapisz raport"_s;
+    request.title = QCoreApplication::translate("Miotelnik", "Zapisz raport");
     request.fileName = u"Lista"_s;
     request.filter = QCoreApplication::translate("Miotelnik", "Strona HTML|*.htm");
     return request;

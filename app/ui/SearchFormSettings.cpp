@@ -103,18 +103,6 @@ void TSearchForm::buildSettingsTab()
     CheckBoxLinux = check("CheckBoxLinux", linuxSwitchCaption(), true, linuxSwitchHint());
     CheckBoxKosz = check("CheckBoxKosz", QCoreApplication::translate("Miotelnik", "Przenoś usuwane pliki do Kosza"), false,
                          QCoreApplication::translate("Miotelnik", "Usuwane pliki trafiają do Kosza pulpitu, skąd można je przywrócić"));
-    // The language of the windows, taken at the next start.
-    auto* languageRow = new QHBoxLayout;
-    auto* languageLabel = named(new QLabel(QCoreApplication::translate("Miotelnik", "Język:"), others), "LabelJezyk");
-    ComboBoxJezyk = named(new QComboBox(others), "ComboBoxJezyk");
-    ComboBoxJezyk->addItems({QCoreApplication::translate("Miotelnik", "automatycznie"), QStringLiteral("polski"), QStringLiteral("English")});
-    ComboBoxJezyk->setToolTip(QCoreApplication::translate("Miotelnik", "Automatycznie: język systemu (angielski dla angielskiego, polski dla "
-                                 "pozostałych)"));
-    languageLabel->setBuddy(ComboBoxJezyk);
-    languageRow->addWidget(languageLabel);
-    languageRow->addWidget(ComboBoxJezyk);
-    languageRow->addWidget(named(new QLabel(QCoreApplication::translate("Miotelnik", "od następnego uruchomienia"), others), "LabelJezykUwaga"), 1);
-    othersLayout->addLayout(languageRow);
     connect(CheckBox99, &QCheckBox::toggled, this, &TSearchForm::CheckBox99Click);
     connect(CheckBoxLinux, &QCheckBox::toggled, this, &TSearchForm::CheckBoxLinuxClick);
     othersLayout->addSpacing(8);
@@ -139,7 +127,7 @@ void TSearchForm::buildSettingsTab()
     auto* paths = named(new QGroupBox(QCoreApplication::translate("Miotelnik", "Ustawienie ścieżek dla kopii zapasowej i plików LOG"),
                                       TabSheet2),
                         "GroupBoxSciezki");
-    paths->setGeometry(346, 6, 334, 350);
+    paths->setGeometry(346, 6, 334, 320);
     auto* pathsLayout = new QVBoxLayout(paths);
     RadioButton5 = named(new QRadioButton(QCoreApplication::translate("Miotelnik", "Ustawiaj ścieżkę dla zapasowych kopii plików"), paths),
                          "RadioButton5");
@@ -178,6 +166,26 @@ void TSearchForm::buildSettingsTab()
     // backup folder and the home folder.
     LabelBAK_Katalog = folders::defaultBackups();
     LabelLOG_Katalog = folders::home();
+
+    // Right, below the folders: the language of the windows, taken at the
+    // next start like the rest of Apply.
+    auto* language = named(new QWidget(TabSheet2), "PanelJezyk");
+    language->setGeometry(346, 330, 334, 30);
+    auto* languageRow = new QHBoxLayout(language);
+    languageRow->setContentsMargins(8, 0, 0, 0);
+    auto* languageLabel = named(new QLabel(QCoreApplication::translate("Miotelnik", "Język:"), language), "LabelJezyk");
+    ComboBoxJezyk = named(new QComboBox(language), "ComboBoxJezyk");
+    ComboBoxJezyk->addItems({QCoreApplication::translate("Miotelnik", "automatycznie"), QStringLiteral("polski"),
+                             QStringLiteral("English")});
+    ComboBoxJezyk->setToolTip(QCoreApplication::translate(
+        "Miotelnik", "Automatycznie: język systemu (angielski dla angielskiego, polski dla pozostałych)"));
+    languageLabel->setBuddy(ComboBoxJezyk);
+    languageRow->addWidget(languageLabel);
+    languageRow->addWidget(ComboBoxJezyk);
+    languageRow->addWidget(
+        named(new QLabel(QCoreApplication::translate("Miotelnik", "od następnego uruchomienia"), language),
+              "LabelJezykUwaga"),
+        1);
 
     // Bottom right: Apply.
     Button8 = named(new QPushButton(QCoreApplication::translate("Miotelnik", "Zastosuj wprowadzone zmiany"), TabSheet2), "Button8");

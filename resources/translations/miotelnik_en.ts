@@ -3017,6 +3017,10 @@ Selected for deletion: %1, %2 bytes in all</translation>
         <source>Strona HTML|*.htm</source>
         <translation>HTML page|*.htm</translation>
     </message>
+    <message>
+        <source>Zapisz raport</source>
+        <translation>Save report</translation>
+    </message>
 </context>
 <context>
     <name>miotelnik::cli</name>

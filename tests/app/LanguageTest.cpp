@@ -118,7 +118,7 @@ QMap<QString, TsMessage> readTs(const QString& path)
     QXmlStreamReader xml(&file);
     QString source;
     while (!xml.atEnd()) {
-        if (!xml.readNextStartElement())
+        if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == u"source") {
             source = xml.readElementText();

@@ -59,13 +59,13 @@ TEST(Screenshots, DISABLED_MainWindowTabsInEnglish)
     for (const auto& [tab, name] : tabs) {
         main.PageControl->setCurrentWidget(tab);
         QApplication::processEvents();
-        EXPECT_TRUE(main.grab().save(folder + u'/' + QString::fromLatin1(name) + u".png")) << name;
+        EXPECT_TRUE(main.grab().save(folder + QStringLiteral("/%1.png").arg(QString::fromLatin1(name)))) << name;
     }
 
     main.PageControl->setCurrentWidget(main.TabSheet1);
     main.Szczegyobiektu1Click();
     QApplication::processEvents();
-    EXPECT_TRUE(windows.Form8.grab().save(folder + u"/english-details-window.png"));
+    EXPECT_TRUE(windows.Form8.grab().save(folder + QStringLiteral("/english-details-window.png")));
     windows.Form8.close();
     main.hide();
 }

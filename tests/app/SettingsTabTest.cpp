@@ -317,7 +317,7 @@ TEST_F(SettingsWindow, LanguageChoiceIsShownAndStoredByApply)
     ASSERT_EQ(form->ComboBoxJezyk->count(), 3);
     EXPECT_EQ(form->ComboBoxJezyk->itemText(2), QStringLiteral("English"));
     EXPECT_EQ(form->ComboBoxJezyk->currentIndex(), 2);
-    EXPECT_EQ(form->ComboBoxJezyk->parentWidget()->objectName(), QStringLiteral("GroupBoxPozostale"));
+    EXPECT_EQ(form->ComboBoxJezyk->parentWidget()->parentWidget(), form->TabSheet2);
     form->ComboBoxJezyk->setCurrentIndex(1);
     form->Button8->click();
     EXPECT_EQ(stored(kSwitchKey, kLanguage), QStringLiteral("pl"));
