@@ -6,6 +6,7 @@
 #include "results/LinuxLeftovers.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <QtGlobal>
@@ -451,37 +452,37 @@ QString formatCategoryLegend(int icon)
 {
     if (icon < 0 || icon >= formatCategoryCount)
         return {};
-    return QString::fromUtf8(legends[static_cast<std::size_t>(icon)]);
+    return QCoreApplication::translate("Miotelnik", legends[static_cast<std::size_t>(icon)]);
 }
 
 bool describesNotSearched(const QString& description)
 {
-    return description.startsWith(QStringLiteral(QT_TRANSLATE_NOOP("Miotelnik", "-> Nie obsługiwane")))
-           || description.startsWith(QStringLiteral(QT_TRANSLATE_NOOP("Miotelnik", "Nie obsługiwane")));
+    return description.startsWith(QStringLiteral("-> Nie obsługiwane"))
+           || description.startsWith(QStringLiteral("Nie obsługiwane"));
 }
 
 QString formatTypeColumnCaption()
 {
-    return QStringLiteral(QT_TRANSLATE_NOOP("Miotelnik", "Typ pliku"));
+    return QCoreApplication::translate("Miotelnik", "Typ pliku");
 }
 
 QString formatDescriptionColumnCaption(bool linuxLeftovers)
 {
     constexpr int designMasks = 118;  // the mask catalogue of the design
     const int searched = designMasks + (linuxLeftovers ? linuxFormatRowCount : 0);
-    return QStringLiteral(QT_TRANSLATE_NOOP("Miotelnik", "Opis rozszerzenia używanego przez aplikację [DOSTĘPNE: %1  ZE  %2  WSZYSTKICH]"))
+    return QCoreApplication::translate("Miotelnik", "Opis rozszerzenia używanego przez aplikację [DOSTĘPNE: %1  ZE  %2  WSZYSTKICH]")
         .arg(searched)
         .arg(formatRowCount);
 }
 
 QString formatLegendGroupCaption()
 {
-    return QStringLiteral(QT_TRANSLATE_NOOP("Miotelnik", "Opisy ikonek i sortowanie listy"));
+    return QCoreApplication::translate("Miotelnik", "Opisy ikonek i sortowanie listy");
 }
 
 QString formatSortCheckBoxCaption()
 {
-    return QStringLiteral(QT_TRANSLATE_NOOP("Miotelnik", "Sortuj listę opisów plików tymczasowych według kolejności alfabetycznej"));
+    return QCoreApplication::translate("Miotelnik", "Sortuj listę opisów plików tymczasowych według kolejności alfabetycznej");
 }
 
 }  // namespace miotelnik

@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pl_PL">
 <context>
@@ -19,7 +19,7 @@
 • przed usunięciem wielu plików zrób ich kopię zapasową.</source>
         <translation>Using the program safely:
 • start with the Safe mode; the Advanced mode is for experienced users,
-• before deleting, check the file's location, size and risk rating,
+• before deleting, check the file&apos;s location, size and risk rating,
 • add the files you want to keep to the ignore list,
 • before deleting many files, back them up.</translation>
     </message>
@@ -28,12 +28,12 @@
 
 Upewnij się, czy wybrałeś
 odpowiedni tryb szukania.
-(domyślnie: "bezpieczny").</source>
+(domyślnie: &quot;bezpieczny&quot;).</source>
         <translation>Start the search.
 
 Make sure you have picked
 the right scan mode
-(default: "Safe").</translation>
+(default: &quot;Safe&quot;).</translation>
     </message>
     <message>
         <source>Pokazuje alert stopnia bezpieczenstwa przy usuwaniu pliku. Zielony - niski, Żółty - średni, Czerwony - wysoki, Znak zapytania - nieznany</source>
@@ -149,7 +149,7 @@ is made!).</translation>
     </message>
     <message>
         <source>Opisy formatów</source>
-        <translation>Format descriptions</translation>
+        <translation>Formats</translation>
     </message>
     <message>
         <source>Trwa skanowanie dysku !. Jeśli chcesz zamknąć program musisz najpierw anulować dalsze szukanie !</source>
@@ -165,7 +165,7 @@ is made!).</translation>
     </message>
     <message>
         <source>Nie można wczytać ustawień programu. Program uruchomi się z ustawieniami domyślnymi.</source>
-        <translation>The program's settings cannot be read. The program will start with its default settings.</translation>
+        <translation>The program&apos;s settings cannot be read. The program will start with its default settings.</translation>
     </message>
     <message>
         <source>Szczegóły obiektu</source>
@@ -209,7 +209,7 @@ is made!).</translation>
     </message>
     <message>
         <source>Idź do lokalizacji pliku...</source>
-        <translation>Go to the file's location...</translation>
+        <translation>Go to the file&apos;s location...</translation>
     </message>
     <message>
         <source>Sortuj alfabetycznie listę </source>
@@ -315,14 +315,14 @@ The changes take effect the next time Miotelnik starts!</translation>
     </message>
     <message>
         <source>Zapisz ustawienia programu. Będą one zawsze automatycznie ustawiane po uruchomieniu programu.</source>
-        <translation>Save the program's settings. They will be applied automatically every time the program starts.</translation>
+        <translation>Save the program&apos;s settings. They will be applied automatically every time the program starts.</translation>
     </message>
     <message>
         <source>Wszystkie statystyki programu o przeprowadzonych skanowaniach,
 liczbie usuniętych plików i ich rozmiar, zostaną wykasowane !
 
 Czy chcesz kontynuować i wykasować statystyki ?</source>
-        <translation>All of the program's statistics on the scans run,
+        <translation>All of the program&apos;s statistics on the scans run,
 the number of files deleted and their size, will be cleared!
 
 Do you want to go on and clear the statistics?</translation>
@@ -337,7 +337,7 @@ Do you want to go on and clear the statistics?</translation>
     </message>
     <message>
         <source>„%1” nie jest poprawną liczbą bajtów.</source>
-        <translation>"%1" is not a valid number of bytes.</translation>
+        <translation>&quot;%1&quot; is not a valid number of bytes.</translation>
     </message>
     <message>
         <source>Nie można zapisać pliku animacji %1: %2</source>
@@ -496,8 +496,8 @@ Cancel = Do nothing</translation>
         <translation>Enter path + file mask</translation>
     </message>
     <message>
-        <source>Plik kopii: "</source>
-        <translation>Backup file: "</translation>
+        <source>Plik kopii: &quot;</source>
+        <translation>Backup file: &quot;</translation>
     </message>
     <message>
         <source>CZEKAJ - TWORZĘ KOPIĘ !</source>
@@ -629,7 +629,7 @@ Total size: %3 bytes
     </message>
     <message>
         <source>opcja %1 wymaga nazwy pliku albo „-”</source>
-        <translation>option %1 needs a file name or "-"</translation>
+        <translation>option %1 needs a file name or &quot;-&quot;</translation>
     </message>
     <message>
         <source>nieprawidłowa wartość %1 opcji %2; podaj 0 (jeden plik) albo liczbę bajtów od %3 do %4</source>
@@ -725,7 +725,7 @@ Total size: %3 bytes
     </message>
     <message>
         <source>Spróbuj „miotelnik-cli --help”.</source>
-        <translation>Try "miotelnik-cli --help".</translation>
+        <translation>Try &quot;miotelnik-cli --help&quot;.</translation>
     </message>
     <message>
         <source>Nie można odczytać listy ignorowań %1: %2</source>
@@ -766,7 +766,7 @@ Ustawienia są w plikach %1 i %2.
 </source>
         <translation>Usage:
   miotelnik-reg import FILE.reg
-      Loads a REGEDIT4 file into Miotelnik's settings (the HKEY_CURRENT_USER
+      Loads a REGEDIT4 file into Miotelnik&apos;s settings (the HKEY_CURRENT_USER
       and HKEY_USERS\.DEFAULT hives).
   miotelnik-reg export KEY [FILE.reg]
       Writes a key with its subkeys as REGEDIT4 text to a file or to
@@ -802,7 +802,7 @@ The settings are kept in the files %1 and %2.
     <message>
         <source>Nieprawidłowy klucz „%1”: podaj klucz gałęzi HKEY_CURRENT_USER albo HKEY_USERS\.DEFAULT.
 </source>
-        <translation>Invalid key "%1": give a key of the HKEY_CURRENT_USER or HKEY_USERS\.DEFAULT hive.
+        <translation>Invalid key &quot;%1&quot;: give a key of the HKEY_CURRENT_USER or HKEY_USERS\.DEFAULT hive.
 </translation>
     </message>
     <message>
@@ -829,7 +829,7 @@ The settings are kept in the files %1 and %2.
     </message>
     <message>
         <source>Wartość „%1” w kluczu %2 nie jest tekstem.</source>
-        <translation>The value "%1" in the key %2 is not text.</translation>
+        <translation>The value &quot;%1&quot; in the key %2 is not text.</translation>
     </message>
     <message>
         <source>Brak klucza %1.</source>
@@ -837,7 +837,7 @@ The settings are kept in the files %1 and %2.
     </message>
     <message>
         <source>Wartość „%1” w kluczu %2 („%3”) nie jest liczbą.</source>
-        <translation>The value "%1" in the key %2 ("%3") is not a number.</translation>
+        <translation>The value &quot;%1&quot; in the key %2 (&quot;%3&quot;) is not a number.</translation>
     </message>
     <message>
         <source>Nie można zapisać ustawień w pliku %1.</source>
@@ -861,7 +861,7 @@ The settings are kept in the files %1 and %2.
     </message>
     <message>
         <source>Automatycznie: język systemu (angielski dla angielskiego, polski dla pozostałych)</source>
-        <translation>Automatic: the system's language (English for English, Polish for any other)</translation>
+        <translation>Automatic: the system&apos;s language (English for English, Polish for any other)</translation>
     </message>
     <message>
         <source>od następnego uruchomienia</source>
@@ -937,7 +937,7 @@ The settings are kept in the files %1 and %2.
     </message>
     <message>
         <source>Tryb Zaawansowany - (Tylko dla doświadczonych !!) wyszukane będą wszystkie typy plików, które znajdują się w bazie aplikacji. Wśród nich mogą być również takie, których usunięcie może powodować niestabilność niektórych programów. Proszę uważnie prześledzić listę znalezionych plików i zrobić kopię zapasową. Skanowanie potrwa ponad 5 min (w zależności od ilości plików na dysku).</source>
-        <translation>Advanced mode - (for experienced users only!!) searches for every file type in the program's catalogue. Some of them may make certain programs unstable when deleted. Please go through the list of files found carefully and make a backup. The scan takes more than 5 minutes (depending on the number of files on the disk).</translation>
+        <translation>Advanced mode - (for experienced users only!!) searches for every file type in the program&apos;s catalogue. Some of them may make certain programs unstable when deleted. Please go through the list of files found carefully and make a backup. The scan takes more than 5 minutes (depending on the number of files on the disk).</translation>
     </message>
     <message>
         <source>Kopie zapasowe edytorów (Emacs, gedit, Kate, nano): nazwa pliku z tyldą na końcu</source>
@@ -992,8 +992,8 @@ The settings are kept in the files %1 and %2.
         <translation>Yarn error log</translation>
     </message>
     <message>
-        <source>Zrzuty pamięci (core dump); tylko plik o nazwie dokładnie "core"</source>
-        <translation>Memory dumps (core dump); only a file named exactly "core"</translation>
+        <source>Zrzuty pamięci (core dump); tylko plik o nazwie dokładnie &quot;core&quot;</source>
+        <translation>Memory dumps (core dump); only a file named exactly &quot;core&quot;</translation>
     </message>
     <message>
         <source>Oryginały plików pozostawione przy nakładaniu łatek i scalaniu (patch, git)</source>
@@ -1012,8 +1012,8 @@ The settings are kept in the files %1 and %2.
         <translation>Full filter name: collection.nml.bak.???</translation>
     </message>
     <message>
-        <source>Pozostałości Linuksa (szukane, gdy w "Ustawieniach" zaznaczono: "%1")</source>
-        <translation>Linux leftovers (searched for when "%1" is ticked in "Settings")</translation>
+        <source>Pozostałości Linuksa (szukane, gdy w &quot;Ustawieniach&quot; zaznaczono: &quot;%1&quot;)</source>
+        <translation>Linux leftovers (searched for when &quot;%1&quot; is ticked in &quot;Settings&quot;)</translation>
     </message>
     <message>
         <source>Szukaj także pozostałości Linuksa</source>
@@ -1024,8 +1024,8 @@ The settings are kept in the files %1 and %2.
         <translation>When ticked, every scan mode also looks for Linux leftovers (editor backups, unfinished downloads, memory dumps, crash logs). When not, the program looks only for the %1 file types of its own catalogue.</translation>
     </message>
     <message>
-        <source>Typy plików rozpoznawane przez program  (więcej informacji o formacie pliku w: "Opisy formatów")</source>
-        <translation>File types the program recognises  (more about each format in "Format descriptions")</translation>
+        <source>Typy plików rozpoznawane przez program  (więcej informacji o formacie pliku w: &quot;Opisy formatów&quot;)</source>
+        <translation>File types the program recognises  (more about each format on the &quot;Formats&quot; tab)</translation>
     </message>
     <message>
         <source>Tryb skanowania dysku</source>
@@ -1040,12 +1040,12 @@ The settings are kept in the files %1 and %2.
 
 Liczba plików tymczasowych w tym trybie jak i czas wyszukiwania może znacząco wzrosnąć.
 Przed usunięciem proszę sprawdzić, czy plik ma atrybut ukryty - systemowy, jego rozmiar i lokalizację.
-Jeśli tak: proszę zignorować ten plik (zaznaczając czerwonym iksem i w menu wybierając: "Dodaj pliki do listy ignorowań" !</source>
+Jeśli tak: proszę zignorować ten plik (zaznaczając czerwonym iksem i w menu wybierając: &quot;Dodaj pliki do listy ignorowań&quot; !</source>
         <translation>You have chosen the most thorough search.
 
 In this mode both the number of temporary files and the search time may grow considerably.
 Before deleting, please check whether a file has the hidden or system attribute, and check its size and location.
-If it has: please ignore that file (tick it with the red cross and choose "Add files to the ignore list" from the menu)!</translation>
+If it has: please ignore that file (tick it with the red cross and choose &quot;Add files to the ignore list&quot; from the menu)!</translation>
     </message>
     <message>
         <source>Przeszukuj podfoldery</source>
@@ -1153,7 +1153,7 @@ If it has: please ignore that file (tick it with the red cross and choose "Add f
     </message>
     <message>
         <source>Idź do lokalizacji pliku</source>
-        <translation>Go to the file's location</translation>
+        <translation>Go to the file&apos;s location</translation>
     </message>
     <message>
         <source>Anuluj</source>
@@ -1253,7 +1253,7 @@ If it has: please ignore that file (tick it with the red cross and choose "Add f
     </message>
     <message>
         <source>-&gt; Nie obsługiwane ! / Instrukcja obsługi programu w formacie HTML</source>
-        <translation>-&gt; Not supported! / A program's user manual in HTML</translation>
+        <translation>-&gt; Not supported! / A program&apos;s user manual in HTML</translation>
     </message>
     <message>
         <source>-&gt; Nie obsługiwane ! / Plik HTML z informacjami o programie i jego autorach</source>
@@ -1277,7 +1277,7 @@ If it has: please ignore that file (tick it with the red cross and choose "Add f
     </message>
     <message>
         <source>-&gt; Nie obsługiwane ! / Pliki z adresami lub opisami stron internetowych producenta programu</source>
-        <translation>-&gt; Not supported! / Files with addresses or descriptions of the program maker's websites</translation>
+        <translation>-&gt; Not supported! / Files with addresses or descriptions of the program maker&apos;s websites</translation>
     </message>
     <message>
         <source>-&gt; Nie obsługiwane ! / Pliki z opisem nowości w programie (np. co_nowego.txt)</source>
@@ -1469,11 +1469,11 @@ If it has: please ignore that file (tick it with the red cross and choose "Add f
     </message>
     <message>
         <source>Kopie zapasowe plików tworzone przez aplikacje (również kopie zapasowe programu Miotelnik)</source>
-        <translation>Backup copies of files made by applications (Miotelnik's backups included)</translation>
+        <translation>Backup copies of files made by applications (Miotelnik&apos;s backups included)</translation>
     </message>
     <message>
         <source>-&gt; Nie obsługiwane ! / Kopie plików, które mają w nazwie słowo kopia (np. Kopia dokument.doc)</source>
-        <translation>-&gt; Not supported! / Copies of files with the word "kopia" (copy) in the name (e.g. Kopia dokument.doc)</translation>
+        <translation>-&gt; Not supported! / Copies of files with the word &quot;kopia&quot; (copy) in the name (e.g. Kopia dokument.doc)</translation>
     </message>
     <message>
         <source>Kopie zapasowe tworzone przez aplikacje</source>
@@ -1745,7 +1745,7 @@ If it has: please ignore that file (tick it with the red cross and choose "Add f
     </message>
     <message>
         <source>Plik kopii zapasowej usuniętych plików programem Miotelnik (obsługiwane jako rozszerzenie Backup)</source>
-        <translation>Miotelnik's backup of deleted files (handled as the Backup extension)</translation>
+        <translation>Miotelnik&apos;s backup of deleted files (handled as the Backup extension)</translation>
     </message>
     <message>
         <source>-&gt; Nie obsługiwane ! / Pliki opcji projektu środowiska Delphi</source>
@@ -1940,14 +1940,6 @@ If it has: please ignore that file (tick it with the red cross and choose "Add f
         <translation>Registry backups</translation>
     </message>
     <message>
-        <source>-&gt; Nie obsługiwane</source>
-        <translation>-&gt; Not supported</translation>
-    </message>
-    <message>
-        <source>Nie obsługiwane</source>
-        <translation>Not supported</translation>
-    </message>
-    <message>
         <source>Typ pliku</source>
         <translation>File type</translation>
     </message>
@@ -1984,8 +1976,8 @@ If it has: please ignore that file (tick it with the red cross and choose "Add f
         <translation>macOS AppleDouble file, unused on Linux</translation>
     </message>
     <message>
-        <source>Plik AppleDouble: zasoby i atrybuty pliku o tej samej nazwie bez "._", zapisane przez macOS na dysku wspólnym lub sieciowym; w Linuksie nieużywany</source>
-        <translation>AppleDouble file: resources and attributes of the file with the same name without "._", written by macOS on a shared or network drive; unused on Linux</translation>
+        <source>Plik AppleDouble: zasoby i atrybuty pliku o tej samej nazwie bez &quot;._&quot;, zapisane przez macOS na dysku wspólnym lub sieciowym; w Linuksie nieużywany</source>
+        <translation>AppleDouble file: resources and attributes of the file with the same name without &quot;._&quot;, written by macOS on a shared or network drive; unused on Linux</translation>
     </message>
     <message>
         <source>Plik wymiany Vima: po awarii edytora zawiera niezapisane zmiany</source>
@@ -2037,7 +2029,7 @@ If it has: please ignore that file (tick it with the red cross and choose "Add f
     </message>
     <message>
         <source>Raport awarii maszyny wirtualnej Javy (hs_err_pidNNNN.log), zapisywany w folderze programu; potrzebny tylko do zgłoszenia błędu</source>
-        <translation>Java virtual machine crash report (hs_err_pidNNNN.log), written to the program's folder; needed only for reporting the bug</translation>
+        <translation>Java virtual machine crash report (hs_err_pidNNNN.log), written to the program&apos;s folder; needed only for reporting the bug</translation>
     </message>
     <message>
         <source>Log błędu menedżera pakietów npm</source>
@@ -2060,8 +2052,8 @@ If it has: please ignore that file (tick it with the red cross and choose "Add f
         <translation>Memory dump of a program after a crash (core dump)</translation>
     </message>
     <message>
-        <source>Zrzut pamięci (core dump) zapisany przez system po awarii programu; potrzebny tylko do zbadania awarii, często bardzo duży. Szukany tylko plik o nazwie dokładnie "core"</source>
-        <translation>Memory dump (core dump) written by the system after a program crash; needed only to investigate the crash, and often very large. Only a file named exactly "core" is searched for</translation>
+        <source>Zrzut pamięci (core dump) zapisany przez system po awarii programu; potrzebny tylko do zbadania awarii, często bardzo duży. Szukany tylko plik o nazwie dokładnie &quot;core&quot;</source>
+        <translation>Memory dump (core dump) written by the system after a program crash; needed only to investigate the crash, and often very large. Only a file named exactly &quot;core&quot; is searched for</translation>
     </message>
     <message>
         <source>Oryginał pliku zachowany przy nakładaniu łatki lub scalaniu</source>
@@ -2088,8 +2080,8 @@ If it has: please ignore that file (tick it with the red cross and choose "Add f
         <translation>Output of a job run in the background with nohup; the job may still be writing to it</translation>
     </message>
     <message>
-        <source>Plik o nazwie "core", który nie jest zrzutem pamięci: może to być plik użytkownika</source>
-        <translation>A file named "core" that is not a memory dump: it may be the user's own file</translation>
+        <source>Plik o nazwie &quot;core&quot;, który nie jest zrzutem pamięci: może to być plik użytkownika</source>
+        <translation>A file named &quot;core&quot; that is not a memory dump: it may be the user&apos;s own file</translation>
     </message>
     <message>
         <source>klucz prywatny lub certyfikat – bez niego można stracić dostęp do serwerów i usług</source>
@@ -2109,11 +2101,11 @@ If it has: please ignore that file (tick it with the red cross and choose "Add f
     </message>
     <message>
         <source>dokument – może to być jedyna kopia pracy użytkownika</source>
-        <translation>document – it may be the only copy of the user's work</translation>
+        <translation>document – it may be the only copy of the user&apos;s work</translation>
     </message>
     <message>
         <source>Kopia pliku „%1”: %2</source>
-        <translation>Copy of the file "%1": %2</translation>
+        <translation>Copy of the file &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Kopia zapasowa utworzona przez program Miotelnik – bez niej nie da się odzyskać zapisanych w niej plików</source>
@@ -2208,8 +2200,8 @@ If it has: please ignore that file (tick it with the red cross and choose "Add f
         <translation>Windows system file</translation>
     </message>
     <message>
-        <source>Plik jest pusty (0 bajtów). Utworzony jako "cache aplikacji" po zamknięciu programu nie jest usuwany</source>
-        <translation>The file is empty (0 bytes). Created as an "application cache", it is not removed when the program closes</translation>
+        <source>Plik jest pusty (0 bajtów). Utworzony jako &quot;cache aplikacji&quot; po zamknięciu programu nie jest usuwany</source>
+        <translation>The file is empty (0 bytes). Created as an &quot;application cache&quot;, it is not removed when the program closes</translation>
     </message>
     <message>
         <source>Zaznaczono plik do usunięcia</source>
@@ -2253,7 +2245,7 @@ If it has: please ignore that file (tick it with the red cross and choose "Add f
     </message>
     <message>
         <source>Spakowana kopia zapasowa plug-inów szpiegujących usuniętych programem Spy Cleaner. Sprawdź, czy plik znajduje się w folderze kopii zapasowych tego programu</source>
-        <translation>Packed backup of spyware plug-ins removed by Spy Cleaner. Check whether the file is in that program's backup folder</translation>
+        <translation>Packed backup of spyware plug-ins removed by Spy Cleaner. Check whether the file is in that program&apos;s backup folder</translation>
     </message>
     <message>
         <source>Informacje o błędzie podczas uruchamiania aplikacji. Plik pełni rolę pliku LOG</source>
@@ -2264,8 +2256,8 @@ If it has: please ignore that file (tick it with the red cross and choose "Add f
         <translation>Backup copy of a module, source or project file made by a development environment</translation>
     </message>
     <message>
-        <source>Plik tekstowy LOG z informacjami o przebiegu działania aplikacji lub plik Cookie. Więcej informacji o danym typie pliku LOG w "Opisy formatów"</source>
-        <translation>LOG text file with information on how an application ran, or a cookie file. More about each type of LOG file in "Format descriptions"</translation>
+        <source>Plik tekstowy LOG z informacjami o przebiegu działania aplikacji lub plik Cookie. Więcej informacji o danym typie pliku LOG w &quot;Opisy formatów&quot;</source>
+        <translation>LOG text file with information on how an application ran, or a cookie file. More about each type of LOG file on the &quot;Formats&quot; tab</translation>
     </message>
     <message>
         <source>Plik tymczasowy systemu DOS</source>
@@ -2368,8 +2360,8 @@ If it has: please ignore that file (tick it with the red cross and choose "Add f
         <translation>Dangerous extension detected!  If a file has one of these extensions, DO NOT DELETE IT!!: SYS, DLL, VXD, INI, INF, DAT, DRV, CFG, COM, EXE, OCX, NT, AX, LIC, BIN</translation>
     </message>
     <message>
-        <source>Brak informacji o typie pliku. W razie wątpliwości należy zrobić kopię zapasową pliku lub sprawdzić opis w "Opisy formatów"</source>
-        <translation>No information on this file type. If in doubt, back the file up or look it up in "Format descriptions"</translation>
+        <source>Brak informacji o typie pliku. W razie wątpliwości należy zrobić kopię zapasową pliku lub sprawdzić opis w &quot;Opisy formatów&quot;</source>
+        <translation>No information on this file type. If in doubt, back the file up or look it up on the &quot;Formats&quot; tab</translation>
     </message>
     <message>
         <source>Brak opisu do tego typu pliku.</source>
@@ -2429,7 +2421,7 @@ If it has: please ignore that file (tick it with the red cross and choose "Add f
     </message>
     <message>
         <source>folder na ścieżce pliku jest dowiązaniem symbolicznym</source>
-        <translation>a folder on the file's path is a symbolic link</translation>
+        <translation>a folder on the file&apos;s path is a symbolic link</translation>
     </message>
     <message>
         <source>to jest dowiązanie symboliczne</source>
@@ -2457,7 +2449,7 @@ If it has: please ignore that file (tick it with the red cross and choose "Add f
     </message>
     <message>
         <source>Nie usunięto %1: folder na ścieżce pliku zamieniono po skanowaniu na dowiązanie symboliczne.</source>
-        <translation>%1 was not deleted: a folder on the file's path was replaced by a symbolic link after the scan.</translation>
+        <translation>%1 was not deleted: a folder on the file&apos;s path was replaced by a symbolic link after the scan.</translation>
     </message>
     <message>
         <source>Ustawiono normalny atrybut...</source>
@@ -2621,7 +2613,7 @@ Selected for deletion: %1, %2 bytes in all</translation>
     </message>
     <message>
         <source>nie można odczytać zawartości folderu (%1); jego pliki pominięto</source>
-        <translation>the folder's contents cannot be read (%1); its files were skipped</translation>
+        <translation>the folder&apos;s contents cannot be read (%1); its files were skipped</translation>
     </message>
     <message>
         <source>nie można otworzyć pliku (%1); pominięto go</source>
@@ -2653,7 +2645,7 @@ Selected for deletion: %1, %2 bytes in all</translation>
     </message>
     <message>
         <source>nazwa w kopii zawiera „..” i wyprowadziłaby plik poza wybrany folder</source>
-        <translation>the name in the backup contains ".." and would put the file outside the chosen folder</translation>
+        <translation>the name in the backup contains &quot;..&quot; and would put the file outside the chosen folder</translation>
     </message>
     <message>
         <source>nazwa z systemu Windows nie wskazuje miejsca w tym systemie; wybierz folder docelowy</source>
@@ -2681,11 +2673,11 @@ Selected for deletion: %1, %2 bytes in all</translation>
     </message>
     <message>
         <source>miejsce docelowe „%1” nie jest folderem</source>
-        <translation>the destination "%1" is not a folder</translation>
+        <translation>the destination &quot;%1&quot; is not a folder</translation>
     </message>
     <message>
         <source>dane pliku w kopii są uszkodzone; pliku nie odzyskano</source>
-        <translation>the file's data in the backup is damaged; the file was not restored</translation>
+        <translation>the file&apos;s data in the backup is damaged; the file was not restored</translation>
     </message>
     <message>
         <source>Odzyskaj z nadpisywaniem istniejących plików</source>
@@ -2724,8 +2716,8 @@ Selected for deletion: %1, %2 bytes in all</translation>
         <translation>Do you want to stop restoring files from the backup </translation>
     </message>
     <message>
-        <source>Wskaż folder z plikami kopii zapasowej BACKUP, wybierz plik kopii i naciśnij "Odzyskaj pliki..."</source>
-        <translation>Choose the folder with the BACKUP files, pick a backup file and press "Restore files..."</translation>
+        <source>Wskaż folder z plikami kopii zapasowej BACKUP, wybierz plik kopii i naciśnij &quot;Odzyskaj pliki...&quot;</source>
+        <translation>Choose the folder with the BACKUP files, pick a backup file and press &quot;Restore files...&quot;</translation>
     </message>
     <message>
         <source> plików, </source>
@@ -2827,7 +2819,7 @@ Selected for deletion: %1, %2 bytes in all</translation>
     </message>
     <message>
         <source>Program nie zostanie zamknięty. Aby zamknąć go bez zapisu logu, wyłącz opcję „Zawsze zapisuj logi skanowania” w zakładce Ustawienia.</source>
-        <translation>The program will not close. To close it without writing the log, untick "Always write scan logs" on the Settings tab.</translation>
+        <translation>The program will not close. To close it without writing the log, untick &quot;Always write scan logs&quot; on the Settings tab.</translation>
     </message>
     <message>
         <source>Wiersz %1: %2</source>
@@ -2835,15 +2827,15 @@ Selected for deletion: %1, %2 bytes in all</translation>
     </message>
     <message>
         <source>plik zapisano w UTF-16 (format „Windows Registry Editor Version 5.00”); potrzebny jest plik REGEDIT4.</source>
-        <translation>the file is saved in UTF-16 (the "Windows Registry Editor Version 5.00" format); a REGEDIT4 file is needed.</translation>
+        <translation>the file is saved in UTF-16 (the &quot;Windows Registry Editor Version 5.00&quot; format); a REGEDIT4 file is needed.</translation>
     </message>
     <message>
         <source>format „%1” nie jest obsługiwany; potrzebny jest plik REGEDIT4.</source>
-        <translation>the format "%1" is not supported; a REGEDIT4 file is needed.</translation>
+        <translation>the format &quot;%1&quot; is not supported; a REGEDIT4 file is needed.</translation>
     </message>
     <message>
         <source>to nie jest plik REGEDIT4 (pierwszy wiersz musi brzmieć „REGEDIT4”).</source>
-        <translation>this is not a REGEDIT4 file (the first line must read "REGEDIT4").</translation>
+        <translation>this is not a REGEDIT4 file (the first line must read &quot;REGEDIT4&quot;).</translation>
     </message>
     <message>
         <source>niezrozumiały wiersz.</source>
@@ -2851,7 +2843,7 @@ Selected for deletion: %1, %2 bytes in all</translation>
     </message>
     <message>
         <source>brak „]” na końcu nazwy klucza.</source>
-        <translation>"]" missing at the end of the key name.</translation>
+        <translation>&quot;]&quot; missing at the end of the key name.</translation>
     </message>
     <message>
         <source>nieprawidłowa nazwa klucza.</source>
@@ -2871,7 +2863,7 @@ Selected for deletion: %1, %2 bytes in all</translation>
     </message>
     <message>
         <source>brak „=” po nazwie wartości.</source>
-        <translation>"=" missing after the value name.</translation>
+        <translation>&quot;=&quot; missing after the value name.</translation>
     </message>
     <message>
         <source>niezamknięty cudzysłów w danych wartości.</source>
@@ -2995,7 +2987,7 @@ Selected for deletion: %1, %2 bytes in all</translation>
     </message>
     <message>
         <source>Brak animacji MONITOR w zasobach programu.</source>
-        <translation>The MONITOR animation is missing from the program's resources.</translation>
+        <translation>The MONITOR animation is missing from the program&apos;s resources.</translation>
     </message>
     <message>
         <source>Lokalizacja: </source>
@@ -3035,14 +3027,14 @@ po jednej ścieżce w wierszu, każdą raz, bez plików z listy ignorowań.
   --no-linux        bez pozostałości Linuksa (kopii edytorów, nieukończonych
                     pobrań, zrzutów pamięci, logów awarii): tylko 118 masek
                     z bazy programu (domyślnie jak w ustawieniach programu:
-                    "Szukaj także pozostałości Linuksa", a bez ustawień z nimi)
+                    &quot;Szukaj także pozostałości Linuksa&quot;, a bez ustawień z nimi)
   --linux           z pozostałościami Linuksa, bez względu na ustawienia
   --no-recursive    bez podfolderów
   --no-ignore       bez pomijania plików z listy ignorowań
   --details         ścieżka, TAB, rozmiar w bajtach, TAB, poziom ryzyka, TAB,
                     komentarz (te same poziomy co w oknie programu: klucze,
                     bazy haseł, dokumenty i kopie zapasowe programu mają
-                    co najmniej poziom "Wysokie")
+                    co najmniej poziom &quot;Wysokie&quot;)
   -0, --null        każdy wiersz kończy znak NUL zamiast końca wiersza
   -h, --help        ta pomoc
 </source>
@@ -3052,19 +3044,19 @@ one path a line, each once, leaving out the files on the ignore list.
 
   --mode MODE       bezpieczny (safe), mniej-bezpieczny (less safe), posredni
                     (intermediate) or zaawansowany (advanced); by default the
-                    mode stored in the program's settings, or safe without them
+                    mode stored in the program&apos;s settings, or safe without them
   --no-linux        without Linux leftovers (editor backups, unfinished
                     downloads, memory dumps, crash logs): only the 118 masks
-                    of the program's catalogue (by default as in the program's
-                    settings: "Also look for Linux leftovers", with them when
+                    of the program&apos;s catalogue (by default as in the program&apos;s
+                    settings: &quot;Also look for Linux leftovers&quot;, with them when
                     there are no settings)
   --linux           with Linux leftovers, whatever the settings say
   --no-recursive    without subfolders
   --no-ignore       do not leave out the files on the ignore list
   --details         path, TAB, size in bytes, TAB, risk level, TAB, comment
-                    (the same levels as in the program's window: keys,
-                    password stores, documents and the program's own backups
-                    are rated "High" at least)
+                    (the same levels as in the program&apos;s window: keys,
+                    password stores, documents and the program&apos;s own backups
+                    are rated &quot;High&quot; at least)
   -0, --null        end each line with a NUL character instead of a newline
   -h, --help        this help
 </translation>
@@ -3094,7 +3086,7 @@ Searches FOLDER as the scan command does and deletes the files found at once;
 lists the deleted ones, one path a line. A file is kept when it is open in
 another process, read-only, not a regular file or a symbolic link, when a
 folder on its path has been replaced by a link, or when another file now has
-its name; each such file is named on standard error. The program's
+its name; each such file is named on standard error. The program&apos;s
 statistics do not change.
 
   --mode MODE       bezpieczny, mniej-bezpieczny, posredni or zaawansowany
@@ -3116,19 +3108,19 @@ zwykłym plikiem albo jest dowiązaniem symbolicznym; każdy taki plik (i każda
 nazwa, pod którą nie ma pliku) jest wymieniony na standardowym wyjściu
 błędów. Statystyki programu się nie zmieniają.
 
-  --files-from PLIK nazwy plików z PLIKU, po jednej w wierszu ("-":
+  --files-from PLIK nazwy plików z PLIKU, po jednej w wierszu (&quot;-&quot;:
                     ze standardowego wejścia); razem ze ŚCIEŻKAMI
   -0, --null        nazwy w PLIKU kończy znak NUL (jak z find -print0)
   --trash           przenosi pliki do Kosza zamiast usuwać je na zawsze
   -h, --help        ta pomoc
 </source>
         <translation>Usage: miotelnik-cli delete [OPTIONS] [PATH...]
-Deletes the given files, as the delete commands of the program's window do.
+Deletes the given files, as the delete commands of the program&apos;s window do.
 A file is kept when it is open in another process, read-only, not a regular
 file or a symbolic link; each such file (and each name with no file under
-it) is named on standard error. The program's statistics do not change.
+it) is named on standard error. The program&apos;s statistics do not change.
 
-  --files-from FILE file names from FILE, one a line ("-": from standard
+  --files-from FILE file names from FILE, one a line (&quot;-&quot;: from standard
                     input); together with the PATHs
   -0, --null        names in FILE end with a NUL character (as from find -print0)
   --trash           move files to the Trash instead of deleting them for good
@@ -3139,7 +3131,7 @@ it) is named on standard error. The program's statistics do not change.
         <source>Użycie: miotelnik-cli backup [OPCJE] ARCHIWUM WZORZEC...
        miotelnik-cli backup [OPCJE] --files-from PLIK ARCHIWUM
 Pakuje pliki pasujące do wzorców do kopii zapasowej ARCHIWUM.
-Wzorzec to ścieżka, której ostatnia część może zawierać * i ?; " /s" na końcu
+Wzorzec to ścieżka, której ostatnia część może zawierać * i ?; &quot; /s&quot; na końcu
 wzorca, osobny argument /s po nim albo --recursive przed nim obejmuje też
 podfoldery.
 
@@ -3147,11 +3139,11 @@ podfoldery.
   --no-id-list      bez listy plików w archiwum
   --max-size BAJTY  największy rozmiar jednego woluminu (domyślnie 0: jeden
                     plik); kolejne woluminy mają końcówki .002, .003...
-  --title TEKST     tytuł kopii (domyślnie "Plik z: " i data z godziną)
+  --title TEKST     tytuł kopii (domyślnie &quot;Plik z: &quot; i data z godziną)
   --recursive       następny wzorzec obejmuje też podfoldery
   --force           zastępuje istniejącą kopię o tej nazwie (bez tej opcji
                     polecenie jej nie zmienia i kończy się błędem)
-  --files-from PLIK pakuje dokładnie pliki wymienione w PLIKU ("-": ze standardowego
+  --files-from PLIK pakuje dokładnie pliki wymienione w PLIKU (&quot;-&quot;: ze standardowego
                     wejścia), po jednej ścieżce w wierszu, bez wzorców
   -0, --null        z --files-from: ścieżki kończy znak NUL zamiast końca wiersza
   -h, --help        ta pomoc
@@ -3159,7 +3151,7 @@ podfoldery.
         <translation>Usage: miotelnik-cli backup [OPTIONS] ARCHIVE PATTERN...
        miotelnik-cli backup [OPTIONS] --files-from FILE ARCHIVE
 Packs the files that match the patterns into the backup ARCHIVE.
-A pattern is a path whose last part may contain * and ?; " /s" at the end
+A pattern is a path whose last part may contain * and ?; &quot; /s&quot; at the end
 of a pattern, a separate /s argument after it or --recursive before it also
 takes in subfolders.
 
@@ -3167,11 +3159,11 @@ takes in subfolders.
   --no-id-list      no file list in the archive
   --max-size BYTES  largest size of one volume (default 0: a single file);
                     further volumes end in .002, .003...
-  --title TEXT      title of the backup (default "Plik z: " and the date and time)
+  --title TEXT      title of the backup (default &quot;Plik z: &quot; and the date and time)
   --recursive       the next pattern also takes in subfolders
   --force           replace an existing backup of that name (without this
                     option the command leaves it unchanged and fails)
-  --files-from FILE pack exactly the files listed in FILE ("-": from standard
+  --files-from FILE pack exactly the files listed in FILE (&quot;-&quot;: from standard
                     input), one path a line, without patterns
   -0, --null        with --files-from: paths end with a NUL character instead
                     of a newline
@@ -3220,7 +3212,7 @@ Wypisuje tytuł kopii zapasowej, liczbę plików, rozmiar całkowity i listę pl
   -h, --help        ta pomoc
 </source>
         <translation>Usage: miotelnik-cli info [OPTIONS] ARCHIVE
-Prints the backup's title, number of files, total size and file list.
+Prints the backup&apos;s title, number of files, total size and file list.
 
   --entries         instead of the file list stored in the backup: the files
                     the backup really holds (name, date and size, when the
@@ -3247,7 +3239,7 @@ Polecenia:
 Kod wyjścia: 0 powodzenie, 1 błąd, 2 błędne wywołanie.
 </source>
         <translation>Usage: miotelnik-cli COMMAND [OPTIONS] ARGUMENTS
-Miotelnik on the command line: the same engine as in the program's window.
+Miotelnik on the command line: the same engine as in the program&apos;s window.
 
 Commands:
   scan      search a folder with the masks of a scan mode
@@ -3258,7 +3250,7 @@ Commands:
   info      show what a backup holds
 
   -h, --help      help (miotelnik-cli COMMAND --help: help on a command)
-  -V, --version   the program's version
+  -V, --version   the program&apos;s version
 
 Exit status: 0 success, 1 failure, 2 usage error.
 </translation>

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTabBar>
 
 namespace miotelnik::test {
 
@@ -71,6 +72,13 @@ QStringList cutCaptions(QWidget* window)
             continue;
         if (textWidth(group->font(), group->title()) + 16 > group->width())
             cut << entry(group, group->title());
+    }
+    for (QTabBar* bar : window->findChildren<QTabBar*>()) {
+        if (!shownWithWindow(bar, window))
+            continue;
+        for (int i = 0; i < bar->count(); ++i)
+            if (textWidth(bar->font(), bar->tabText(i)) + 4 > bar->tabRect(i).width())
+                cut << entry(bar, bar->tabText(i));
     }
     return cut;
 }
