@@ -917,7 +917,7 @@ The settings are kept in the files %1 and %2.
     </message>
     <message>
         <source>Mniej Bezpieczny            (dokładniejszy)</source>
-        <translation>Less safe                   (more thorough)</translation>
+        <translation>Less safe                  (more thorough)</translation>
     </message>
     <message>
         <source>Tryb Mniej Bezpieczny - umożliwia znalezienie większej liczby plików (lecz także mniej bezpiecznych). Skanowanie potrwa około 3 min (w zależności od ilości plików na dysku).</source>
@@ -925,7 +925,7 @@ The settings are kept in the files %1 and %2.
     </message>
     <message>
         <source>Pośredni                    (dokładny, wolny)</source>
-        <translation>Intermediate             (thorough, slow)</translation>
+        <translation>Intermediate              (thorough, slow)</translation>
     </message>
     <message>
         <source>Tryb Pośredni - umożliwia znalezienie plików pewnego usunięcia ich z dysku, lecz również plików niebezpiecznych (dla mało doświadczonych użytkowników odradza się użycia tego trybu). Skanowanie potrwa około 4 min (w zależności od ilości plików na dysku).</source>
@@ -933,7 +933,7 @@ The settings are kept in the files %1 and %2.
     </message>
     <message>
         <source>Zaawansowany     (dla doświadczonych)</source>
-        <translation>Advanced         (for experienced users)</translation>
+        <translation>Advanced                 (for experienced users)</translation>
     </message>
     <message>
         <source>Tryb Zaawansowany - (Tylko dla doświadczonych !!) wyszukane będą wszystkie typy plików, które znajdują się w bazie aplikacji. Wśród nich mogą być również takie, których usunięcie może powodować niestabilność niektórych programów. Proszę uważnie prześledzić listę znalezionych plików i zrobić kopię zapasową. Skanowanie potrwa ponad 5 min (w zależności od ilości plików na dysku).</source>
