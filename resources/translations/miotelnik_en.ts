@@ -1709,19 +1709,19 @@ If it has: please ignore that file (tick it with the red cross and choose &quot;
     </message>
     <message>
         <source>Pośrednio nieużywany plik nieznanej aplikacji (plik ILK). Plik jest tymczasowy, ale jeśli nie masz pewności - zrób kopię</source>
-        <translation>Indirectly unused file of an unknown application (ILK file). The file is temporary, but if in doubt, make a copy</translation>
+        <translation>Possibly unused file of an unknown application (ILK file). The file is temporary, but if in doubt, make a copy</translation>
     </message>
     <message>
         <source>Pośrednio nieużywany plik nieznanej aplikacji (plik APS). Plik jest tymczasowy, ale jeśli nie masz pewności - zrób kopię</source>
-        <translation>Indirectly unused file of an unknown application (APS file). The file is temporary, but if in doubt, make a copy</translation>
+        <translation>Possibly unused file of an unknown application (APS file). The file is temporary, but if in doubt, make a copy</translation>
     </message>
     <message>
         <source>Pośrednio nieużywany plik nieznanej aplikacji (plik NCB). Plik jest tymczasowy, ale jeśli nie masz pewności - zrób kopię</source>
-        <translation>Indirectly unused file of an unknown application (NCB file). The file is temporary, but if in doubt, make a copy</translation>
+        <translation>Possibly unused file of an unknown application (NCB file). The file is temporary, but if in doubt, make a copy</translation>
     </message>
     <message>
         <source>Pośrednio nieużywany plik nieznanej aplikacji (plik PCH). Plik jest tymczasowy, ale jeśli nie masz pewności - zrób kopię</source>
-        <translation>Indirectly unused file of an unknown application (PCH file). The file is temporary, but if in doubt, make a copy</translation>
+        <translation>Possibly unused file of an unknown application (PCH file). The file is temporary, but if in doubt, make a copy</translation>
     </message>
     <message>
         <source>-&gt; Nie obsługiwane ! / Pliki LOG naprawionych plików tworzone przez aplikacje</source>
@@ -2333,7 +2333,7 @@ If it has: please ignore that file (tick it with the red cross and choose &quot;
     </message>
     <message>
         <source>Pośrednio nieużywany plik nieznanej aplikacji. Plik jest tymczasowy, ale jeśli nie masz pewności - zrób kopię</source>
-        <translation>Indirectly unused file of an unknown application. The file is temporary, but if in doubt, make a copy</translation>
+        <translation>Possibly unused file of an unknown application. The file is temporary, but if in doubt, make a copy</translation>
     </message>
     <message>
         <source>Baza danych obrazków (cache) programu ACDSee. Może mieć rozmiar do 20 MB</source>
@@ -2541,7 +2541,7 @@ Selected for deletion: %1, %2 bytes in all</translation>
     </message>
     <message>
         <source>Aktualnie ignorowanych na liście jest:</source>
-        <translation>Files now on the ignore list:</translation>
+        <translation>Now on the ignore list:</translation>
     </message>
     <message>
         <source>plików</source>
