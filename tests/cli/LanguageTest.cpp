@@ -10,21 +10,32 @@
 #include <QRegularExpression>
 #include <QSet>
 
-#include <cstdlib>
 
 using namespace miotelnik;
 using namespace miotelnik::test;
 
 namespace {
 
-// Runs in the child: only LANG says the language.
-std::function<void()> withLang(const char* lang)
+// Runs `program` with only LANG saying the language. The environment is the
+// child's own: the test process keeps its locale.
+CliResult runIn(const char* lang, const QStringList& arguments, const QString& program = QStringLiteral(MIOTELNIK_CLI))
 {
-    return [lang] {
-        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
-            unsetenv(name);
-        setenv("LANG", lang, 1);
-    };
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANG"), QString::fromLatin1(lang));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    CliResult result;
+    if (!process.waitForFinished(60 * 1000) || process.exitStatus() != QProcess::NormalExit) {
+        ADD_FAILURE() << program.toStdString() << " did not end normally";
+        return result;
+    }
+    result.status = process.exitCode();
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    return result;
 }
 
 QString helpIn(Language language, cli::Command command)
@@ -58,11 +69,11 @@ TEST(CliLanguage, HelpIsPolishUnderCAndPolishLocales)
             if (word)
                 arguments << QString::fromLatin1(word);
             arguments << QStringLiteral("--help");
-            const CliResult result = runCli(arguments, {}, withLang(lang));
+            const CliResult result = runIn(lang, arguments);
             EXPECT_EQ(result.status, 0) << lang;
             EXPECT_EQ(QString::fromUtf8(result.out), helpIn(Language::Polish, command)) << lang << " " << (word ? word : "");
         }
-        const CliResult wrong = runCli({QStringLiteral("sprzątaj")}, {}, withLang(lang));
+        const CliResult wrong = runIn(lang, {QStringLiteral("sprzątaj")});
         EXPECT_EQ(wrong.status, 2);
         EXPECT_TRUE(wrong.errText().contains(QStringLiteral("nieznane polecenie"))) << wrong.errText().toStdString();
     }
@@ -77,14 +88,14 @@ TEST(CliLanguage, HelpAndMessagesAreEnglishUnderAnEnglishLocale)
         if (word)
             arguments << QString::fromLatin1(word);
         arguments << QStringLiteral("--help");
-        const CliResult result = runCli(arguments, {}, withLang("en_US.UTF-8"));
+        const CliResult result = runIn("en_US.UTF-8", arguments);
         const QString english = QString::fromUtf8(result.out);
         EXPECT_EQ(result.status, 0);
         EXPECT_TRUE(english.startsWith(QStringLiteral("Usage: miotelnik-cli"))) << english.toStdString();
         EXPECT_EQ(english, helpIn(Language::English, command));
         EXPECT_EQ(optionsIn(english), optionsIn(helpIn(Language::Polish, command))) << (word ? word : "");
     }
-    const CliResult wrong = runCli({QStringLiteral("sprzątaj")}, {}, withLang("en_US.UTF-8"));
+    const CliResult wrong = runIn("en_US.UTF-8", {QStringLiteral("sprzątaj")});
     EXPECT_EQ(wrong.status, 2);
     EXPECT_TRUE(wrong.errText().contains(QStringLiteral("unknown command"))) << wrong.errText().toStdString();
     EXPECT_TRUE(wrong.errText().contains(QStringLiteral("Try \"miotelnik-cli --help\"."))) << wrong.errText().toStdString();
@@ -93,15 +104,8 @@ TEST(CliLanguage, HelpAndMessagesAreEnglishUnderAnEnglishLocale)
 TEST(CliLanguage, RegistryToolSpeaksTheLanguageOfTheEnvironment)
 {
     for (const auto& [lang, start] : {std::pair{"C", "Użycie:"}, std::pair{"en_GB.UTF-8", "Usage:"}}) {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
-            environment.remove(QString::fromLatin1(name));
-        environment.insert(QStringLiteral("LANG"), QString::fromLatin1(lang));
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(MIOTELNIK_REG), {QStringLiteral("--help")});
-        ASSERT_TRUE(process.waitForFinished());
-        EXPECT_TRUE(QString::fromUtf8(process.readAllStandardOutput()).startsWith(QString::fromUtf8(start))) << lang;
+        const CliResult result = runIn(lang, {QStringLiteral("--help")}, QStringLiteral(MIOTELNIK_REG));
+        EXPECT_TRUE(QString::fromUtf8(result.out).startsWith(QString::fromUtf8(start))) << lang;
     }
 }
 
