@@ -2,7 +2,7 @@
 
 #include "reports/HtmlReport.h"
 
-#include "app/UserDateTime.h"
+#include "platform/UserDateTime.h"
 #include "platform/TextCodec.h"
 
 namespace miotelnik {

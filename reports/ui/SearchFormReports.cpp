@@ -3,8 +3,8 @@
 // files are the reports logic's; here the window hands it its counters and
 // run lists and shows what came of it.
 
-#include "app/UserDateTime.h"
-#include "app/ProgramLocale.h"
+#include "platform/UserDateTime.h"
+#include "platform/ProgramLocale.h"
 #include "app/ui/CheckListBox.h"
 #include "app/ui/SearchForm.h"
 #include "platform/Prompts.h"

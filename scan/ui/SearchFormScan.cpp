@@ -11,7 +11,7 @@
 #include "results/ui/AssessmentLook.h"
 #include "results/ui/DetailsForm.h"
 #include "results/ui/FullListForm.h"
-#include "app/UserDateTime.h"
+#include "platform/UserDateTime.h"
 #include "platform/NativeName.h"
 #include "results/FullListCopy.h"
 #include "scan/ui/AnimatePlayer.h"
