@@ -5,8 +5,9 @@
 // bounds the memory whatever the file sizes. With one thread (or none asked
 // for) everything happens inline on the caller's thread.
 //
-// Every worker owns one Deflater, reset per chunk, so the bytes out are the
-// same as compressing the chunks one by one.
+// Every worker owns one Deflater; a chunk's bytes depend on its input and the
+// level only, so the bytes out are the same as compressing the chunks one by
+// one.
 
 #include "backup/ChunkCodec.h"
 
@@ -22,7 +23,7 @@ namespace miotelnik {
 
 struct ChunkSlot {
     std::array<char, ChunkSize> input;
-    std::array<char, ChunkSize> output;
+    std::array<char, DeflateRoom> output;
     int inputSize = 0;
     int outputSize = 0;
     ChunkKind kind = ChunkKind::Error;

@@ -1,5 +1,5 @@
-// The segment codec: chunking, compressed and raw chunks, the reused zlib
-// streams, the parallel pool, and what the reader does with damaged input.
+// The segment codec: chunking, compressed and raw chunks, the parallel pool,
+// and what the reader does with damaged input.
 
 #include "ArchiveBytes.h"
 
@@ -50,44 +50,7 @@ QByteArray readSegment(const QByteArray& archive)
     return target.data();
 }
 
-QByteArray freshStream(const QByteArray& chunk, int level)
-{
-    QByteArray out(ChunkSize, Qt::Uninitialized);
-    z_stream stream{};
-    deflateInit(&stream, level);
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(chunk.constData()));
-    stream.avail_in = uInt(chunk.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = ChunkSize;
-    const int rc = deflate(&stream, Z_FINISH);
-    out.truncate(ChunkSize - stream.avail_out);
-    deflateEnd(&stream);
-    return rc == Z_STREAM_END ? out : QByteArray();
-}
-
 }  // namespace
-
-TEST(ChunkCodec, ReusedStreamGivesTheBytesOfAFreshOne)
-{
-    const QByteArray text = textBytes(5 * ChunkSize);
-    const QByteArray noise = randomBytes(ChunkSize, 7);
-    for (int level : {1, 0, -1, 9}) {
-        Deflater deflater(level);
-        QByteArray out(ChunkSize, Qt::Uninitialized);
-        for (const QByteArray& chunk : {text.left(ChunkSize), noise, text.mid(ChunkSize, 100), QByteArray(),
-                                        text.mid(3 * ChunkSize, ChunkSize)}) {
-            int size = 0;
-            const ChunkKind kind = deflater.compress(chunk.constData(), int(chunk.size()), out.data(), size);
-            const QByteArray fresh = freshStream(chunk, level);
-            if (fresh.isEmpty()) {
-                EXPECT_EQ(kind, ChunkKind::Raw) << level;
-            } else {
-                ASSERT_EQ(kind, ChunkKind::Compressed) << level;
-                EXPECT_EQ(out.left(size), fresh) << "level " << level << " size " << chunk.size();
-            }
-        }
-    }
-}
 
 TEST(Segment, ChunkLayoutAndRoundTrip)
 {
@@ -128,10 +91,12 @@ TEST(Segment, ParallelPoolWritesTheSameBytesInTheSameOrder)
     QByteArray data;
     for (int i = 0; i < 20; ++i)
         data += i % 3 == 0 ? randomBytes(ChunkSize + i, quint32(i)) : textBytes(ChunkSize - i * 7);
-    const Written one = writeSegment(data, 1, 1);
-    for (int threads : {2, 4, 7})
-        EXPECT_EQ(writeSegment(data, 1, threads).archive, one.archive) << threads;
-    EXPECT_EQ(readSegment(one.archive), data);
+    for (int level : {1, 0, -1, 9}) {
+        const Written one = writeSegment(data, level, 1);
+        for (int threads : {2, 4, 7})
+            EXPECT_EQ(writeSegment(data, level, threads).archive, one.archive) << level << " " << threads;
+        EXPECT_EQ(readSegment(one.archive), data) << level;
+    }
 }
 
 TEST(Segment, ProgressAfterEveryChunk)
