@@ -6,8 +6,8 @@ ChunkPipeline::ChunkPipeline(int zlibLevel, int threads)
     : m_level(zlibLevel)
 {
     // Enough slots to keep every worker busy while the main thread writes
-    // and reads: memory stays at a few hundred KiB.
-    const int slotCount = threads > 1 ? threads * 4 : 1;
+    // one and reads another: memory stays at about 1 MiB.
+    const int slotCount = threads > 1 ? threads * 3 : 1;
     for (int i = 0; i < slotCount; ++i) {
         m_slots.push_back(std::make_unique<ChunkSlot>());
         m_free.push_back(m_slots.back().get());
@@ -52,8 +52,7 @@ void ChunkPipeline::submit()
     m_free.pop_front();
     m_inFlight.push_back(slot);
     if (m_inline) {
-        slot->kind = m_inline->compress(slot->input.data(), slot->inputSize, slot->output.data(),
-                                        slot->outputSize);
+        compress(*m_inline, *slot);
         slot->done = true;
         return;
     }
@@ -89,6 +88,14 @@ void ChunkPipeline::discard()
     }
 }
 
+void ChunkPipeline::compress(Deflater& deflater, ChunkSlot& slot)
+{
+    for (int i = 0; i < slot.chunkCount(); ++i) {
+        ChunkSlot::Packed& packed = slot.packed[size_t(i)];
+        packed.kind = deflater.compress(slot.chunk(i), slot.chunkSize(i), packed.output.data(), packed.outputSize);
+    }
+}
+
 void ChunkPipeline::work(Deflater& deflater)
 {
     std::unique_lock lock(m_mutex);
@@ -99,8 +106,7 @@ void ChunkPipeline::work(Deflater& deflater)
         ChunkSlot* slot = m_queue.front();
         m_queue.pop_front();
         lock.unlock();
-        slot->kind = deflater.compress(slot->input.data(), slot->inputSize, slot->output.data(),
-                                       slot->outputSize);
+        compress(deflater, *slot);
         lock.lock();
         slot->done = true;
         m_chunkDone.notify_all();

@@ -5,9 +5,10 @@
 // bounds the memory whatever the file sizes. With one thread (or none asked
 // for) everything happens inline on the caller's thread.
 //
-// Every worker owns one Deflater; a chunk's bytes depend on its input and the
-// level only, so the bytes out are the same as compressing the chunks one by
-// one.
+// A slot holds a batch of consecutive chunks of one file: one read, one
+// hand-over and one wake-up serve several chunks. Every worker owns one
+// Deflater; a chunk's bytes depend on its input and the level only, so the
+// bytes out are the same as compressing the chunks one by one.
 
 #include "backup/ChunkCodec.h"
 
@@ -21,13 +22,23 @@
 
 namespace miotelnik {
 
+inline constexpr int BatchChunks = 4;
+
 struct ChunkSlot {
-    std::array<char, ChunkSize> input;
-    std::array<char, DeflateRoom> output;
+    // Up to BatchChunks chunks: every one ChunkSize bytes but the last.
+    std::array<char, BatchChunks * ChunkSize> input;
     int inputSize = 0;
-    int outputSize = 0;
-    ChunkKind kind = ChunkKind::Error;
+    struct Packed {
+        std::array<char, DeflateRoom> output;
+        int outputSize = 0;
+        ChunkKind kind = ChunkKind::Error;
+    };
+    std::array<Packed, BatchChunks> packed;
     bool done = false;
+
+    int chunkCount() const { return (inputSize + ChunkSize - 1) / ChunkSize; }
+    const char* chunk(int i) const { return input.data() + i * ChunkSize; }
+    int chunkSize(int i) const { return qMin(ChunkSize, inputSize - i * ChunkSize); }
 };
 
 class ChunkPipeline {
@@ -45,17 +56,18 @@ public:
     ChunkSlot& freeSlot();
     // Queues the slot last given by freeSlot().
     void submit();
-    // The oldest submitted chunk, compressed (waits for it). It stays valid
+    // The oldest submitted batch, compressed (waits for it). It stays valid
     // until release().
     ChunkSlot& front();
     void release();
-    // Drops every chunk in flight (after a cancel or an error).
+    // Drops every batch in flight (after a cancel or an error).
     void discard();
 
     static int defaultThreads();
 
 private:
     void work(Deflater& deflater);
+    static void compress(Deflater& deflater, ChunkSlot& slot);
 
     int m_level;
     std::vector<std::unique_ptr<ChunkSlot>> m_slots;

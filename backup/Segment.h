@@ -58,11 +58,17 @@ public:
     bool damaged() const { return m_damaged; }
 
 private:
+    bool readChunks(ArchiveInput& in, ArchiveRun& run, Into into, Stream* target, qint64 limit);
+    // Writes out the chunks collected in the output batch.
+    void flush(Stream* target);
+
     bool m_passOverDamage = false;
     bool m_damaged = false;
     Inflater m_inflater;
     std::array<char, ChunkSize> m_input;
-    std::array<char, ChunkSize> m_output;
+    // Chunks go out to the target several at a time.
+    std::array<char, 8 * ChunkSize> m_output;
+    qint64 m_pending = 0;
 };
 
 }  // namespace miotelnik
