@@ -3,6 +3,7 @@
 #include "backup/BackupErrors.h"
 
 #include <cstring>
+#include <exception>
 
 namespace miotelnik {
 
@@ -103,32 +104,48 @@ SourceEnd writeFileData(Stream& source, qint64 size, ArchiveOutput& out, ChunkPi
     return sourceEnded && remaining > 0 ? SourceEnd::Early : SourceEnd::AsNoted;
 }
 
+SegmentReader::SegmentReader(int threads)
+    : m_pool(threads, [] { return std::make_unique<Inflater>(); }, &SegmentReader::inflate)
+{
+}
+
+void SegmentReader::inflate(Inflater& inflater, RecordBatch& batch)
+{
+    for (int i = 0; i < batch.count; ++i) {
+        const char* in = batch.input.data() + i * ChunkSize;
+        char* out = batch.output.data() + i * ChunkSize;
+        const qint32 length = batch.lengths[size_t(i)];
+        int& produced = batch.produced[size_t(i)];
+        if (length > 0) {
+            batch.results[size_t(i)] = inflater.inflate(in, length, out, produced);
+        } else {
+            produced = -length;
+            std::memcpy(out, in, size_t(produced));
+            batch.results[size_t(i)] = Inflater::Result::Ok;
+        }
+    }
+}
+
 bool SegmentReader::read(ArchiveInput& in, ArchiveRun& run, Into into, Stream* target, qint64 limit)
 {
     m_damaged = false;
-    m_pending = 0;
     char signature[4];
     in.read(signature, 4);
     if (std::memcmp(signature, SegmentSignature, 4) != 0)
         throw ArchiveFault(Fault::BadSignature);
+    bool whole = false;
     try {
-        const bool whole = readChunks(in, run, into, target, limit);
-        flush(target);
-        if (whole)
-            run.afterChunk(into == Into::File);
-        return whole;
+        whole = into == Into::Skip ? passOver(in, run) : readChunks(in, run, into, target, limit);
     } catch (...) {
-        // What came before the fault is written, as it would have been
-        // chunk by chunk; a failure to write it changes nothing.
-        try {
-            flush(target);
-        } catch (const ArchiveFault&) {
-        }
+        m_pool.discard();
         throw;
     }
+    if (whole)
+        run.afterChunk(into == Into::File);
+    return whole;
 }
 
-bool SegmentReader::readChunks(ArchiveInput& in, ArchiveRun& run, Into into, Stream* target, qint64 limit)
+bool SegmentReader::passOver(ArchiveInput& in, ArchiveRun& run)
 {
     while (run.Continue) {
         const qint32 length = in.readInt32();
@@ -137,52 +154,92 @@ bool SegmentReader::readChunks(ArchiveInput& in, ArchiveRun& run, Into into, Str
         const qint64 size = length < 0 ? -qint64(length) : qint64(length);
         if (size > ChunkSize)
             throw ArchiveFault(Fault::DamagedChunk);
-        if (into == Into::Skip || m_damaged) {
-            in.skip(size);
-            run.afterChunk(false);
-            continue;
-        }
-        // The data goes straight into the output batch, which is written
-        // out whenever another chunk might not fit.
-        if (m_pending + ChunkSize > qint64(m_output.size()))
-            flush(target);
-        char* data = m_output.data() + m_pending;
-        int produced = int(size);
-        if (length > 0) {
-            in.read(m_input.data(), size);
-            const Inflater::Result result = m_inflater.inflate(m_input.data(), int(size), data, produced);
-            if (result != Inflater::Result::Ok && m_passOverDamage) {
-                m_damaged = true;
-                run.afterChunk(false);
-                continue;
-            }
-            switch (result) {
-            case Inflater::Result::Ok:
-                break;
-            case Inflater::Result::Overflow:
-                throw ArchiveFault(Fault::DamagedChunk);
-            case Inflater::Result::Error:
-                throw ArchiveFault(Fault::Zlib);
-            }
-        } else {
-            in.read(data, size);
-        }
-        if (into == Into::Memory && target->size() + m_pending + produced > limit)
-            throw ArchiveFault(Fault::TooLarge);
-        m_pending += produced;
-        if (into == Into::File)
-            run.bytesDone += produced;
-        run.afterChunk(into == Into::File);
+        in.skip(size);
+        run.afterChunk(false);
     }
     return false;
 }
 
-void SegmentReader::flush(Stream* target)
+bool SegmentReader::readChunks(ArchiveInput& in, ArchiveRun& run, Into into, Stream* target, qint64 limit)
 {
-    const qint64 size = m_pending;
-    m_pending = 0;
-    if (size > 0 && target->write(m_output.data(), size) != size)
-        throw ArchiveFault(Fault::TargetWrite);
+    bool ended = false;
+    // A fault met while reading ahead is thrown once the chunks before it
+    // are written, where reading chunk by chunk would have met it.
+    std::exception_ptr fault;
+    for (;;) {
+        // Keep the pool fed; past a damaged chunk nothing more is inflated.
+        while (!ended && !fault && !m_damaged && m_pool.canSubmit() && run.Continue) {
+            RecordBatch& batch = m_pool.freeSlot();
+            batch.count = 0;
+            try {
+                while (batch.count < RecordBatch::Capacity) {
+                    const qint32 length = in.readInt32();
+                    if (length == 0) {
+                        ended = true;
+                        break;
+                    }
+                    const qint64 size = length < 0 ? -qint64(length) : qint64(length);
+                    if (size > ChunkSize)
+                        throw ArchiveFault(Fault::DamagedChunk);
+                    in.read(batch.input.data() + batch.count * ChunkSize, size);
+                    batch.lengths[size_t(batch.count++)] = length;
+                }
+            } catch (const ArchiveFault&) {
+                fault = std::current_exception();
+            }
+            if (batch.count > 0)
+                m_pool.submit();
+        }
+        if (m_pool.empty()) {
+            if (fault)
+                std::rethrow_exception(fault);
+            if (m_damaged && !ended)
+                return passOver(in, run);
+            return ended;
+        }
+
+        const RecordBatch& batch = m_pool.front();
+        qint64 from = 0, to = 0;  // the batch's data not written yet
+        const auto write = [&] {
+            if (to > from && target->write(batch.output.data() + from, to - from) != to - from)
+                throw ArchiveFault(Fault::TargetWrite);
+            from = to;
+        };
+        for (int i = 0; i < batch.count; ++i) {
+            const Inflater::Result result = batch.results[size_t(i)];
+            if (m_damaged) {
+                run.afterChunk(false);
+            } else if (result != Inflater::Result::Ok) {
+                write();
+                if (!m_passOverDamage)
+                    throw ArchiveFault(result == Inflater::Result::Overflow ? Fault::DamagedChunk : Fault::Zlib);
+                m_damaged = true;
+                run.afterChunk(false);
+            } else {
+                const int produced = batch.produced[size_t(i)];
+                const qint64 at = qint64(i) * ChunkSize;
+                if (at != to) {  // after a short chunk: not in one block with it
+                    write();
+                    from = to = at;
+                }
+                if (into == Into::Memory && target->size() + (to - from) + produced > limit) {
+                    write();
+                    throw ArchiveFault(Fault::TooLarge);
+                }
+                to += produced;
+                if (into == Into::File)
+                    run.bytesDone += produced;
+                run.afterChunk(into == Into::File);
+            }
+            if (!run.Continue) {
+                write();
+                m_pool.discard();
+                return false;
+            }
+        }
+        write();
+        m_pool.release();
+    }
 }
 
 }  // namespace miotelnik

@@ -167,7 +167,8 @@ TEST(SegmentReader, DamagedInputIsAnErrorNeverAnOverrun)
         {"empty", QByteArray(), Fault::Truncated},
     };
     for (const Case& c : cases) {
-        for (auto into : {SegmentReader::Into::File, SegmentReader::Into::Skip}) {
+        for (auto [into, threads] : {std::pair{SegmentReader::Into::File, 1}, {SegmentReader::Into::File, 3},
+                                     {SegmentReader::Into::Skip, 1}}) {
             const bool inflates = c.fault == Fault::Zlib
                 || (c.fault == Fault::DamagedChunk && std::string(c.what) == "inflates past 16384");
             if (into == SegmentReader::Into::Skip && inflates)
@@ -176,7 +177,7 @@ TEST(SegmentReader, DamagedInputIsAnErrorNeverAnOverrun)
             MemoryStream in(c.bytes);
             ArchiveInput input(in);
             MemoryStream target;
-            SegmentReader reader;
+            SegmentReader reader(threads);
             try {
                 reader.read(input, run, into, &target);
                 ADD_FAILURE() << c.what << ": no fault";
@@ -185,6 +186,66 @@ TEST(SegmentReader, DamagedInputIsAnErrorNeverAnOverrun)
             }
             EXPECT_LE(target.size(), 2 * ChunkSize) << c.what;
         }
+    }
+}
+
+TEST(SegmentReader, WritesTheChunksBeforeAFaultOrACancelWhateverTheThreads)
+{
+    QByteArray data;
+    for (int i = 0; i < 11; ++i)
+        data += i % 4 == 1 ? randomBytes(ChunkSize, quint32(i)) : textBytes(ChunkSize);
+    const QByteArray segment = writeSegment(data, 1, 1).archive;
+    const QByteArray chunks = segment.chopped(4);  // no segment end
+    const QByteArray moreChunks = writeSegment(textBytes(3 * ChunkSize), 1, 1).archive.mid(4);
+    struct Case {
+        const char* what;
+        QByteArray tail;
+        std::optional<Fault> fault;  // none: passed over as damage
+    };
+    const std::vector<Case> cases = {
+        {"not zlib", le32(5) + "hello" + le32(0), Fault::Zlib},
+        {"length past 16384", le32(ChunkSize + 1), Fault::DamagedChunk},
+        {"cut short", le32(-100) + QByteArray(10, 'x'), Fault::Truncated},
+        {"damage passed over", le32(5) + "hello" + moreChunks, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        for (int threads : {1, 3}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", threads " << threads);
+            ArchiveRun run;
+            MemoryStream in(chunks + c.tail + "next");
+            ArchiveInput input(in);
+            MemoryStream target;
+            SegmentReader reader(threads);
+            reader.setPassOverDamage(!c.fault);
+            if (c.fault) {
+                try {
+                    reader.read(input, run, SegmentReader::Into::File, &target);
+                    ADD_FAILURE() << "no fault";
+                } catch (const ArchiveFault& fault) {
+                    EXPECT_EQ(fault.fault(), *c.fault);
+                }
+            } else {
+                EXPECT_TRUE(reader.read(input, run, SegmentReader::Into::File, &target));
+                EXPECT_TRUE(reader.damaged());
+                EXPECT_EQ(input.readBytes(4, 4), "next");  // the rest of the segment was passed over
+            }
+            EXPECT_EQ(target.data(), data);
+        }
+    }
+
+    for (int threads : {1, 3}) {  // cancelled after the fifth chunk
+        ArchiveRun run;
+        int reports = 0;
+        run.pump = [&] {
+            if (++reports == 5)
+                run.Continue = false;
+        };
+        MemoryStream in(segment);
+        ArchiveInput input(in);
+        MemoryStream target;
+        SegmentReader reader(threads);
+        EXPECT_FALSE(reader.read(input, run, SegmentReader::Into::File, &target));
+        EXPECT_EQ(target.data(), data.left(5 * ChunkSize)) << threads;
     }
 }
 
