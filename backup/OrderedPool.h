@@ -39,7 +39,8 @@ public:
     {
         const int slotCount = threads > 1 ? threads * 3 : 1;
         for (int i = 0; i < slotCount; ++i) {
-            m_entries.push_back(std::make_unique<Entry>());
+            // Left uninitialised: a slot's buffers are written before they are read.
+            m_entries.push_back(std::make_unique_for_overwrite<Entry>());
             m_free.push_back(m_entries.back().get());
         }
         if (threads <= 1) {
