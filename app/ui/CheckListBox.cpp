@@ -2,7 +2,10 @@
 
 #include "platform/NativeName.h"
 
+#include <algorithm>
+
 #include <QPainter>
+#include <QItemSelectionModel>
 #include <QStyledItemDelegate>
 
 namespace miotelnik {
@@ -11,7 +14,7 @@ namespace {
 
 class FixedRowDelegate : public QStyledItemDelegate {
 public:
-    explicit FixedRowDelegate(QListWidget* list) : QStyledItemDelegate(list), m_list(list) {}
+    explicit FixedRowDelegate(QAbstractItemView* list) : QStyledItemDelegate(list), m_list(list) {}
 
     // The focused row (the one Enter and the delete commands act on) always
     // wears a dotted frame in the text colour, whether or not it is
@@ -46,21 +49,16 @@ public:
     }
 
 private:
-    QListWidget* m_list;
+    QAbstractItemView* m_list;
 };
-
-QListWidgetItem* makeRow(const QString& text)
-{
-    auto* item = new QListWidgetItem(text);
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-    item->setCheckState(Qt::Unchecked);
-    return item;
-}
 
 }  // namespace
 
-CheckListBox::CheckListBox(const QColor& textColor, QWidget* parent) : QListWidget(parent)
+CheckListBox::CheckListBox(const QColor& textColor, QWidget* parent) : QListView(parent)
 {
+    setModel(&m_rows);
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { emit currentRowChanged(current.isValid() ? current.row() : -1); });
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setUniformItemSizes(true);
     setItemDelegate(new FixedRowDelegate(this));
@@ -76,27 +74,41 @@ CheckListBox::CheckListBox(const QColor& textColor, QWidget* parent) : QListWidg
     setFont(bold);
 }
 
-QListWidgetItem* CheckListBox::addRow(const QString& text)
+int CheckListBox::currentRow() const
 {
-    QListWidgetItem* item = makeRow(text);
-    addItem(item);
-    return item;
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() : -1;
 }
 
-QListWidgetItem* CheckListBox::insertRow(int row, const QString& text)
+void CheckListBox::setCurrentRow(int row)
 {
-    QListWidgetItem* item = makeRow(text);
-    insertItem(row, item);
-    return item;
+    setCurrentRow(row, QItemSelectionModel::SelectCurrent);
 }
 
-QStringList CheckListBox::rows() const
+void CheckListBox::setCurrentRow(int row, QItemSelectionModel::SelectionFlags command)
 {
-    QStringList texts;
-    texts.reserve(count());
-    for (int i = 0; i < count(); ++i)
-        texts << item(i)->text();
-    return texts;
+    selectionModel()->setCurrentIndex(m_rows.index(row), command);
+}
+
+bool CheckListBox::isRowSelected(int row) const
+{
+    return selectionModel()->isRowSelected(row);
+}
+
+void CheckListBox::setRowSelected(int row, bool selected)
+{
+    selectionModel()->select(m_rows.index(row), selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
+}
+
+std::vector<int> CheckListBox::selectedRows() const
+{
+    std::vector<int> out;
+    for (const QItemSelectionRange& range : selectionModel()->selection())
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            out.push_back(row);
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
 }
 
 }  // namespace miotelnik

@@ -51,7 +51,6 @@ class QDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidgetItem;
 class QMenu;
 class QProgressBar;
 class QPushButton;
@@ -65,7 +64,7 @@ namespace miotelnik {
 
 class CheckListBox;
 class AnimatePlayer;
-class ResultsRowIndex;
+class FullListCopy;
 class FolderTree;
 class ShellFolderTree;
 class OpenFiles;
@@ -346,8 +345,7 @@ public:
     // ---- results list helpers (results/ui/SearchFormResults.cpp)
     // Puts a found path into the results list, unchecked: at the end, or at
     // its sorted place once the list was sorted ("Sortuj alfabetycznie").
-    QListWidgetItem* addResultRow(const QString& path);
-    bool resultsSorted() const { return m_resultsSorted; }
+    void addResultRow(const QString& path);
     // All three alert images of the main window hidden, LabelAlerty "-".
     void hideAlertIndicator();
     // The last risk assessment, if any.
@@ -469,7 +467,6 @@ private:
     void connectResultsList();
     void showAssessment(const Assessment& assessment);
     std::optional<Assessment> m_lastAssessment;
-    bool m_resultsSorted = false;
     bool m_keyMovingFocus = false;  // a key press on ListBox1 is being handled
     bool m_deletionRunning = false;  // a delete loop runs (and takes no other command)
     bool m_deletionStopped = false;  // btnStop or Esc asked the delete loop to stop
@@ -527,20 +524,19 @@ private:
     void showMaskTabFor(ScanMode mode);
     void searchComponentEnded(ThlcFileSearch* component);
     void fileFound(const QString& path, const EntryFacts& facts);
-    void focusLastRowSoon();
+    void endOfFindsSoon();
+    void endOfFinds();
     QList<QCheckBox*> m_maskCheckBoxes;
     QList<QCheckBox*> m_linuxCheckBoxes;
     // The folder of the running or last scan, and where the walk found each
     // listed file; kept for the rows of the list only.
     QString m_scanAnchor;
     QHash<QString, FoundFileOrigin> m_foundOrigins;
-    ResultsRowIndex* m_resultsIndex = nullptr;
+    FullListCopy* m_fullListCopy = nullptr;  // what the full-list window shows
     ScanSession m_scanSession{{&hlcFileSearch0, &hlcFileSearch1, &hlcFileSearch2, &hlcFileSearch3}};
     QStringList m_unreadableFolders;  // "path: reason" of every scan of this program run, for the log
     ElapsedTime m_elapsed;
-    quint64 m_fullListSyncedAt = 0;  // the index's foreign changes when the copy was made whole
-    bool m_fullListWhole = false;    // false from a scan start until the copy is rebuilt
-    bool m_focusLastRowPending = false;
+    bool m_endOfFindsPending = false;
 };
 
 }  // namespace miotelnik

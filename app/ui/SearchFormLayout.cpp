@@ -285,8 +285,8 @@ void TSearchForm::buildResultsTab()
     layout->addWidget(ListBox1);
     // A click runs the assessment; moving the focus with the keyboard is the
     // results list's own business (see ListBox1Click).
-    connect(ListBox1, &QListWidget::clicked, this, &TSearchForm::ListBox1Click);
-    connect(ListBox1, &QListWidget::itemDoubleClicked, this, &TSearchForm::ListBox1DblClick);
+    connect(ListBox1, &QAbstractItemView::clicked, this, &TSearchForm::ListBox1Click);
+    connect(ListBox1, &QAbstractItemView::doubleClicked, this, &TSearchForm::ListBox1DblClick);
     buildPopupMenu();
     connectResultsList();
 }

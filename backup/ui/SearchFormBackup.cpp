@@ -167,7 +167,7 @@ void TSearchForm::Utwrzkopizapasowpliku1Click()
     bool complete = true;
     if (row < 0) {
         m_services.prompts.inform(kNoFilesText);
-    } else if (!createBackup({ListBox1->item(row)->text()})) {
+    } else if (!createBackup({ListBox1->rowText(row)})) {
         return;
     } else {
         complete = m_windows.form9->Backupfile1.Omissions().isEmpty();

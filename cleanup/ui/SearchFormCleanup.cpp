@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+
+#include <algorithm>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -106,7 +108,7 @@ bool TSearchForm::deleteFocusedRow(const OpenFiles& openFiles, FoundFiles& files
     }
 
     // The texts recorded below must describe the file being deleted.
-    const QString path = ListBox1->item(row)->text();
+    const QString path = ListBox1->rowText(row);
     assessFocusedRowIfStale();
 
     const auto [outcome, size, trashed, error] = files.remove(path, originOf(path), openFiles);
@@ -130,11 +132,10 @@ bool TSearchForm::deleteFocusedRow(const OpenFiles& openFiles, FoundFiles& files
     recordDeletion(recorded);
     Label24->setText(fileCountText(runLists.deletedCount()));
 
-    delete ListBox1->takeItem(row);
+    ListBox1->removeRow(row);
     // The focus stays at the same place in the list: the row that followed.
     if (ListBox1->count() > 0)
-        ListBox1->selectionModel()->setCurrentIndex(ListBox1->model()->index(std::min(row, ListBox1->count() - 1), 0),
-                                                    QItemSelectionModel::NoUpdate);
+        ListBox1->setCurrentRow(std::min(row, ListBox1->count() - 1), QItemSelectionModel::NoUpdate);
 
     if (countDeletion()) {
         Label12->setText(deletedFileText(trashed));
@@ -153,10 +154,8 @@ bool TSearchForm::deleteFocusedRow(const OpenFiles& openFiles, FoundFiles& files
 // statistics telling what was deleted.
 qsizetype TSearchForm::deleteSelectedRows(const OpenFiles& openFiles)
 {
-    std::vector<int> selected;
-    for (int row = ListBox1->count() - 1; row >= 0; --row)
-        if (ListBox1->item(row)->isSelected())
-            selected.push_back(row);
+    std::vector<int> selected = ListBox1->selectedRows();
+    std::reverse(selected.begin(), selected.end());
 
     m_deletionRunning = true;
     m_deletionStopped = false;
@@ -174,8 +173,7 @@ qsizetype TSearchForm::deleteSelectedRows(const OpenFiles& openFiles)
         for (int row : selected) {
             if (m_deletionStopped)
                 break;
-            ListBox1->selectionModel()->setCurrentIndex(ListBox1->model()->index(row, 0),
-                                                        QItemSelectionModel::NoUpdate);
+            ListBox1->setCurrentRow(row, QItemSelectionModel::NoUpdate);
             ListBox1Click();
             if (!deleteFocusedRow(openFiles, files))
                 ++kept;
@@ -216,9 +214,8 @@ void TSearchForm::SpeedButton4Click()
 void TSearchForm::Usuwszystko1Click()
 {
     QStringList selected;
-    for (int row = 0; row < ListBox1->count(); ++row)
-        if (const QListWidgetItem* item = ListBox1->item(row); item->isSelected())
-            selected << item->text();
+    for (int row : ListBox1->selectedRows())
+        selected << ListBox1->rowText(row);
     const PromptButton answer = m_services.prompts.message(
         {QStringLiteral("Ostrzeżenie"),
          QStringLiteral("Czy napewno chcesz usunąć wszystkie zaznaczone obiekty ?\n\n\nTAK = Usuń te pliki teraz,\n\n"
@@ -243,8 +240,8 @@ void TSearchForm::Usuplik1Click()
 void TSearchForm::Zmie1Click()
 {
     assessFocusedRowIfStale();
-    const QListWidgetItem* focused = ListBox1->currentItem();
-    const QString path = focused ? focused->text() : Edit3;
+    const int focused = ListBox1->currentRow();
+    const QString path = focused >= 0 ? ListBox1->rowText(focused) : Edit3;
     Label12->setText(clearedAttributesText(FoundFiles().clearAttributes(path, originOf(path))));
 }
 

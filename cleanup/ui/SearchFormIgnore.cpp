@@ -9,7 +9,6 @@
 #include "platform/Prompts.h"
 
 #include <QLabel>
-#include <QListWidgetItem>
 #include <QLineEdit>
 #include <QPushButton>
 #include <stdexcept>
@@ -61,7 +60,7 @@ void TSearchForm::buildIgnoreTab()
 
     ListaIgnorowania = named(new CheckListBox(QColor(128, 255, 0), TabSheet7), "ListaIgnorowania");
     // The check glyphs sit 2 pixels in from the left edge; they are never read.
-    ListaIgnorowania->setStyleSheet(QStringLiteral("QListWidget::indicator { margin-left: 2px; }"));
+    ListaIgnorowania->setStyleSheet(QStringLiteral("QListView::indicator { margin-left: 2px; }"));
 
     // Fixed places on the fixed-size page (686 x 414), the list along the bottom.
     Label1->setGeometry(8, 6, 670, 50);
@@ -116,15 +115,15 @@ void TSearchForm::saveIgnoreList()
 // the results to the ignore list.
 void TSearchForm::Usuignorowane1Click()
 {
+    const ResultsModel& results = ListBox1->rowsModel();
     QList<bool> checked;
-    checked.reserve(ListBox1->count());
-    for (int i = 0; i < ListBox1->count(); ++i)
-        checked << (ListBox1->item(i)->checkState() == Qt::Checked);
-    const CheckedRowsTaken taken = takeCheckedRows(ListBox1->rows(), checked);
+    checked.reserve(results.count());
+    for (int i = 0; i < results.count(); ++i)
+        checked << results.isChecked(i);
+    const CheckedRowsTaken taken = takeCheckedRows(results.paths(), checked);
     for (const QString& path : taken.added)
         ListaIgnorowania->addRow(path);
-    for (const qsizetype row : taken.removed)
-        delete ListBox1->takeItem(int(row));
+    ListBox1->rowsModel().removeRows({taken.removed.begin(), taken.removed.end()});
     Label11->setText(QString::fromUtf8(rowsLeftCaptionText));
     Label50->setText(taken.leftCountText());
     Label12->setText(QString::fromUtf8(addedToIgnoreListText));
@@ -154,7 +153,7 @@ void TSearchForm::Button10Click()
 {
     const int row = ListaIgnorowania->currentRow();
     if (row >= 0)
-        delete ListaIgnorowania->takeItem(row);
+        ListaIgnorowania->removeRow(row);
     showIgnoredCount();
 }
 
@@ -176,23 +175,18 @@ void TSearchForm::Button15Click()
     ListaPorownana = ListBox1->rows();
 
     const IgnorePassResult pass = ignorePass(ListaPorownana, ListaIgnorowania->rows(), &m_ignoreListFile.decoded());
-    ListBox1->setUpdatesEnabled(false);
     if (pass.kept.size() == ListaPorownana.size()) {
         // Nothing ignored: the rows stay as they are, in the state a refill
         // would leave them in (unchecked, none selected, none focused), and
         // a long list is not rebuilt for nothing at the end of every scan.
         for (int i = 0; i < ListBox1->count(); ++i)
-            if (QListWidgetItem* item = ListBox1->item(i); item->checkState() != Qt::Unchecked)
-                item->setCheckState(Qt::Unchecked);
+            ListBox1->setCheckState(i, Qt::Unchecked);
         ListBox1->clearSelection();
         ListBox1->setCurrentRow(-1);
         ListBox1->scrollToTop();
     } else {
-        ListBox1->clear();
-        for (const QString& row : pass.kept)
-            ListBox1->addRow(row);  // every row unchecked
+        ListBox1->rowsModel().replaceRows(pass.kept);  // every row unchecked
     }
-    ListBox1->setUpdatesEnabled(true);
     forgetOriginsOfGoneRows();
 
     Label48->setText(pass.ignoredCountText());

@@ -15,7 +15,7 @@
 
 #include <QEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QAbstractItemView>
 #include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
@@ -174,8 +174,8 @@ void TForm8::openModal(const QWidget* owner)
 
 void TForm8::FormShow()
 {
-    const int row = m_resultsList ? m_resultsList->currentRow() : -1;
-    const int rows = m_resultsList ? m_resultsList->count() : 0;
+    const int row = m_resultsList ? m_resultsList->currentIndex().row() : -1;
+    const int rows = m_resultsList && m_resultsList->model() ? m_resultsList->model()->rowCount() : 0;
     Label18->setText(positionCounterText(row + 1, rows));
     Label17->setText(typeDescription(Label9->text(), Label10->text()));
 }

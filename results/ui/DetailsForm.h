@@ -9,7 +9,7 @@
 #include <QDialog>
 
 class QLabel;
-class QListWidget;
+class QAbstractItemView;
 class QPushButton;
 
 namespace miotelnik {
@@ -29,7 +29,7 @@ public:
     void showAssessment(const Assessment& assessment);
 
     // The results list whose focused row and row count the window shows.
-    void attachResultsList(const QListWidget* list) { m_resultsList = list; }
+    void attachResultsList(const QAbstractItemView* list) { m_resultsList = list; }
 
     // Shows the window modally over `owner` (centred on it) without blocking
     // the caller; returns at once.
@@ -92,7 +92,7 @@ private:
     void buildButtons();
 
     Services m_services;
-    const QListWidget* m_resultsList = nullptr;
+    const QAbstractItemView* m_resultsList = nullptr;
     QPixmap m_background;
 };
 

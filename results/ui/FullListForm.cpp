@@ -3,8 +3,9 @@
 #include "app/ui/ProgramFont.h"
 #include "results/FileLocation.h"
 #include "results/ui/ModalWindow.h"
+#include "platform/NativeName.h"
 
-#include <QListWidget>
+#include <QListView>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -23,6 +24,10 @@ public:
         size.setHeight(kRowHeight);
         return size;
     }
+    QString displayText(const QVariant& value, const QLocale& locale) const override
+    {
+        return displayName(QStyledItemDelegate::displayText(value, locale));
+    }
 };
 
 }  // namespace
@@ -35,7 +40,7 @@ TForm1::TForm1(Services services, QWidget* parent) : QDialog(parent), m_services
     setWindowTitle(fullListCaption());
     resize(796, 238);
 
-    ListBox2 = new QListWidget(this);
+    ListBox2 = new QListView(this);
     ListBox2->setObjectName(QStringLiteral("ListBox2"));
     ListBox2->setUniformItemSizes(true);
     ListBox2->setItemDelegate(new ThinRowDelegate(ListBox2));

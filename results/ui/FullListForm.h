@@ -1,15 +1,15 @@
 #pragma once
 // The full-list window ("Wszystkie znalezione pliki"): every path the last
 // scan found, in a wide, sizeable window for paths too long for the main
-// window. Created at start and kept for the whole run. The scan run fills
-// ListBox2 (emptied at every scan start, a copy of the results list after
-// every find); nothing else changes it.
+// window. Created at start and kept for the whole run. ListBox2 shows the
+// main window's FullListCopy: emptied at every scan start, the results list
+// as it stood after the last find.
 
 #include "platform/Services.h"
 
 #include <QDialog>
 
-class QListWidget;
+class QListView;
 
 namespace miotelnik {
 
@@ -24,7 +24,7 @@ public:
     // caller; it is closed by its close box.
     void openModal();
 
-    QListWidget* ListBox2;
+    QListView* ListBox2;
 
 private:
     Services m_services;

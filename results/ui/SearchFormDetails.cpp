@@ -8,6 +8,7 @@
 #include "platform/Shell.h"
 #include "results/DetailsWindow.h"
 #include "results/FileLocation.h"
+#include "results/FullListCopy.h"
 #include "results/ui/DetailsForm.h"
 #include "results/ui/FullListForm.h"
 #include "results/ui/GoToLocationForm.h"
@@ -21,6 +22,8 @@ namespace miotelnik {
 
 void TSearchForm::connectOtherWindows()
 {
+    if (TForm1* form1 = m_windows.form1)
+        form1->ListBox2->setModel(m_fullListCopy);
     if (TForm8* details = m_windows.form8) {
         details->attachResultsList(ListBox1);
         connect(details, &TForm8::stepRequested, this, &TSearchForm::detailsStep);
@@ -61,10 +64,10 @@ void TSearchForm::Timer4Timer()
 // The focused row's path, or nothing when the list is empty or has no focus.
 static std::optional<QString> focusedPath(const CheckListBox* list)
 {
-    const QListWidgetItem* item = list->currentItem();
-    if (!item)
+    const int row = list->currentRow();
+    if (row < 0)
         return std::nullopt;
-    return item->text();
+    return list->rowText(row);
 }
 
 void TSearchForm::Uruchomplik1Click()

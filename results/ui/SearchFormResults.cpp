@@ -6,10 +6,8 @@
 #include "app/ui/CheckListBox.h"
 #include "app/ui/SearchForm.h"
 #include "results/FileLookup.h"
-#include "results/ResultsOrder.h"
 #include "results/ui/AssessmentLook.h"
 #include "results/ui/DetailsForm.h"
-#include "scan/ResultsRowIndex.h"
 #include "platform/Sound.h"
 
 #include <QDialog>
@@ -56,14 +54,6 @@ private:
     std::function<void()> m_onEnter;
 };
 
-// The order of the sorted list, made once: the user's language is fixed for
-// the run.
-const ResultsOrder& resultsOrder()
-{
-    static const ResultsOrder order;
-    return order;
-}
-
 }  // namespace
 
 void TSearchForm::connectResultsList()
@@ -81,7 +71,7 @@ void TSearchForm::connectResultsList()
         if (btnUsun->isEnabled())
             btnUsun->click();
     }));
-    connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int row) {
+    connect(ListBox1, &CheckListBox::currentRowChanged, this, [this](int row) {
         if (m_keyMovingFocus && row >= 0)
             ListBox1Click();
     });
@@ -94,7 +84,7 @@ void TSearchForm::ListBox1Click()
 {
     if (ListBox1->count() == 0 || ListBox1->currentRow() < 0)
         return;
-    const QString path = ListBox1->currentItem()->text();
+    const QString path = ListBox1->rowText(ListBox1->currentRow());
     const std::optional<FileFacts> facts = lookUpFile(path);
     if (!facts)
         return;  // the file went meanwhile: everything keeps what it showed
@@ -103,8 +93,7 @@ void TSearchForm::ListBox1Click()
 
 void TSearchForm::assessFocusedRowIfStale()
 {
-    const QListWidgetItem* item = ListBox1->currentItem();
-    if (item && item->text() != Edit3)
+    if (const int row = ListBox1->currentRow(); row >= 0 && ListBox1->rowText(row) != Edit3)
         ListBox1Click();
 }
 
@@ -146,57 +135,28 @@ void TSearchForm::Zaznaczwszystko1Click()
 // keep their check marks.
 void TSearchForm::Sortujlist1Click()
 {
-    m_resultsSorted = true;
-    const int count = ListBox1->count();
-    QStringList texts;
-    texts.reserve(count);
-    std::vector<Qt::CheckState> marks;
-    marks.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        texts << ListBox1->item(i)->text();
-        marks.push_back(ListBox1->item(i)->checkState());
-    }
-    const std::vector<int> order = resultsOrder().sortedOrder(texts);
-    ListBox1->setUpdatesEnabled(false);
-    ListBox1->clear();
-    for (int i : order)
-        ListBox1->addRow(texts[i])->setCheckState(marks[i]);
-    ListBox1->setUpdatesEnabled(true);
+    ListBox1->rowsModel().sort();
     hideAlertIndicator();
 }
 
-QListWidgetItem* TSearchForm::addResultRow(const QString& path)
+void TSearchForm::addResultRow(const QString& path)
 {
-    if (!m_resultsSorted)
-        return ListBox1->addRow(path);
-    const int row = resultsOrder().insertPosition(path, ListBox1->count(),
-                                                  [this](int i) { return ListBox1->item(i)->text(); });
-    return ListBox1->insertRow(row, path);
+    ListBox1->addRow(path);
 }
 
 // The loaded rows replace all rows, unchecked and with no row focused. Once
-// the list has been sorted they take their sorted places: ordered once, so a
-// long list is not placed row by row.
+// the list has been sorted they take their sorted places.
 void TSearchForm::replaceResultRows(const QStringList& rows)
 {
-    ListBox1->setUpdatesEnabled(false);
-    ListBox1->clear();
-    if (m_resultsSorted) {
-        for (int i : resultsOrder().sortedOrder(rows))
-            ListBox1->addRow(rows[i]);
-    } else {
-        for (const QString& row : rows)
-            ListBox1->addRow(row);
-    }
-    ListBox1->setCurrentRow(-1);
-    ListBox1->setUpdatesEnabled(true);
+    ListBox1->rowsModel().replaceRows(rows);
+    ListBox1->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
     forgetOriginsOfGoneRows();
 }
 
 void TSearchForm::forgetOriginsOfGoneRows()
 {
     for (auto it = m_foundOrigins.begin(); it != m_foundOrigins.end();)
-        it = m_resultsIndex->contains(it.key()) ? std::next(it) : m_foundOrigins.erase(it);
+        it = ListBox1->rowsModel().contains(it.key()) ? std::next(it) : m_foundOrigins.erase(it);
 }
 
 // Clearing leaves the details fields and the status line as they are.

@@ -13,7 +13,7 @@
 #include "results/ui/FullListForm.h"
 #include "app/UserDateTime.h"
 #include "platform/NativeName.h"
-#include "scan/ResultsRowIndex.h"
+#include "results/FullListCopy.h"
 #include "scan/ui/AnimatePlayer.h"
 
 #include <QCheckBox>
@@ -49,8 +49,7 @@ void TSearchForm::connectSearchComponents()
     for (ThlcFileSearch* search : {&hlcFileSearch0, &hlcFileSearch1, &hlcFileSearch2, &hlcFileSearch3})
         search->OnStop = [this](ThlcFileSearch* sender) { searchComponentEnded(sender); };
 
-    m_resultsIndex = new ResultsRowIndex(this);
-    m_resultsIndex->attach(ListBox1->model());
+    m_fullListCopy = new FullListCopy(ListBox1->rowsModel(), this);
 }
 
 // ---- Scan modes -------------------------------------------------------------
@@ -162,9 +161,7 @@ void TSearchForm::scanStartCommonSteps(ScanMode mode)
     // Without a clip the scan simply runs without its animation.
     Animate1->play();
 
-    if (m_windows.form1)
-        m_windows.form1->ListBox2->clear();
-    m_fullListWhole = false;
+    m_fullListCopy->clear();
 
     // Each starter disables its own button; a start button of another mode
     // may stay enabled.
@@ -227,54 +224,43 @@ void TSearchForm::hlcFileSearch3FileFound(ThlcFileSearch*, const QString& FileNa
 }
 
 // A find: the path becomes a row unless it is listed already (exact
-// comparison, one hash lookup), the full-list copy follows, the last row
-// gets the focus, and the file may be made a normal file. Continue stays
-// true: a find never ends a walk.
+// comparison, one hash lookup), and the file may be made a normal file.
+// Continue stays true: a find never ends a walk.
 void TSearchForm::fileFound(const QString& path, const EntryFacts& facts)
 {
     m_foundOrigins.insert(path, {m_scanAnchor, {facts.device, facts.inode}});
-    QListWidgetItem* added = nullptr;
-    if (!m_resultsIndex->contains(path)) {
-        const ResultsRowIndex::OwnInsertion own(*m_resultsIndex);
-        added = addResultRow(path);  // at the end, or at its sorted place once sorted
-    }
-
-    if (TForm1* form1 = m_windows.form1) {
-        QListWidget* copy = form1->ListBox2;
-        if (!m_fullListWhole || m_resultsIndex->foreignChanges() != m_fullListSyncedAt) {
-            // Right after a scan start, or after another command changed the
-            // results list: the copy is made whole once, then kept by adding.
-            copy->clear();
-            copy->addItems(ListBox1->rows());
-            m_fullListWhole = true;
-            m_fullListSyncedAt = m_resultsIndex->foreignChanges();
-        } else if (added) {
-            copy->insertItem(ListBox1->row(added), path);
-        }
-    }
-
-    focusLastRowSoon();
+    ListBox1->rowsModel().addFound(path);  // queued; in at the end of the burst
+    endOfFindsSoon();
 
     if (CheckBox103->isChecked())
         clearAllAttributes(path);  // a file that keeps its attributes is passed over
 }
 
-// The last row becomes the focused row and is scrolled into view; the
-// selection stays and no assessment runs. Finds come in bursts, so this is
-// done once per burst, as soon as the burst has been handled.
-void TSearchForm::focusLastRowSoon()
+// Finds come in bursts, so the end of a burst is handled once, as soon as
+// the burst has been delivered: the queued finds become rows (at the end,
+// or at their sorted places once sorted), the full-list copy is the results
+// list again, and the last row becomes the focused row, scrolled into view;
+// the selection stays and no assessment runs.
+void TSearchForm::endOfFindsSoon()
 {
-    if (m_focusLastRowPending)
+    if (m_endOfFindsPending)
         return;
-    m_focusLastRowPending = true;
-    QTimer::singleShot(0, this, [this] {
-        m_focusLastRowPending = false;
-        const int last = ListBox1->count() - 1;
-        if (last < 0)
-            return;
-        ListBox1->setCurrentRow(last, QItemSelectionModel::NoUpdate);
-        ListBox1->scrollToItem(ListBox1->item(last));
-    });
+    m_endOfFindsPending = true;
+    QTimer::singleShot(0, this, &TSearchForm::endOfFinds);
+}
+
+void TSearchForm::endOfFinds()
+{
+    if (!m_endOfFindsPending)
+        return;
+    m_endOfFindsPending = false;
+    ListBox1->rowsModel().flushFound();
+    m_fullListCopy->follow();
+    const int last = ListBox1->count() - 1;
+    if (last < 0)
+        return;
+    ListBox1->setCurrentRow(last, QItemSelectionModel::NoUpdate);
+    ListBox1->scrollToRow(last);
 }
 
 // Folder entered by hlcFileSearch1.
@@ -295,6 +281,7 @@ void TSearchForm::searchComponentEnded(ThlcFileSearch* component)
 // completed, was cancelled or was stopped.
 void TSearchForm::hlcFileSearch1Stop(ThlcFileSearch*)
 {
+    endOfFinds();  // the last burst's finds are rows before the run ends
     m_services.sound.play(SoundId::Gotowe);
     Animate1->stop();
     Timer2.stop();

@@ -217,9 +217,9 @@ TEST_F(MainWindow, ResultsListIsACheckListOnBlack)
     EXPECT_EQ(list->palette().color(QPalette::Base), QColor(Qt::black));
     EXPECT_EQ(list->palette().color(QPalette::Text), QColor(Qt::white));
     EXPECT_TRUE(list->font().bold());
-    QListWidgetItem* row = list->addRow(QStringLiteral("/home/ala/x.tmp"));
-    EXPECT_TRUE(row->flags().testFlag(Qt::ItemIsUserCheckable));
-    EXPECT_EQ(row->checkState(), Qt::Unchecked);
+    list->addRow(QStringLiteral("/home/ala/x.tmp"));
+    EXPECT_TRUE(list->model()->flags(list->model()->index(0, 0)).testFlag(Qt::ItemIsUserCheckable));
+    EXPECT_EQ(list->checkState(0), Qt::Unchecked);
     EXPECT_EQ(list->sizeHintForRow(0), 19);
     EXPECT_EQ(list->contextMenuPolicy(), Qt::CustomContextMenu);
 }

@@ -10,6 +10,7 @@
 #include "scan/SearchRec.h"
 #include "support/Unreadable.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
@@ -111,8 +112,8 @@ TEST_F(BackupCommands, FocusedRowAloneVersusEveryRowCheckedOrNot)
 {
     const QStringList files = makeFiles(3);
     list(files);
-    form->ListBox1->item(0)->setCheckState(Qt::Checked);
-    form->ListBox1->item(2)->setCheckState(Qt::Checked);
+    form->ListBox1->setCheckState(0, Qt::Checked);
+    form->ListBox1->setCheckState(2, Qt::Checked);
     form->ListBox1->setCurrentRow(1);
 
     form->Utwrzkopizapasowpliku1Click();
@@ -337,6 +338,7 @@ TEST_F(BackupCommands, ASwappedFolderDoesNotRedirectTheBackup)
         ASSERT_TRUE(factsAt(path, rec.Facts));
         bool goOn = true;
         form->hlcFileSearch0FileFound(nullptr, path, rec, goOn);
+        QCoreApplication::processEvents();  // the end of the burst: the find becomes a row
     }
     ASSERT_TRUE(QDir(filesFolder() + QStringLiteral("/stare")).removeRecursively());
     ASSERT_TRUE(QFile::link(filesFolder() + QStringLiteral("/inne"), filesFolder() + QStringLiteral("/stare")));

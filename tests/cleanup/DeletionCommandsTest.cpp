@@ -48,8 +48,8 @@ TEST_F(DeletionCommands, DeleteSelectedGoesFromTheLastRowUpAndLeavesTheOthers)
 {
     const QStringList files = makeFiles(5);
     list(files);
-    form->ListBox1->item(1)->setSelected(true);
-    form->ListBox1->item(3)->setSelected(true);
+    form->ListBox1->setRowSelected(1, true);
+    form->ListBox1->setRowSelected(3, true);
     focus(4);
     seams.prompts.messageAnswers = {PromptButton::Yes};
 
@@ -284,11 +284,11 @@ TEST_F(DeletionCommands, TheFocusedRowIsAlwaysDrawnAsSuch)
 {
     list(makeFiles(3));
     form->show();
-    form->ListBox1->item(0)->setSelected(true);
+    form->ListBox1->setRowSelected(0, true);
     focus(2);
     const QImage image = form->ListBox1->viewport()->grab().toImage();
     auto framePixels = [&](int row) {
-        const QRect rect = form->ListBox1->visualItemRect(form->ListBox1->item(row));
+        const QRect rect = form->ListBox1->rowRect(row);
         int lit = 0;
         for (int x = rect.left() + 30; x < rect.right() - 30; ++x)  // the top edge, clear of the check box
             lit += qGray(image.pixel(x, rect.top())) > 128;
@@ -299,7 +299,7 @@ TEST_F(DeletionCommands, TheFocusedRowIsAlwaysDrawnAsSuch)
 
     focus(0);  // the selected row, focused too
     const QImage again = form->ListBox1->viewport()->grab().toImage();
-    const QRect selected = form->ListBox1->visualItemRect(form->ListBox1->item(0));
+    const QRect selected = form->ListBox1->rowRect(0);
     const QRgb inside = again.pixel(selected.center().x() + 100, selected.center().y());
     int frame = 0;
     for (int x = selected.left() + 30; x < selected.right() - 30; ++x)
@@ -320,7 +320,7 @@ TEST_F(DeletionCommands, PopUpCommandsActOnTheRightClickedRow)
     form->ListBox1Click();
     ASSERT_EQ(form->Edit3, files[0]);
 
-    const QPoint second = form->ListBox1->visualItemRect(form->ListBox1->item(1)).center();
+    const QPoint second = form->ListBox1->rowRect(1).center();
     QTest::mouseClick(form->ListBox1->viewport(), Qt::RightButton, {}, second);
     emit form->ListBox1->customContextMenuRequested(second);
     form->PopupMenu->hide();
@@ -350,6 +350,7 @@ TEST_F(DeletionCommands, ASwappedFolderDoesNotRedirectTheDeletion)
     ASSERT_TRUE(factsAt(found, rec.Facts));
     bool goOn = true;
     form->hlcFileSearch0FileFound(nullptr, found, rec, goOn);
+    QCoreApplication::processEvents();  // the end of the burst: the find becomes a row
     storeDeletedCount(QStringLiteral("10"));
 
     ASSERT_TRUE(QDir(top.filePath(QStringLiteral("skan/stare"))).removeRecursively());

@@ -54,7 +54,7 @@ protected:
         for (const QString& row : rows)
             form->ListBox1->addRow(row);
         for (int row : checked)
-            form->ListBox1->item(row)->setCheckState(Qt::Checked);
+            form->ListBox1->setCheckState(row, Qt::Checked);
     }
     QStringList entries() const { return form->ListaIgnorowania->rows(); }
     QString count() const { return form->Label_Ignorowan->text(); }
@@ -97,10 +97,10 @@ TEST_F(IgnoreTab, CheckedRowsOneAndThreeJoinTheList)
 {
     open();
     setResults({"/r/1.tmp", "/r/2.tmp", "/r/3.tmp"}, {0, 2});
-    form->ListBox1->item(1)->setSelected(true);  // the selection plays no part
+    form->ListBox1->setRowSelected(1, true);  // the selection plays no part
     form->Usuignorowane1Click();
     EXPECT_EQ(form->ListBox1->rows(), QStringList{"/r/2.tmp"});
-    EXPECT_EQ(form->ListBox1->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(form->ListBox1->checkState(0), Qt::Unchecked);
     EXPECT_EQ(entries(), (QStringList{"/r/3.tmp", "/r/1.tmp"}));
     EXPECT_EQ(form->Label11->text(), "Zostało: ");
     EXPECT_EQ(form->Label50->text(), "1 plików");
@@ -136,7 +136,7 @@ TEST_F(IgnoreTab, OwnEntries)
 
     // "Usuń" takes the focused entry only.
     form->ListaIgnorowania->setCurrentRow(0);
-    form->ListaIgnorowania->item(1)->setSelected(true);
+    form->ListaIgnorowania->setRowSelected(1, true);
     form->Button10->click();
     EXPECT_EQ(entries(), QStringList{"/home/ania/Pobrane/PLIK.tmp"});
     EXPECT_EQ(count(), "1");
@@ -180,7 +180,7 @@ TEST_F(IgnoreTab, IgnorePassAfterAScan)
     form->Button15Click();
     EXPECT_EQ(form->ListBox1->rows(), (QStringList{"/tmp/A.TMP", "/tmp/b.tmp", "/tmp/a.tmp"}));
     for (int i = 0; i < form->ListBox1->count(); ++i)
-        EXPECT_EQ(form->ListBox1->item(i)->checkState(), Qt::Unchecked) << i;
+        EXPECT_EQ(form->ListBox1->checkState(i), Qt::Unchecked) << i;
     EXPECT_EQ(form->Label48->text(), "3 plików");
     EXPECT_EQ(form->Label50->text(), "3 plików");
     EXPECT_EQ(form->Label12->text(), "Przeszukiwanie gotowe !");
@@ -204,8 +204,8 @@ TEST_F(IgnoreTab, IgnorePassWithNothingToIgnore)
     form->Button15Click();
     EXPECT_EQ(form->ListBox1->rows(), (QStringList{"/tmp/b.tmp", "/tmp/a.tmp"}));
     for (int i = 0; i < form->ListBox1->count(); ++i) {
-        EXPECT_EQ(form->ListBox1->item(i)->checkState(), Qt::Unchecked) << i;
-        EXPECT_FALSE(form->ListBox1->item(i)->isSelected()) << i;
+        EXPECT_EQ(form->ListBox1->checkState(i), Qt::Unchecked) << i;
+        EXPECT_FALSE(form->ListBox1->isRowSelected(i)) << i;
     }
     EXPECT_EQ(form->ListBox1->currentRow(), -1);
     EXPECT_EQ(form->Label48->text(), "0 plików");

@@ -8,6 +8,7 @@
 
 #include "app/ui/CheckListBox.h"
 #include "app/ui/SearchForm.h"
+#include "results/FullListCopy.h"
 #include "results/ui/FullListForm.h"
 
 #include <QAction>
@@ -58,17 +59,19 @@ protected:
     }
 
     // The full-list window's list holds `count` entries: the files the last
-    // scan found.
+    // scan found (as found, then the results list emptied again).
     void setFoundCount(int count)
     {
-        auto* list = form1.findChild<QListWidget*>(QStringLiteral("ListBox2"));
-        if (!list) {
-            list = new QListWidget(&form1);
-            list->setObjectName(QStringLiteral("ListBox2"));
-        }
-        list->clear();
+        ResultsModel& results = form->ListBox1->rowsModel();
+        results.clear();
         for (int i = 0; i < count; ++i)
-            list->addItem(QStringLiteral("/tmp/%1.tmp").arg(i));
+            results.addFound(QStringLiteral("/tmp/%1.tmp").arg(i));
+        results.flushFound();
+        auto* copy = qobject_cast<FullListCopy*>(form1.ListBox2->model());
+        ASSERT_TRUE(copy);
+        copy->clear();
+        copy->follow();
+        results.clear();
     }
 
     // Puts the counters of `record` into the window's labels and makes the
@@ -294,7 +297,7 @@ TEST_F(ReportsWindow, ExportCancelledOrFailed)
 TEST_F(ReportsWindow, ListSaveAndLoadRoundTripThroughTheMenu)
 {
     setRows(threeRows);
-    form->ListBox1->item(1)->setCheckState(Qt::Checked);
+    form->ListBox1->setCheckState(1, Qt::Checked);
     showAlert();
     seams.prompts.fileAnswers.push_back(folder.path() + "/wyniki");
 
@@ -320,7 +323,7 @@ TEST_F(ReportsWindow, ListSaveAndLoadRoundTripThroughTheMenu)
     EXPECT_EQ(seams.prompts.openDialogs[0].filter, "Miotelnik Find Files - *.MFF|*.mff");
     EXPECT_EQ(form->ListBox1->rows(), threeRows);
     for (int i = 0; i < form->ListBox1->count(); ++i)
-        EXPECT_EQ(form->ListBox1->item(i)->checkState(), Qt::Unchecked);
+        EXPECT_EQ(form->ListBox1->checkState(i), Qt::Unchecked);
     EXPECT_EQ(form->ListBox1->currentRow(), -1);
     EXPECT_EQ(form->Label11->text(), "Wczytanych: ");
     EXPECT_EQ(form->Label50->text(), QString::fromUtf8("3 plików"));

@@ -5,6 +5,7 @@
 #include "app/ui/ProgramWindows.h"
 #include "platform/NativeName.h"
 #include "platform/ui/QtShell.h"
+#include "results/FullListCopy.h"
 #include "results/FormatDescriptions.h"
 #include "results/FormatOrder.h"
 #include "results/RiskAssessment.h"
@@ -159,7 +160,7 @@ TEST_F(Windows, PreviousOnTheFirstRowReopensOnTheSameFile)
 TEST_F(Windows, NextMovesTheFocusOnly)
 {
     setRows(12, 10);
-    main.ListBox1->item(3)->setSelected(true);
+    main.ListBox1->setRowSelected(3, true);
     main.Szczegyobiektu1Click();
     details.Button5->click();
     waitForTimer(main.Timer4);
@@ -167,7 +168,7 @@ TEST_F(Windows, NextMovesTheFocusOnly)
     details.Button5->click();  // the last row: the focus stays
     waitForTimer(main.Timer4);
     EXPECT_EQ(details.Label18->text(), "Plik 12  /  12");
-    EXPECT_TRUE(main.ListBox1->item(3)->isSelected());
+    EXPECT_TRUE(main.ListBox1->isRowSelected(3));
 }
 
 TEST_F(Windows, GoToTheFolderOfAFileAtTheRoot)
@@ -239,12 +240,18 @@ TEST_F(Windows, FullListKeepsWhatTheScanLeft)
 {
     TForm1& full = windows->Form1;
     EXPECT_TRUE(full.windowTitle().startsWith("Wszystkie znalezione pliki"));
-    full.ListBox2->addItems({"/a.tmp", "/b.tmp"});
+    ResultsModel& results = main.ListBox1->rowsModel();
+    results.addFound("/a.tmp");
+    results.addFound("/b.tmp");
+    results.flushFound();
+    auto* copy = qobject_cast<FullListCopy*>(full.ListBox2->model());
+    ASSERT_TRUE(copy);
+    copy->follow();  // as at the end of a burst of finds
     setRows(3, 0);
     main.ListBox1->clear();
     main.Button4Click();
     EXPECT_TRUE(full.isVisible());
-    EXPECT_EQ(full.ListBox2->count(), 2);
+    EXPECT_EQ(full.ListBox2->model()->rowCount(), 2);
 }
 
 TEST_F(Windows, FormatDescriptionsTab)

@@ -157,12 +157,12 @@ TEST_F(ResultsList, KeyboardMovesAreAssessedAndMovesByTheProgramAreNot)
 
     // A click on a row assesses it once.
     QTest::mouseClick(form->ListBox1->viewport(), Qt::LeftButton, {},
-                      form->ListBox1->visualItemRect(form->ListBox1->item(1)).center());
+                      form->ListBox1->rowRect(1).center());
     EXPECT_EQ(form->Edit3, second);
     EXPECT_EQ(alerts(), 2u);
 
     // Removing the focused row moves the focus without an assessment.
-    delete form->ListBox1->takeItem(1);
+    form->ListBox1->removeRow(1);
     EXPECT_EQ(form->Edit3, second);
     EXPECT_EQ(alerts(), 2u);
 }
@@ -176,7 +176,7 @@ TEST_F(ResultsList, DoubleClickAssessesThenOpensTheDetailsWindow)
 
     // A double click as the window system delivers it: press, release,
     // double click, release.
-    const QPoint at = form->ListBox1->visualItemRect(form->ListBox1->item(1)).center();
+    const QPoint at = form->ListBox1->rowRect(1).center();
     QTest::mouseClick(form->ListBox1->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(form->ListBox1->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseRelease(form->ListBox1->viewport(), Qt::LeftButton, {}, at);
@@ -196,7 +196,7 @@ TEST_F(ResultsList, SelectAllSelectsEveryRowAndHidesTheAlert)
 
     form->Zaznaczwszystko1->trigger();
 
-    EXPECT_EQ(form->ListBox1->selectedItems().size(), 3);
+    EXPECT_EQ(int(form->ListBox1->selectedRows().size()), 3);
     EXPECT_EQ(form->Label12->text(), QStringLiteral("Zaznaczono wszystkie pliki"));
     EXPECT_EQ(shownAlert(form.get()), QString());
     EXPECT_EQ(form->LabelAlerty->text(), QStringLiteral("-"));
@@ -207,16 +207,16 @@ TEST_F(ResultsList, SortingIsOneWayAndLaterRowsGoToTheirPlace)
 {
     list({QStringLiteral("/d/beta.tmp"), QStringLiteral("/d/Alfa.tmp"), QStringLiteral("/d/gamma.tmp"),
           QStringLiteral("/d/ALFA.bak")});
-    form->ListBox1->item(2)->setCheckState(Qt::Checked);  // gamma
-    EXPECT_FALSE(form->resultsSorted());
+    form->ListBox1->setCheckState(2, Qt::Checked);  // gamma
+    EXPECT_FALSE(form->ListBox1->rowsModel().isSorted());
 
     form->Sortujlist1->trigger();
 
-    EXPECT_TRUE(form->resultsSorted());
+    EXPECT_TRUE(form->ListBox1->rowsModel().isSorted());
     EXPECT_EQ(rows(), (QStringList{QStringLiteral("/d/ALFA.bak"), QStringLiteral("/d/Alfa.tmp"),
                                    QStringLiteral("/d/beta.tmp"), QStringLiteral("/d/gamma.tmp")}));
-    EXPECT_EQ(form->ListBox1->item(3)->checkState(), Qt::Checked);
-    EXPECT_EQ(form->ListBox1->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(form->ListBox1->checkState(3), Qt::Checked);
+    EXPECT_EQ(form->ListBox1->checkState(0), Qt::Unchecked);
     EXPECT_EQ(form->LabelAlerty->text(), QStringLiteral("-"));
 
     form->addResultRow(QStringLiteral("/d/Beta.bak"));

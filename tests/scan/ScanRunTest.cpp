@@ -1,13 +1,11 @@
 // The widget-free pieces of the scan run: the elapsed time, the date-time
-// stamp, the bookkeeping of component ends and the index of results rows.
+// stamp and the bookkeeping of component ends.
 
 #include "app/UserDateTime.h"
-#include "scan/ResultsRowIndex.h"
 #include "scan/ScanRun.h"
 
 #include <gtest/gtest.h>
 
-#include <QStringListModel>
 
 using namespace miotelnik;
 
@@ -84,64 +82,4 @@ TEST(ScanRunTracker, AStartDuringARunJoinsIt)
     EXPECT_FALSE(run.componentEnded(1));
     EXPECT_EQ(run.outstanding(), 1);
     EXPECT_TRUE(run.componentEnded(0));
-}
-
-namespace {
-
-struct IndexedList {
-    QStringListModel model;
-    ResultsRowIndex index;
-    IndexedList(const QStringList& rows) : model(rows) { index.attach(&model); }
-    void append(const QString& row, bool own)
-    {
-        std::optional<ResultsRowIndex::OwnInsertion> mark;
-        if (own)
-            mark.emplace(index);
-        const int at = model.rowCount();
-        model.insertRows(at, 1);
-        model.setData(model.index(at), row);
-    }
-};
-
-}  // namespace
-
-TEST(ResultsRowIndex, FollowsEveryChangeOfTheList)
-{
-    IndexedList list({"/a/x.tmp", "/a/X.tmp", "/a/y.bak"});
-    EXPECT_TRUE(list.index.contains("/a/x.tmp"));
-    EXPECT_TRUE(list.index.contains("/a/X.tmp"));
-    EXPECT_FALSE(list.index.contains("/a/x.TMP"));  // paths compare exactly
-    EXPECT_EQ(list.index.size(), 3);
-
-    list.model.removeRows(0, 1);
-    EXPECT_FALSE(list.index.contains("/a/x.tmp"));
-    list.model.setData(list.model.index(0), "/b/z.old");
-    EXPECT_FALSE(list.index.contains("/a/X.tmp"));
-    EXPECT_TRUE(list.index.contains("/b/z.old"));
-    list.model.setStringList({});
-    EXPECT_EQ(list.index.size(), 0);
-    EXPECT_FALSE(list.index.contains("/a/y.bak"));
-}
-
-TEST(ResultsRowIndex, ARepeatedRowStaysUntilItsLastCopyGoes)
-{
-    IndexedList list({"/r.tmp", "/r.tmp"});
-    list.model.removeRows(0, 1);
-    EXPECT_TRUE(list.index.contains("/r.tmp"));
-    list.model.removeRows(0, 1);
-    EXPECT_FALSE(list.index.contains("/r.tmp"));
-}
-
-TEST(ResultsRowIndex, CountsOnlyChangesThatAreNotOurOwn)
-{
-    IndexedList list({});
-    const quint64 start = list.index.foreignChanges();
-    list.append("/own.tmp", true);
-    EXPECT_TRUE(list.index.contains("/own.tmp"));
-    EXPECT_EQ(list.index.foreignChanges(), start);
-    list.append("/other.tmp", false);
-    EXPECT_GT(list.index.foreignChanges(), start);
-    const quint64 afterInsert = list.index.foreignChanges();
-    list.model.sort(0);
-    EXPECT_GT(list.index.foreignChanges(), afterInsert);
 }

@@ -447,7 +447,7 @@ TEST_F(ScanWindow, UnreadableFoldersAreCountedAndRawNamesShownWithAStandIn)
     ASSERT_GE(row, 0);
     auto* delegate = qobject_cast<QStyledItemDelegate*>(form->ListBox1->itemDelegate());
     ASSERT_NE(delegate, nullptr);
-    EXPECT_EQ(delegate->displayText(form->ListBox1->item(row)->text(), QLocale()),
+    EXPECT_EQ(delegate->displayText(form->ListBox1->rowText(row), QLocale()),
               root + QStringLiteral("/caf\uFFFD.tmp"));
     ::unlink(raw.constData());
 }
@@ -470,12 +470,12 @@ TEST_F(ScanWindow, RowsFollowOtherCommandsChangesOfTheList)
     scan(ScanMode::Safe);
     // Another command removes a row (a deletion, the ignore pass): the next
     // scan finds and lists it again, and the full-list copy is right.
-    delete form->ListBox1->takeItem(0);
+    form->ListBox1->removeRow(0);
     scan(ScanMode::Safe);
     EXPECT_EQ(sorted(rows()), sorted(safeRows));
     QStringList copy;
-    for (int i = 0; i < form1->ListBox2->count(); ++i)
-        copy << form1->ListBox2->item(i)->text();
+    for (int i = 0; i < form1->ListBox2->model()->rowCount(); ++i)
+        copy << form1->ListBox2->model()->index(i, 0).data().toString();
     EXPECT_EQ(copy, form->ListBox1->rows());
 }
 
@@ -485,7 +485,7 @@ TEST_F(ScanWindow, FullListCopyFocusAndSortedPlacement)
     form->ListBox1->addRow(root + "/aa earlier.tmp");
     int focusMoves = 0;
     bool lastRowFocused = false;
-    QObject::connect(form->ListBox1, &QListWidget::currentRowChanged, [&](int row) {
+    QObject::connect(form->ListBox1, &CheckListBox::currentRowChanged, [&](int row) {
         if (row < 0)
             return;  // the list was emptied (the ignore pass rebuilds it)
         ++focusMoves;
@@ -494,21 +494,21 @@ TEST_F(ScanWindow, FullListCopyFocusAndSortedPlacement)
     selectMode(ScanMode::Safe);
     form->Bezpieczny->click();
     // Emptied at the start, while the results list keeps its rows.
-    EXPECT_EQ(form1->ListBox2->count(), 0);
+    EXPECT_EQ(form1->ListBox2->model()->rowCount(), 0);
     ASSERT_TRUE(pumpUntil([&] { return runEnded(0); }));
     // The focus follows each burst of finds, once the burst is handled.
     ASSERT_TRUE(pumpUntil([&] { return focusMoves > 0; }, 30));
     auto copyRows = [&] {
         QStringList copy;
-        for (int i = 0; i < form1->ListBox2->count(); ++i)
-            copy << form1->ListBox2->item(i)->text();
+        for (int i = 0; i < form1->ListBox2->model()->rowCount(); ++i)
+            copy << form1->ListBox2->model()->index(i, 0).data().toString();
         return copy;
     };
     EXPECT_EQ(copyRows(), form->ListBox1->rows());
     EXPECT_EQ(copyRows().mid(0, 2), QStringList({root + "/zz earlier.tmp", root + "/aa earlier.tmp"}));
     EXPECT_GT(focusMoves, 0);
     EXPECT_TRUE(lastRowFocused);
-    EXPECT_TRUE(form->ListBox1->selectedItems().isEmpty());
+    EXPECT_TRUE(form->ListBox1->selectedRows().empty());
 
     // Once sorted, new rows go to their sorted place.
     form->Wyczylist1Click();

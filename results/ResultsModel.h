@@ -1,0 +1,95 @@
+#pragma once
+// The found files as the program holds them: one row per path, each with its
+// check mark, in the order they were found or, once the user sorted the
+// list, in alphabetical order (ResultsOrder). The results list of the main
+// window and the full-list window are views of it; the ignore list uses the
+// same kind of model for its entries.
+//
+// Finds come in bursts from the scan's hand-over. `addFound` only queues a
+// path (a hash lookup answers "already listed?" for rows and queued finds
+// alike); `flushFound` puts the whole queue in at once: appended in one
+// insertion, or, once sorted, merged into their places (each place found by
+// a binary search, the rows moved once per burst, not once per find).
+// Queued finds are not rows yet: row numbers handed out before a flush stay
+// valid until it.
+
+#include "results/ResultsOrder.h"
+
+#include <QAbstractListModel>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace miotelnik {
+
+class ResultsModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    explicit ResultsModel(QObject* parent = nullptr);
+    ~ResultsModel() override;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    int count() const { return int(m_rows.size()); }
+    const QString& path(int row) const { return m_rows[size_t(row)].path; }
+    bool isChecked(int row) const { return m_rows[size_t(row)].checked; }
+    void setChecked(int row, bool checked);
+    QStringList paths() const;
+    std::vector<bool> checkMarks() const;
+
+    // A path among the rows or the queued finds (exact comparison).
+    bool contains(const QString& path) const { return m_listed.contains(path); }
+
+    // Queues a find; false when the path is listed or queued already.
+    bool addFound(const QString& path);
+    // Puts the queued finds in as rows (unchecked). Returns how many.
+    int flushFound();
+    int queuedFinds() const { return int(m_queued.size()); }
+
+    // One row at the end (or at its sorted place), unchecked, even when the
+    // text is listed already.
+    void addRow(const QString& path);
+    // Every row replaced by `paths` (unchecked; sorted when the list is
+    // sorted). Queued finds are dropped.
+    void replaceRows(const QStringList& paths);
+    void removeRow(int row);
+    // `rows` in any order; rows out of range are ignored.
+    void removeRows(std::vector<int> rows);
+    void clear();
+
+    // Sorting is one way: once sorted, every later row takes its sorted
+    // place. Rows keep their check marks; rows equal but for letter case
+    // keep their order.
+    void sort();
+    bool isSorted() const { return m_sorted; }
+
+signals:
+    // Before any change of the rows other than finds coming in or a check
+    // mark (a removal, clearing, sorting, a loaded list): a copy that follows
+    // the finds knows it must stop following here.
+    void rowsAboutToChangeOtherThanFinds();
+
+private:
+    struct Row {
+        QString path;
+        bool checked = false;
+    };
+    void noteListed(const QString& path);
+    void forgetListed(const QString& path);
+    int sortedPosition(const QString& path) const;  // after every row not after it
+    void mergeSorted(std::vector<QString> incoming);
+
+    const ResultsOrder& order() const;
+
+    std::vector<Row> m_rows;
+    std::vector<QString> m_queued;
+    QHash<QString, int> m_listed;  // path -> rows and queued finds holding it (a loaded list may repeat one)
+    bool m_sorted = false;
+};
+
+}  // namespace miotelnik
