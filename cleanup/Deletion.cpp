@@ -34,6 +34,15 @@ AnchoredFolder& FoundFiles::anchorFor(const QByteArray& path)
     return *it->second;
 }
 
+// The file the walk found: the same inode, on the device the walk saw. A
+// walk tells the device of the folder it listed (the listing gives no
+// other), a look at the file its own; on nearly every file system the two
+// are one, but not on an overlay of layers on different file systems.
+static bool isFoundFile(const EntryInfo& now, const FileIdentity& seen)
+{
+    return now.identity.inode == seen.inode && (now.identity.device == seen.device || now.folderDevice == seen.device);
+}
+
 FoundFiles::Located FoundFiles::locate(const QString& path, const FoundFileOrigin* origin)
 {
     const QByteArray bytes = nativeBytes(path);
@@ -70,7 +79,7 @@ FoundFiles::Located FoundFiles::locate(const QString& path, const FoundFileOrigi
         found.problem = errno == ENOENT ? DeleteOutcome::AlreadyGone : DeleteOutcome::Refused;
         return found;
     }
-    if (origin && origin->identity.known() && found.info->identity != origin->identity)
+    if (origin && origin->identity.known() && !isFoundFile(*found.info, origin->identity))
         found.problem = DeleteOutcome::Replaced;
     return found;
 }

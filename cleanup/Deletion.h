@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include "results/FoundFileOrigin.h"
+
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,15 +23,6 @@ namespace miotelnik {
 
 class OpenFiles;
 struct Assessment;
-
-// Where the walk found a listed file: the folder the user scanned and the
-// file's identity as the walk read it. A file is reached again below that
-// folder without following a symbolic link on the way, and only the same
-// file is acted on.
-struct FoundFileOrigin {
-    QString anchor;
-    FileIdentity identity;
-};
 
 enum class DeleteOutcome {
     Deleted,      // the file was removed from the disk

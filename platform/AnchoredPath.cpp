@@ -141,7 +141,10 @@ std::optional<EntryInfo> AnchoredEntry::info() const
     struct stat st {};
     if (::fstatat(folder(), m_name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return std::nullopt;
-    return entryInfoOf(st);
+    EntryInfo info = entryInfoOf(st);
+    if (::fstat(folder(), &st) == 0)
+        info.folderDevice = quint64(st.st_dev);
+    return info;
 }
 
 bool AnchoredEntry::unlink() const

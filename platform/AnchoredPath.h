@@ -41,6 +41,7 @@ struct EntryInfo {
     qint64 modifiedNs = 0;  // modification time, ns since the epoch
     quint32 permissions = 0;  // the 07777 bits
     quint32 owner = 0;
+    quint64 folderDevice = 0;  // the device of the folder holding the entry
 };
 
 enum class PathError {

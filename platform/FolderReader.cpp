@@ -125,13 +125,15 @@ void FolderEntries::clear()
     m_names.clear();
     m_offsets.assign(1, 0);
     m_kinds.clear();
+    m_inodes.clear();
 }
 
-void FolderEntries::add(const char* name, size_t length, EntryKind kind)
+void FolderEntries::add(const char* name, size_t length, EntryKind kind, quint64 inode)
 {
     m_names.append(name, length + 1);  // with its NUL
     m_offsets.push_back(quint32(m_names.size()));
     m_kinds.push_back(kind);
+    m_inodes.push_back(inode);
 }
 
 FolderHandle::~FolderHandle()
@@ -287,7 +289,7 @@ bool FolderHandle::read(FolderEntries& out) const
             }
             default: break;
             }
-            out.add(name, std::strlen(name), kind);
+            out.add(name, std::strlen(name), kind, quint64(d->d_ino));
         }
     }
 }

@@ -64,14 +64,18 @@ public:
         return {name(i), size_t(m_offsets[size_t(i) + 1] - m_offsets[size_t(i)] - 1)};
     }
     EntryKind kind(int i) const { return m_kinds[size_t(i)]; }
+    // The entry's inode as the listing tells it: for a file, the inode an
+    // lstat would give (the folder's device with it tells the file).
+    quint64 inode(int i) const { return m_inodes[size_t(i)]; }
     void clear();
 
 private:
     friend class FolderHandle;
-    void add(const char* name, size_t length, EntryKind kind);
+    void add(const char* name, size_t length, EntryKind kind, quint64 inode);
     std::string m_names;             // every name followed by its NUL
     std::vector<quint32> m_offsets{0};  // start of each name, plus the end
     std::vector<EntryKind> m_kinds;
+    std::vector<quint64> m_inodes;
 };
 
 class FolderHandle {
@@ -111,6 +115,7 @@ public:
     // folder itself.
     bool stat(const char* name, EntryFacts& out) const;
     const EntryFacts& facts() const { return m_facts; }
+    quint64 device() const { return m_device; }
     const FolderIdentity& identity() const { return m_identity; }
 
 private:

@@ -90,23 +90,34 @@ std::vector<bool> ResultsModel::checkMarks() const
 
 void ResultsModel::noteListed(const QString& path)
 {
-    ++m_listed[path];
+    ++m_listed[path].count;
 }
 
 void ResultsModel::forgetListed(const QString& path)
 {
     const auto it = m_listed.find(path);
-    if (it != m_listed.end() && --it.value() == 0)
+    if (it != m_listed.end() && --it->count == 0)
         m_listed.erase(it);
 }
 
-bool ResultsModel::addFound(const QString& path)
+// One hash lookup per find, listed or not.
+bool ResultsModel::addFound(const QString& path, const std::optional<FoundFileOrigin>& origin)
 {
-    if (m_listed.contains(path))
+    Listing& listing = m_listed[path];
+    if (origin)
+        listing.origin = origin;
+    if (listing.count++ > 0) {
+        --listing.count;
         return false;
-    noteListed(path);
+    }
     m_queued.push_back(path);
     return true;
+}
+
+const FoundFileOrigin* ResultsModel::originOf(const QString& path) const
+{
+    const auto it = m_listed.constFind(path);
+    return it == m_listed.constEnd() || !it->origin ? nullptr : &*it->origin;
 }
 
 int ResultsModel::sortedPosition(const QString& path) const
@@ -125,7 +136,6 @@ int ResultsModel::flushFound()
     const int added = int(incoming.size());
     if (!m_sorted) {
         beginInsertRows({}, count(), count() + added - 1);
-        m_rows.reserve(m_rows.size() + incoming.size());
         for (QString& path : incoming)
             m_rows.push_back({std::move(path), false});
         endInsertRows();
@@ -194,9 +204,10 @@ void ResultsModel::replaceRows(const QStringList& paths)
 {
     emit rowsAboutToChangeOtherThanFinds();
     beginResetModel();
+    QHash<QString, Listing> before;
+    before.swap(m_listed);
     m_rows.clear();
     m_queued.clear();
-    m_listed.clear();
     m_rows.reserve(size_t(paths.size()));
     if (m_sorted) {
         for (int i : order().sortedOrder(paths))
@@ -206,8 +217,11 @@ void ResultsModel::replaceRows(const QStringList& paths)
             m_rows.push_back({path, false});
     }
     m_listed.reserve(paths.size());
-    for (const Row& row : m_rows)
-        noteListed(row.path);
+    for (const Row& row : m_rows) {
+        Listing& listing = m_listed[row.path];
+        if (listing.count++ == 0)
+            listing.origin = before.value(row.path).origin;
+    }
     endResetModel();
 }
 

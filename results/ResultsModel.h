@@ -13,6 +13,7 @@
 // Queued finds are not rows yet: row numbers handed out before a flush stay
 // valid until it.
 
+#include "results/FoundFileOrigin.h"
 #include "results/ResultsOrder.h"
 
 #include <QAbstractListModel>
@@ -20,6 +21,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace miotelnik {
@@ -45,8 +47,12 @@ public:
     // A path among the rows or the queued finds (exact comparison).
     bool contains(const QString& path) const { return m_listed.contains(path); }
 
-    // Queues a find; false when the path is listed or queued already.
-    bool addFound(const QString& path);
+    // Queues a find; false when the path is listed or queued already. Either
+    // way the path's origin becomes `origin` (the latest walk's), when given.
+    bool addFound(const QString& path, const std::optional<FoundFileOrigin>& origin = std::nullopt);
+    // Where the walk found a listed path; null for a path no walk listed
+    // (a loaded list). Kept while the path is listed.
+    const FoundFileOrigin* originOf(const QString& path) const;
     // Puts the queued finds in as rows (unchecked). Returns how many.
     int flushFound();
     int queuedFinds() const { return int(m_queued.size()); }
@@ -55,7 +61,8 @@ public:
     // text is listed already.
     void addRow(const QString& path);
     // Every row replaced by `paths` (unchecked; sorted when the list is
-    // sorted). Queued finds are dropped.
+    // sorted). Queued finds are dropped; paths still listed keep their
+    // origins.
     void replaceRows(const QStringList& paths);
     void removeRow(int row);
     // `rows` in any order; rows out of range are ignored.
@@ -79,6 +86,10 @@ private:
         QString path;
         bool checked = false;
     };
+    struct Listing {
+        int count = 0;  // rows and queued finds holding the path (a loaded list may repeat one)
+        std::optional<FoundFileOrigin> origin;
+    };
     void noteListed(const QString& path);
     void forgetListed(const QString& path);
     int sortedPosition(const QString& path) const;  // after every row not after it
@@ -88,7 +99,7 @@ private:
 
     std::vector<Row> m_rows;
     std::vector<QString> m_queued;
-    QHash<QString, int> m_listed;  // path -> rows and queued finds holding it (a loaded list may repeat one)
+    QHash<QString, Listing> m_listed;
     bool m_sorted = false;
 };
 

@@ -1,31 +1,111 @@
 #include "results/ResultsOrder.h"
 
-#include <QCollatorSortKey>
-
 #include <algorithm>
+#include <cstring>
 #include <numeric>
+#include <string>
 
 namespace miotelnik {
+
+namespace {
+
+constexpr char16_t kFirstPrintable = 0x20;
+constexpr char16_t kLastPrintable = 0x7e;
+
+}  // namespace
 
 ResultsOrder::ResultsOrder(const QLocale& locale) : m_collator(locale)
 {
     m_collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<char16_t> chars;
+    for (char16_t c = kFirstPrintable; c <= kLastPrintable; ++c)
+        chars.push_back(c);
+    const auto text = [](char16_t c) { return QString(QChar(c)); };
+    std::stable_sort(chars.begin(), chars.end(),
+                     [&](char16_t a, char16_t b) { return m_collator.compare(text(a), text(b)) < 0; });
+    quint8 weight = 1;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (i > 0 && m_collator.compare(text(chars[i - 1]), text(chars[i])) != 0)
+            ++weight;
+        m_weight[chars[i]] = weight;
+    }
 }
 
-bool ResultsOrder::less(const QString& a, const QString& b) const
+// The stretch of printable ASCII both texts share in weight is skipped; at
+// the first difference the weights decide when both characters there are
+// printable ASCII and neither is followed by anything else (a combining
+// mark after a letter may make another letter of it: "a" and U+0328 are
+// "ą"). A text that ends where the other goes on with printable ASCII comes
+// first. Everything else is the collator's.
+int ResultsOrder::compare(const QString& a, const QString& b) const
 {
-    return m_collator.compare(a, b) < 0;
+    const char16_t* p = reinterpret_cast<const char16_t*>(a.constData());
+    const char16_t* q = reinterpret_cast<const char16_t*>(b.constData());
+    const qsizetype n = a.size();
+    const qsizetype m = b.size();
+    const auto weightOf = [this](char16_t c) -> quint8 { return c < 128 ? m_weight[c] : 0; };
+    const auto plainAfter = [&](const char16_t* s, qsizetype size, qsizetype i) {
+        return i + 1 >= size || weightOf(s[i + 1]) != 0;
+    };
+    qsizetype i = 0;
+    for (; i < n && i < m; ++i) {
+        const quint8 x = weightOf(p[i]);
+        const quint8 y = weightOf(q[i]);
+        if (x == 0 || y == 0)
+            return m_collator.compare(a, b);
+        if (x != y) {
+            if (plainAfter(p, n, i) && plainAfter(q, m, i))
+                return x < y ? -1 : 1;
+            return m_collator.compare(a, b);
+        }
+    }
+    const auto restPlain = [&](const char16_t* s, qsizetype size) {
+        return std::all_of(s + i, s + size, [&](char16_t c) { return weightOf(c) != 0; });
+    };
+    if (i == n && i == m)
+        return 0;
+    if (i == n && restPlain(q, m))
+        return -1;
+    if (i == m && restPlain(p, n))
+        return 1;
+    return m_collator.compare(a, b);
 }
 
+// A text of printable ASCII only is sorted by the string of its weights,
+// compared byte by byte; two others, or one of each, by compare().
 std::vector<int> ResultsOrder::sortedOrder(const QStringList& rows) const
 {
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(rows.size());
-    for (const QString& row : rows)
-        keys.push_back(m_collator.sortKey(row));
-    std::vector<int> order(rows.size());
+    std::string weights;
+    std::vector<qsizetype> start(size_t(rows.size()) + 1, 0);
+    std::vector<bool> plain(size_t(rows.size()));
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const QString& row = rows[r];
+        bool all = true;
+        const qsizetype begin = qsizetype(weights.size());
+        for (QChar c : row) {
+            const quint8 w = c.unicode() < 128 ? m_weight[c.unicode()] : 0;
+            if (w == 0) {
+                all = false;
+                break;
+            }
+            weights.push_back(char(w));
+        }
+        if (!all)
+            weights.resize(size_t(begin));
+        plain[size_t(r)] = all;
+        start[size_t(r) + 1] = qsizetype(weights.size());
+    }
+    const auto less = [&](int a, int b) {
+        if (plain[size_t(a)] && plain[size_t(b)]) {
+            const std::string_view x(weights.data() + start[size_t(a)], size_t(start[size_t(a) + 1] - start[size_t(a)]));
+            const std::string_view y(weights.data() + start[size_t(b)], size_t(start[size_t(b) + 1] - start[size_t(b)]));
+            return x < y;
+        }
+        return compare(rows[a], rows[b]) < 0;
+    };
+    std::vector<int> order(size_t(rows.size()));
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) { return keys[a].compare(keys[b]) < 0; });
+    std::stable_sort(order.begin(), order.end(), less);
     return order;
 }
 

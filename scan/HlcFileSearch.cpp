@@ -62,6 +62,7 @@ void ThlcFileSearch::Start()
     run->masks = m_masks;
     run->recursive = Recursive;
     run->pathsOnly = PathsOnly;
+    run->identityOnly = IdentityOnly;
     run->probe = WorkerProbe;
     const QString current = QDir::currentPath();
     QHash<QString, int> groupOf;

@@ -106,6 +106,11 @@ public:
     // neither looks at each matching file, which would be most of the cost
     // of a find, nor makes a text of its name. Copied at Start.
     bool PathsOnly = false;
+    // For a handler that needs the path and the identity of each file found:
+    // as PathsOnly, but Facts.device and Facts.inode hold the identity as
+    // the listing tells it (the folder's device, the entry's inode), still
+    // without looking at each file. Copied at Start.
+    bool IdentityOnly = false;
     // Called on the worker thread with each folder the walk reads, before it
     // is read (copied at Start). An exception from it ends the walk as a
     // failed one: the way tests make a worker fail.

@@ -113,7 +113,7 @@ struct THlcFileSearchThread::Walk {
                 if (foldName(QByteArrayView(name), folded)) {
                     masks.matchFolded(folded, hits);
                     if (!hits.empty())
-                        reportFile(folder, entries.name(i), name, path);
+                        reportFile(folder, entries.name(i), entries.inode(i), name, path);
                 }
             }
             if (terminated())
@@ -122,12 +122,16 @@ struct THlcFileSearchThread::Walk {
         return true;
     }
 
-    void reportFile(const FolderHandle& folder, const char* cname, std::string_view name,
+    void reportFile(const FolderHandle& folder, const char* cname, quint64 inode, std::string_view name,
                     const QString& path)
     {
         SearchRec rec;
-        if (run.pathsOnly) {
+        if (run.pathsOnly || run.identityOnly) {
             rec.Facts.kind = EntryKind::File;  // as the listing says
+            if (run.identityOnly) {
+                rec.Facts.device = folder.device();
+                rec.Facts.inode = inode;
+            }
         } else {
             EntryFacts facts;
             if (!folder.stat(cname, facts) || facts.kind != EntryKind::File)

@@ -47,6 +47,7 @@ struct SearchRun {
     std::vector<std::vector<int>> groups;
     bool recursive = true;
     bool pathsOnly = false;
+    bool identityOnly = false;
     std::function<void(const QString& folder)> probe;
 
     std::atomic<bool> terminated{false};

@@ -125,6 +125,7 @@ HeadlessScan::Outcome HeadlessScan::run(ScanMode mode, const QString& folder, bo
     bool over = false;
     for (ThlcFileSearch* search : p.session.components()) {
         search->PathsOnly = PathsOnly;
+        search->IdentityOnly = !PathsOnly;  // nothing but the identity is kept
         if (PathsOnly) {
             search->OnFileFound = [&p](ThlcFileSearch*, const QString& name, const SearchRec&, bool&) {
                 p.found.add(name);

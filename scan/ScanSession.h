@@ -125,8 +125,8 @@ public:
     // the walk ended early (the found paths are then incomplete).
     struct Outcome {
         QStringList paths;
-        // Each found path's device and inode as the walk read them (none
-        // with PathsOnly).
+        // Each found path's identity as the folder listing told it: the
+        // folder's device and the entry's inode (none with PathsOnly).
         QHash<QString, FileIdentity> identities;
         std::optional<QString> error;
         std::vector<ScanSession::UnreadableFolder> unreadable;

@@ -34,6 +34,7 @@
 #include "scan/MaskCatalogue.h"
 #include "scan/ScanSession.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QIcon>
 #include <QList>
@@ -481,8 +482,6 @@ private:
     const FoundFileOrigin* originOf(const QString& path) const;
     // Deleting for good, or into the Trash ("Przenoś usuwane pliki do Kosza").
     FoundFiles::Mode deletionMode() const;
-    // Drops the origins of paths no longer listed.
-    void forgetOriginsOfGoneRows();
     ByteListSum m_grandTotalSum;  // of ListBox2
     ByteListSum m_runTotalSum;    // of ListBox3
 
@@ -528,15 +527,15 @@ private:
     void endOfFinds();
     QList<QCheckBox*> m_maskCheckBoxes;
     QList<QCheckBox*> m_linuxCheckBoxes;
-    // The folder of the running or last scan, and where the walk found each
-    // listed file; kept for the rows of the list only.
+    // The folder of the running or last scan.
     QString m_scanAnchor;
-    QHash<QString, FoundFileOrigin> m_foundOrigins;
     FullListCopy* m_fullListCopy = nullptr;  // what the full-list window shows
     ScanSession m_scanSession{{&hlcFileSearch0, &hlcFileSearch1, &hlcFileSearch2, &hlcFileSearch3}};
     QStringList m_unreadableFolders;  // "path: reason" of every scan of this program run, for the log
     ElapsedTime m_elapsed;
     bool m_endOfFindsPending = false;
+    QElapsedTimer m_lastEndOfFinds;
+    static constexpr qint64 kFindsEveryMs = 100;
 };
 
 }  // namespace miotelnik

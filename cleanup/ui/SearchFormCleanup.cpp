@@ -88,8 +88,7 @@ FoundFiles::Mode TSearchForm::deletionMode() const
 
 const FoundFileOrigin* TSearchForm::originOf(const QString& path) const
 {
-    const auto it = m_foundOrigins.constFind(path);
-    return it == m_foundOrigins.constEnd() ? nullptr : &*it;
+    return ListBox1->rowsModel().originOf(path);
 }
 
 bool TSearchForm::deleteFocusedRow(const OpenFiles& openFiles, FoundFiles& files)

@@ -187,7 +187,6 @@ void TSearchForm::Button15Click()
     } else {
         ListBox1->rowsModel().replaceRows(pass.kept);  // every row unchecked
     }
-    forgetOriginsOfGoneRows();
 
     Label48->setText(pass.ignoredCountText());
     ListaPorownana.clear();

@@ -150,20 +150,12 @@ void TSearchForm::replaceResultRows(const QStringList& rows)
 {
     ListBox1->rowsModel().replaceRows(rows);
     ListBox1->setCurrentRow(-1, QItemSelectionModel::NoUpdate);
-    forgetOriginsOfGoneRows();
-}
-
-void TSearchForm::forgetOriginsOfGoneRows()
-{
-    for (auto it = m_foundOrigins.begin(); it != m_foundOrigins.end();)
-        it = ListBox1->rowsModel().contains(it.key()) ? std::next(it) : m_foundOrigins.erase(it);
 }
 
 // Clearing leaves the details fields and the status line as they are.
 void TSearchForm::Wyczylist1Click()
 {
     ListBox1->clear();
-    m_foundOrigins.clear();
     Label12->setText(QStringLiteral("Odświeżono listę"));
     hideAlertIndicator();
     Label48->setText(fileCountText(0));

@@ -46,8 +46,12 @@ void TSearchForm::connectSearchComponents()
     hlcFileSearch2.OnFileFound = std::bind(&TSearchForm::hlcFileSearch2FileFound, this, _1, _2, _3, _4);
     hlcFileSearch3.OnFileFound = std::bind(&TSearchForm::hlcFileSearch3FileFound, this, _1, _2, _3, _4);
     hlcFileSearch1.OnPathChange = std::bind(&TSearchForm::hlcFileSearch1PathChange, this, _1, _2, _3, _4);
-    for (ThlcFileSearch* search : {&hlcFileSearch0, &hlcFileSearch1, &hlcFileSearch2, &hlcFileSearch3})
+    for (ThlcFileSearch* search : {&hlcFileSearch0, &hlcFileSearch1, &hlcFileSearch2, &hlcFileSearch3}) {
         search->OnStop = [this](ThlcFileSearch* sender) { searchComponentEnded(sender); };
+        // A find keeps only its path and its identity: the walk need not
+        // look at each file, which would be most of the cost of a find.
+        search->IdentityOnly = true;
+    }
 
     m_fullListCopy = new FullListCopy(ListBox1->rowsModel(), this);
 }
@@ -228,32 +232,41 @@ void TSearchForm::hlcFileSearch3FileFound(ThlcFileSearch*, const QString& FileNa
 // Continue stays true: a find never ends a walk.
 void TSearchForm::fileFound(const QString& path, const EntryFacts& facts)
 {
-    m_foundOrigins.insert(path, {m_scanAnchor, {facts.device, facts.inode}});
-    ListBox1->rowsModel().addFound(path);  // queued; in at the end of the burst
+    // Queued, with where the walk found it; a row at the end of the burst.
+    ListBox1->rowsModel().addFound(path, FoundFileOrigin{m_scanAnchor, {facts.device, facts.inode}});
     endOfFindsSoon();
 
     if (CheckBox103->isChecked())
         clearAllAttributes(path);  // a file that keeps its attributes is passed over
 }
 
-// Finds come in bursts, so the end of a burst is handled once, as soon as
-// the burst has been delivered: the queued finds become rows (at the end,
-// or at their sorted places once sorted), the full-list copy is the results
-// list again, and the last row becomes the focused row, scrolled into view;
-// the selection stays and no assessment runs.
+// Finds come in bursts, so they become rows once per burst, and at most
+// every kFindsEveryMs: every insertion makes the list lay out all its rows
+// again, which must not happen hundreds of times a second in a long list.
+// Then the queued finds become rows (at the end, or at their sorted places
+// once sorted), the full-list copy is the results list again, and the last
+// row becomes the focused row, scrolled into view; the selection stays and
+// no assessment runs.
 void TSearchForm::endOfFindsSoon()
 {
     if (m_endOfFindsPending)
         return;
     m_endOfFindsPending = true;
-    QTimer::singleShot(0, this, &TSearchForm::endOfFinds);
+    const qint64 since = m_lastEndOfFinds.isValid() ? m_lastEndOfFinds.elapsed() : kFindsEveryMs;
+    QTimer::singleShot(int(std::max<qint64>(0, kFindsEveryMs - since)), this, &TSearchForm::endOfFinds);
 }
 
 void TSearchForm::endOfFinds()
 {
     if (!m_endOfFindsPending)
         return;
+    if (m_deletionRunning) {
+        // A delete loop walks the rows by number: the finds wait for its end.
+        QTimer::singleShot(kFindsEveryMs, this, &TSearchForm::endOfFinds);
+        return;
+    }
     m_endOfFindsPending = false;
+    m_lastEndOfFinds.start();
     ListBox1->rowsModel().flushFound();
     m_fullListCopy->follow();
     const int last = ListBox1->count() - 1;

@@ -11,6 +11,7 @@
 #include "support/Unreadable.h"
 
 #include <QCoreApplication>
+#include <QTest>
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
@@ -338,8 +339,8 @@ TEST_F(BackupCommands, ASwappedFolderDoesNotRedirectTheBackup)
         ASSERT_TRUE(factsAt(path, rec.Facts));
         bool goOn = true;
         form->hlcFileSearch0FileFound(nullptr, path, rec, goOn);
-        QCoreApplication::processEvents();  // the end of the burst: the find becomes a row
     }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->ListBox1->count() == 2; }));  // the finds became rows
     ASSERT_TRUE(QDir(filesFolder() + QStringLiteral("/stare")).removeRecursively());
     ASSERT_TRUE(QFile::link(filesFolder() + QStringLiteral("/inne"), filesFolder() + QStringLiteral("/stare")));
 

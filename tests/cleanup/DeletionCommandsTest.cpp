@@ -350,7 +350,7 @@ TEST_F(DeletionCommands, ASwappedFolderDoesNotRedirectTheDeletion)
     ASSERT_TRUE(factsAt(found, rec.Facts));
     bool goOn = true;
     form->hlcFileSearch0FileFound(nullptr, found, rec, goOn);
-    QCoreApplication::processEvents();  // the end of the burst: the find becomes a row
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->ListBox1->count() == 1; }));  // the find became a row
     storeDeletedCount(QStringLiteral("10"));
 
     ASSERT_TRUE(QDir(top.filePath(QStringLiteral("skan/stare"))).removeRecursively());

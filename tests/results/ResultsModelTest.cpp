@@ -175,3 +175,28 @@ TEST(FullListCopy, FollowsTheFindsAndKeepsWhatTheLastFindLeft)
     results.removeRow(0);
     EXPECT_EQ(copy.rowCount(), 0);
 }
+
+// Where the walk found each listed path stays with the path while it is
+// listed, the latest walk's winning; a loaded row has none.
+TEST(ResultsModel, KeepsWhereTheWalkFoundEachListedPath)
+{
+    ResultsModel model;
+    const FoundFileOrigin first{QString(), {1, 10}};  // a find with no scanned folder still has its identity
+    const FoundFileOrigin later{QStringLiteral("/home/ala"), {1, 11}};
+    model.addFound("/home/ala/a.tmp", first);
+    model.addFound("/home/ala/b.tmp", first);
+    model.flushFound();
+    ASSERT_TRUE(model.originOf("/home/ala/a.tmp"));
+    EXPECT_EQ(model.originOf("/home/ala/a.tmp")->identity, (FileIdentity{1, 10}));
+    EXPECT_FALSE(model.addFound("/home/ala/a.tmp", later));  // listed, but found again
+    EXPECT_EQ(model.originOf("/home/ala/a.tmp")->anchor, "/home/ala");
+    EXPECT_FALSE(model.addFound("/home/ala/a.tmp"));  // a find without an origin changes none
+    EXPECT_EQ(model.originOf("/home/ala/a.tmp")->identity, (FileIdentity{1, 11}));
+
+    model.replaceRows({"/home/ala/a.tmp", "/loaded.tmp"});  // a loaded list, or the ignore pass
+    EXPECT_TRUE(model.originOf("/home/ala/a.tmp"));
+    EXPECT_FALSE(model.originOf("/home/ala/b.tmp"));
+    EXPECT_FALSE(model.originOf("/loaded.tmp"));
+    model.removeRow(0);
+    EXPECT_FALSE(model.originOf("/home/ala/a.tmp"));
+}

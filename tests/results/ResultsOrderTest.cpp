@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCollator>
+
+#include <numeric>
+#include <random>
+
 using namespace miotelnik;
 
 TEST(ResultsOrder, AlphabeticalIgnoringCaseAndStable)
@@ -44,4 +49,35 @@ TEST(ResultsOrder, ThePolishOrderAndDatesUnderAnyLocale)
     EXPECT_EQ(userShortDate(QDate(2026, 12, 16)), QStringLiteral("16.12.2026"));
     EXPECT_EQ(settings::lastScanStoredText(QDateTime(QDate(2026, 12, 16), QTime(23, 44, 4))),
               QStringLiteral("16.12.2026 23:44:04"));
+}
+
+// The order compares most paths without asking the collator: it must answer
+// exactly as the collator would, whatever the characters.
+TEST(ResultsOrder, AnswersAsTheCollatorDoes)
+{
+    const ResultsOrder order;
+    QCollator collator(QLocale(QLocale::Polish, QLocale::Poland));
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const QString alphabet = QStringLiteral("aAbBzZ09 ._-/~$#[]()!'+,;=@^`{}|\tąĄłŁśżóe\u0328\u0301\u00e9");
+    std::mt19937 random(20261217);
+    const auto text = [&] {
+        QString s = QStringLiteral("/d/");
+        const int length = int(random() % 6);
+        for (int i = 0; i < length; ++i)
+            s += alphabet[qsizetype(random() % quint32(alphabet.size()))];
+        return s;
+    };
+    QStringList rows;
+    for (int i = 0; i < 3000; ++i)
+        rows << text();
+    const auto sign = [](int v) { return (v > 0) - (v < 0); };
+    for (int i = 0; i + 1 < rows.size(); ++i)
+        ASSERT_EQ(sign(order.compare(rows[i], rows[i + 1])), sign(collator.compare(rows[i], rows[i + 1])))
+            << (rows[i] + " / " + rows[i + 1]).toStdString();
+
+    std::vector<int> expected(size_t(rows.size()));
+    std::iota(expected.begin(), expected.end(), 0);
+    std::stable_sort(expected.begin(), expected.end(),
+                     [&](int a, int b) { return collator.compare(rows[a], rows[b]) < 0; });
+    EXPECT_EQ(order.sortedOrder(rows), expected);
 }

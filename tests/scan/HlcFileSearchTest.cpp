@@ -6,6 +6,7 @@
 #include "tests/scan/SearchFixture.h"
 #include "support/DeepTree.h"
 #include "support/Unreadable.h"
+#include "platform/FileIdentity.h"
 #include "platform/NativeName.h"
 
 #include <gtest/gtest.h>
@@ -140,6 +141,31 @@ TEST_F(FileSearch, WalkReportsMatchingFilesFolderByFolder)
             EXPECT_EQ(e.rec.Name, "sub");
             EXPECT_EQ(e.rec.Attr & 0x10u, 0x10u);
         }
+    }
+}
+
+// A walk that keeps only identities finds the same files, each with the
+// identity a look at the file gives, without its name, size or times.
+TEST_F(FileSearch, IdentityOnlyFindsTheSameFilesWithTheirIdentities)
+{
+    ThlcFileSearch search;
+    search.IdentityOnly = true;
+    Recorder rec;
+    rec.attach(search);
+    search.Add(root, "*.tmp");
+    runToEnd(search, rec);
+    EXPECT_EQ(sorted(rec.files()),
+              sorted(under({"a.tmp", ".hidden.tmp", "Zażółć gęślą.TMP", "with space [1]&x=y.tmp",
+                            "dir.tmp/inner.tmp", "sub/c.tmp", "sub/deeper/d.TMP"})));
+    for (const SearchEvent& e : rec.events) {
+        if (e.kind != SearchEvent::File)
+            continue;
+        EntryFacts facts;
+        ASSERT_TRUE(factsAt(e.name, facts));
+        EXPECT_TRUE((FileIdentity{e.rec.Facts.device, e.rec.Facts.inode} == FileIdentity{facts.device, facts.inode}))
+            << e.name.toStdString();
+        EXPECT_TRUE(e.rec.Name.isEmpty());
+        EXPECT_EQ(e.rec.FullSize, 0);
     }
 }
 
