@@ -83,9 +83,9 @@ TForm9::TForm9(Services services, QWidget* parent)
 
 TForm9::~TForm9() = default;
 
-void TForm9::attachWindows(TSearchForm* main, TForm7* progress)
+void TForm9::attachWindows(BackupSource source, TForm7* progress)
 {
-    m_main = main;
+    m_source = std::move(source);
     m_progress = progress;
 }
 
