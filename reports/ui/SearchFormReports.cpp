@@ -93,7 +93,7 @@ RunRecord TSearchForm::runRecord() const
 bool TSearchForm::writeDeletionLog()
 {
     DeletionLogRun run;
-    run.CheckBox100 = CheckBox100->isChecked();
+    run.wanted = CheckBox100->isChecked();
     run.CheckBox102 = CheckBox102->isChecked();
     run.LabelLOG_Katalog = LabelLOG_Katalog;
     run.record = runRecord();
