@@ -74,7 +74,7 @@ inline const QString kEmailText = QString();
 inline const QString kZero = QStringLiteral("0");
 
 // The language of the windows under "Miotelnik\Ustawienia": "auto", "pl" or
-// "en" (app/Language.h); missing or any other text is automatic. Written by
+// "en" (platform/Language.h); missing or any other text is automatic. Written by
 // Apply, read when the program starts.
 inline const QString kLanguage = QStringLiteral("Jezyk");
 

@@ -3,7 +3,7 @@
 #include "app/SettingsStore.h"
 
 #include "app/SizeTexts.h"
-#include "app/UserDateTime.h"
+#include "platform/UserDateTime.h"
 #include "platform/SpecialFolders.h"
 
 #include <QDir>

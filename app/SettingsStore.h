@@ -6,7 +6,7 @@
 // other's counts. The main window keeps the statistics in its counters and
 // the settings in its controls; these functions take and give plain texts.
 
-#include "app/Language.h"
+#include "platform/Language.h"
 #include "app/SettingsSchema.h"
 #include "platform/RegistryHive.h"
 

@@ -1,6 +1,6 @@
 // Process entry: one application object, the six windows, the message loop.
 
-#include "app/Language.h"
+#include "platform/Language.h"
 #include "app/SettingsStore.h"
 #include "app/ui/ProgramWindows.h"
 #include "platform/ui/QtPrompts.h"

@@ -88,9 +88,9 @@ public:
 
     // Runs the window toolkit's message pump once; set by the window layer.
     std::function<void()> MessagePump;
-    // Threads compressing chunks during Backup: 0 means one per core, 1
-    // compresses on the caller's thread. The archive's bytes are the same
-    // either way.
+    // Threads compressing chunks during Backup and inflating them during
+    // Restore: 0 means one per core, 1 works on the caller's thread. The
+    // archive's bytes are the same either way.
     int CompressionThreads = 0;
     // Backup takes every entry of its list as one plain path, exactly as
     // written: no wildcards, no " /s". For lists of files found or listed

@@ -146,6 +146,7 @@ public:
         , m_run(owner.m_run)
         , m_in(in)
         , m_dest(destFolder)
+        , m_reader(owner.CompressionThreads > 0 ? owner.CompressionThreads : poolThreadsPerCore())
     {
         // A damaged chunk spoils its own file only: the entries after it
         // are still restored.

@@ -3,107 +3,15 @@
 namespace miotelnik {
 
 ChunkPipeline::ChunkPipeline(int zlibLevel, int threads)
-    : m_level(zlibLevel)
+    : OrderedPool(threads, [zlibLevel] { return std::make_unique<Deflater>(zlibLevel); }, &ChunkPipeline::compress)
 {
-    // Enough slots to keep every worker busy while the main thread writes
-    // and reads: memory stays at a few hundred KiB.
-    const int slotCount = threads > 1 ? threads * 4 : 1;
-    for (int i = 0; i < slotCount; ++i) {
-        m_slots.push_back(std::make_unique<ChunkSlot>());
-        m_free.push_back(m_slots.back().get());
-    }
-    if (threads <= 1) {
-        m_inline = std::make_unique<Deflater>(zlibLevel);
-        return;
-    }
-    for (int i = 0; i < threads; ++i) {
-        m_workers.emplace_back([this] {
-            Deflater deflater(m_level);
-            work(deflater);
-        });
-    }
 }
 
-ChunkPipeline::~ChunkPipeline()
+void ChunkPipeline::compress(Deflater& deflater, ChunkSlot& slot)
 {
-    {
-        std::lock_guard lock(m_mutex);
-        m_stopping = true;
-    }
-    m_workReady.notify_all();
-    for (auto& worker : m_workers)
-        worker.join();
-}
-
-int ChunkPipeline::defaultThreads()
-{
-    const unsigned cores = std::thread::hardware_concurrency();
-    return cores == 0 ? 1 : int(qMin(cores, 16u));
-}
-
-ChunkSlot& ChunkPipeline::freeSlot()
-{
-    return *m_free.front();
-}
-
-void ChunkPipeline::submit()
-{
-    ChunkSlot* slot = m_free.front();
-    m_free.pop_front();
-    m_inFlight.push_back(slot);
-    if (m_inline) {
-        slot->kind = m_inline->compress(slot->input.data(), slot->inputSize, slot->output.data(),
-                                        slot->outputSize);
-        slot->done = true;
-        return;
-    }
-    {
-        std::lock_guard lock(m_mutex);
-        slot->done = false;
-        m_queue.push_back(slot);
-    }
-    m_workReady.notify_one();
-}
-
-ChunkSlot& ChunkPipeline::front()
-{
-    ChunkSlot* slot = m_inFlight.front();
-    if (!m_inline) {
-        std::unique_lock lock(m_mutex);
-        m_chunkDone.wait(lock, [slot] { return slot->done; });
-    }
-    return *slot;
-}
-
-void ChunkPipeline::release()
-{
-    m_free.push_back(m_inFlight.front());
-    m_inFlight.pop_front();
-}
-
-void ChunkPipeline::discard()
-{
-    while (!m_inFlight.empty()) {
-        front();
-        release();
-    }
-}
-
-void ChunkPipeline::work(Deflater& deflater)
-{
-    std::unique_lock lock(m_mutex);
-    for (;;) {
-        m_workReady.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
-        if (m_queue.empty())
-            return;  // stopping, and nothing left
-        ChunkSlot* slot = m_queue.front();
-        m_queue.pop_front();
-        lock.unlock();
-        slot->kind = deflater.compress(slot->input.data(), slot->inputSize, slot->output.data(),
-                                       slot->outputSize);
-        lock.lock();
-        slot->done = true;
-        m_chunkDone.notify_all();
+    for (int i = 0; i < slot.chunkCount(); ++i) {
+        ChunkSlot::Packed& packed = slot.packed[size_t(i)];
+        packed.kind = deflater.compress(slot.chunk(i), slot.chunkSize(i), packed.output.data(), packed.outputSize);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "backup/RestoreTexts.h"
 
-#include "app/UserDateTime.h"
+#include "platform/UserDateTime.h"
 #include "platform/DosDateTime.h"
 
 #include <cmath>

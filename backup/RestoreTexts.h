@@ -3,7 +3,7 @@
 // line, the file-list lines made from the archive's ID list, the restore
 // mode captions, the destination the user chose, and the outcome messages.
 
-#include "app/ProgramLocale.h"
+#include "platform/ProgramLocale.h"
 #include "backup/BackupTypes.h"
 
 #include <QLocale>

@@ -29,8 +29,22 @@ enum class SourceEnd {
 SourceEnd writeFileData(Stream& source, qint64 size, ArchiveOutput& out, ChunkPipeline& chunks,
                         ArchiveRun& run);
 
-// Reads segments. Its buffers and inflate state are allocated once and
-// reused for every segment of an operation.
+// Consecutive chunk records of one segment, read ahead and inflated on the
+// reader's pool. Record i's bytes are at i * ChunkSize in `input`; its data
+// (inflated, or copied when raw) at the same place in `output`, so that the
+// data of full chunks in a row is one block.
+struct RecordBatch {
+    static constexpr int Capacity = 8;
+    int count = 0;
+    std::array<qint32, Capacity> lengths;
+    std::array<Inflater::Result, Capacity> results;
+    std::array<int, Capacity> produced;
+    std::array<char, Capacity * ChunkSize> input;
+    std::array<char, Capacity * ChunkSize> output;
+};
+
+// Reads segments. Its buffers, inflate states and threads are made once and
+// used for every segment of an operation.
 class SegmentReader {
 public:
     enum class Into {
@@ -39,11 +53,16 @@ public:
         Skip,    // seek past the chunks without inflating them
     };
 
+    // threads: chunks are inflated on that many threads; 0 or 1 inflates
+    // on the caller's.
+    explicit SegmentReader(int threads = 1);
+
     // Reads one segment from the current position. `limit` bounds what
     // Memory may collect. Throws ArchiveFault: BadSignature, Truncated,
     // DamagedChunk (a length past 16384, or a chunk inflating past it), Zlib,
-    // TargetWrite, TooLarge. True when the segment end was reached, false
-    // when the continue flag stopped it first.
+    // TargetWrite, TooLarge; the data of the chunks before the fault is
+    // written. True when the segment end was reached, false when the
+    // continue flag stopped it first.
     bool read(ArchiveInput& in, ArchiveRun& run, Into into, Stream* target,
               qint64 limit = std::numeric_limits<qint64>::max());
 
@@ -58,11 +77,14 @@ public:
     bool damaged() const { return m_damaged; }
 
 private:
+    bool readChunks(ArchiveInput& in, ArchiveRun& run, Into into, Stream* target, qint64 limit);
+    // Seeks past the rest of the segment.
+    bool passOver(ArchiveInput& in, ArchiveRun& run);
+    static void inflate(Inflater& inflater, RecordBatch& batch);
+
     bool m_passOverDamage = false;
     bool m_damaged = false;
-    Inflater m_inflater;
-    std::array<char, ChunkSize> m_input;
-    std::array<char, ChunkSize> m_output;
+    OrderedPool<RecordBatch, Inflater> m_pool;
 };
 
 }  // namespace miotelnik

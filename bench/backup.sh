@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs the archive benchmark: TBackupFile against gzip -1, pigz -1,
-# gunzip and a bare chunk loop on ~200 MB of mixed data.
+# Builds and runs the archive benchmark: miotelnik-cli backup and restore and
+# TBackupFile against gzip -1, pigz -1, zstd -1 -T2, gunzip and a bare zlib
+# chunk loop on 100 MB of mixed data.
 #   bench/backup.sh [BUILD_DIR] [-- options for bench_backup]
 set -eu
 source_dir=$(cd "$(dirname "$0")/.." && pwd)

@@ -1,9 +1,12 @@
-// Packing and restoring about 200 MB of mixed data (half text-like, half
-// random) with TBackupFile at clFastest, in one run against gzip -1, pigz -1
-// and gunzip on the same bytes, and against a bare loop that compresses the
-// same bytes in independent 16 KiB chunks at level 1 with deflateReset (the
-// floor of this format on one core). Every command writes its output to a
-// file in the same folder. Then the peak memory of packing 20 MB and 200 MB.
+// Packing and restoring 100 MB of mixed data (half text-like, half random)
+// in one run: `miotelnik-cli backup --level fastest` against gzip -1, pigz -1
+// and zstd -1 -T2 on the same bytes, `miotelnik-cli restore` against gunzip,
+// and TBackupFile on one thread against a bare loop that compresses the same
+// bytes in independent 16 KiB chunks with zlib at level 1 and deflateReset
+// (what every chunk cost before). Every command writes its output to a file
+// in the same folder. Then the archive's size at every level against that
+// zlib loop at the same level, and the peak memory of packing 20 MB and
+// 100 MB.
 //
 //   bench_backup [--mb N] [--dir FOLDER] [--runs N]
 //   bench_backup --pack FILE ARCHIVE THREADS   (child: packs, prints its peak memory)
@@ -120,9 +123,10 @@ void runCommand(const QString& program, const QStringList& arguments, const QStr
     }
 }
 
-// The floor: the same chunks, each one complete zlib stream, with length
-// records, read from and written to files, on one core.
-void bareLoop(const QString& input, const QString& output)
+// What chunks cost with zlib: the same chunks, each one complete zlib stream
+// made with deflateReset, with length records, read from and written to
+// files, on one core.
+void bareLoop(const QString& input, const QString& output, int level = 1)
 {
     QFile in(input);
     QFile result(output);
@@ -130,7 +134,7 @@ void bareLoop(const QString& input, const QString& output)
     result.open(QIODevice::WriteOnly | QIODevice::Truncate);
     std::vector<char> chunk(ChunkSize), packed(ChunkSize);
     z_stream stream{};
-    deflateInit(&stream, 1);
+    deflateInit(&stream, level);
     for (;;) {
         const qint64 n = in.read(chunk.data(), ChunkSize);
         if (n <= 0)
@@ -154,10 +158,10 @@ void bareLoop(const QString& input, const QString& output)
     deflateEnd(&stream);
 }
 
-bool pack(const QString& input, const QString& archive, int threads)
+bool pack(const QString& input, const QString& archive, int threads, TCompressionLevel level = clFastest)
 {
     TBackupFile backup(nullptr);
-    backup.setCompressionLevel(clFastest);
+    backup.setCompressionLevel(level);
     backup.setSaveFileID(true);
     backup.CompressionThreads = threads;
     backup.MessagePump = [] { QCoreApplication::processEvents(); };
@@ -167,14 +171,11 @@ bool pack(const QString& input, const QString& archive, int threads)
     return backup.Backup({input}, archive);
 }
 
-bool restore(const QString& archive, const QString& folder)
+QString loadAverage()
 {
-    TBackupFile backup(nullptr);
-    backup.MessagePump = [] { QCoreApplication::processEvents(); };
-    backup.OnError = [](TBackupFile&, qint32 code, const QString& text) {
-        out << "error " << code << ": " << text << "\n";
-    };
-    return backup.Restore(archive, folder);
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2)
+                                          : QStringLiteral("?");
 }
 
 // `skip`: a range of bytes left out of the comparison.
@@ -216,8 +217,8 @@ int main(int argc, char** argv)
         std::printf("%ld\n", peakKiB());
         return 0;
     }
-    qint64 megabytes = 200;
-    int runs = 3;
+    qint64 megabytes = 100;
+    int runs = 5;
     QString folder = QDir::tempPath() + QStringLiteral("/miotelnik-bench");
     for (int i = 1; i + 1 < args.size(); i += 2) {
         if (args[i] == QLatin1String("--mb"))
@@ -234,72 +235,117 @@ int main(int argc, char** argv)
     generate(data, megabytes);
     generate(small, 20);
     const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
+    const QString cli = QStringLiteral(MIOTELNIK_CLI);
 
     out << "Data: " << megabytes << " MB (half text-like, half random) in " << folder << ", " << cores
-        << " cores, best of " << runs << "\n\n";
+        << " cores, best of " << runs << ", load average " << loadAverage() << "\n\n";
     out.flush();
 
     // Every command once per round, rounds interleaved, the best time of
     // each kept: a machine whose load comes and goes treats all alike.
     const QString gz = dir.filePath(QStringLiteral("out.gz"));
+    const QString zst = dir.filePath(QStringLiteral("out.zst"));
     const QString one = dir.filePath(QStringLiteral("one.backup"));
-    const QString pooled = dir.filePath(QStringLiteral("pooled.backup"));
+    const QString byCli = dir.filePath(QStringLiteral("cli.backup"));
     const QString restored = dir.filePath(QStringLiteral("restored"));
+    const QString quiet = dir.filePath(QStringLiteral("cli.out"));
+    QDir().mkpath(restored);
     bool ok = true;
-    enum { Gzip, Pigz, Gunzip, Loop, PackOne, PackPool, Unpack, Count };
+    enum { Gzip, Pigz, Zstd, Gunzip, Loop, PackOne, CliBackup, CliRestore, Count };
     const std::vector<std::function<void()>> tasks = {
         [&] { runCommand(QStringLiteral("gzip"), {QStringLiteral("-1"), QStringLiteral("-c"), data}, gz); },
         [&] {
             runCommand(QStringLiteral("pigz"), {QStringLiteral("-1"), QStringLiteral("-c"), data},
                        dir.filePath(QStringLiteral("out.pigz.gz")));
         },
+        [&] {
+            runCommand(QStringLiteral("zstd"), {QStringLiteral("-1"), QStringLiteral("-T2"), QStringLiteral("-q"), QStringLiteral("-c"), data},
+                       zst);
+        },
         [&] { runCommand(QStringLiteral("gunzip"), {QStringLiteral("-c"), gz}, dir.filePath(QStringLiteral("out.gunzip"))); },
         [&] { bareLoop(data, dir.filePath(QStringLiteral("out.loop"))); },
         [&] { ok = pack(data, one, 1) && ok; },
-        [&] { ok = pack(data, pooled, cores) && ok; },
-        [&] { ok = restore(one, restored) && ok; },
+        [&] {
+            runCommand(cli, {QStringLiteral("backup"), QStringLiteral("--level"), QStringLiteral("fastest"), QStringLiteral("--title"),
+                             QString(), QStringLiteral("--force"), byCli, data},
+                       quiet);
+        },
+        [&] { runCommand(cli, {QStringLiteral("restore"), QStringLiteral("--to"), restored, byCli}, quiet); },
     };
     std::vector<double> best(Count, 1e30);
     for (int round = 0; round < runs; ++round) {
         for (int task = 0; task < Count; ++task)
             best[size_t(task)] = std::min(best[size_t(task)], bestOf(1, tasks[size_t(task)]));
     }
-    const double gzip = best[Gzip], pigz = best[Pigz], gunzip = best[Gunzip], loop = best[Loop];
-    const double packOne = best[PackOne], packPool = best[PackPool], unpack = best[Unpack];
+    const double gzip = best[Gzip], pigz = best[Pigz], zstd = best[Zstd], gunzip = best[Gunzip], loop = best[Loop];
+    const double packOne = best[PackOne], cliBackup = best[CliBackup], cliRestore = best[CliRestore];
     // The ID list entry's date is the date of its temporary file, so it
     // differs from run to run (title length 0: the date is at bytes 25..28).
-    const bool same = sameBytes(one, pooled, {25, 29});
+    const bool same = sameBytes(one, byCli, {25, 29});
     const bool exact = sameBytes(data, restored + QStringLiteral("/mixed.bin"));
 
-    auto row = [&](const char* what, double seconds, const char* note = "") {
-        out << QStringLiteral("%1 %2 s  %3 MB/s  %4x gzip -1  %5\n")
-                   .arg(QString::fromLatin1(what), -34)
-                   .arg(seconds, 6, 'f', 2)
+    auto row = [&](const char* what, double seconds, const QString& note = {}) {
+        out << QStringLiteral("%1 %2 s  %3 MB/s  %4\n")
+                   .arg(QString::fromLatin1(what), -40)
+                   .arg(seconds, 6, 'f', 3)
                    .arg(double(megabytes) / seconds, 6, 'f', 0)
-                   .arg(seconds / gzip, 5, 'f', 2)
-                   .arg(QString::fromLatin1(note));
+                   .arg(note);
+    };
+    auto ratio = [](double value, double peer, const char* name, const char* target) {
+        return QStringLiteral("%1 x %2 (target %3)").arg(value / peer, 0, 'f', 3).arg(QString::fromLatin1(name), QString::fromLatin1(target));
     };
     row("gzip -1", gzip);
-    row("pigz -1", pigz);
-    row("bare 16 KiB chunk loop, level 1", loop);
-    row("Backup clFastest, 1 thread", packOne, "target <= 1.15x the bare loop");
-    row("Backup clFastest, pool", packPool, "target < pigz -1");
+    row("pigz -1", pigz, QStringLiteral("%1 x gzip -1").arg(pigz / gzip, 0, 'f', 2));
+    row("zstd -1 -T2", zstd);
+    row("bare zlib 16 KiB chunk loop, level 1", loop);
+    row("Backup clFastest, 1 thread", packOne, ratio(packOne, loop, "the zlib loop", "<= 0.3"));
+    row("miotelnik-cli backup --level fastest", cliBackup, ratio(cliBackup, gzip, "gzip -1", "<= 0.15"));
+    out << QStringLiteral("%1 %2\n").arg(QString(), -61).arg(ratio(cliBackup, zstd, "zstd -1 -T2", "< 1"));
     row("gunzip", gunzip);
-    row("Restore", unpack, "target <= 1.0x gunzip");
-    out << "\nBackup / bare loop: " << QString::number(packOne / loop, 'f', 2)
-        << "   pool / pigz: " << QString::number(packPool / pigz, 'f', 2)
-        << "   Restore / gunzip: " << QString::number(unpack / gunzip, 'f', 2) << "\n";
-    out << "Archive " << QFileInfo(one).size() / 1e6 << " MB, gzip " << QFileInfo(gz).size() / 1e6 << " MB\n";
-    out << "Pool archive identical to the one-thread archive (but for the ID list's date): " << (same ? "yes" : "NO") << "\n";
-    out << "Restored bytes identical: " << (exact ? "yes" : "NO") << "\n\n";
+    row("miotelnik-cli restore", cliRestore, ratio(cliRestore, gunzip, "gunzip", "<= 0.25"));
+    const double archiveSize = double(QFileInfo(byCli).size()), gzSize = double(QFileInfo(gz).size());
+    out << "\nArchive " << archiveSize / 1e6 << " MB, gzip -1 " << gzSize / 1e6 << " MB, zstd -1 "
+        << QFileInfo(zst).size() / 1e6 << " MB: " << ratio(archiveSize, gzSize, "gzip -1", "<= 1.08") << "\n";
+    out << "Pool archive (miotelnik-cli) identical to the one-thread archive (but for the ID list's date): "
+        << (same ? "yes" : "NO") << "\n";
+    out << "Restored bytes identical: " << (exact ? "yes" : "NO") << "\n";
+    out << "Load average after the timed rounds: " << loadAverage() << "\n\n";
     out.flush();
 
-    const QString scratch = dir.filePath(QStringLiteral("peak.backup"));
+    // Sizes at every level against the zlib chunk loop at the same level
+    // (one pass each, timed once).
+    const struct {
+        TCompressionLevel level;
+        int zlibLevel;
+        const char* name;
+    } levels[] = {{clFastest, 1, "fastest"}, {clNone, 0, "none"}, {clDefault, Z_DEFAULT_COMPRESSION, "default"}, {clMax, 9, "max"}};
+    const QString scratch = dir.filePath(QStringLiteral("level.backup"));
+    const QString zlibScratch = dir.filePath(QStringLiteral("level.loop"));
+    for (const auto& level : levels) {
+        QElapsedTimer timer;
+        timer.start();
+        ok = pack(data, scratch, 1, level.level) && ok;
+        const double ours = timer.nsecsElapsed() / 1e9;
+        timer.restart();
+        bareLoop(data, zlibScratch, level.zlibLevel);
+        const double zlibs = timer.nsecsElapsed() / 1e9;
+        const double size = double(QFileInfo(scratch).size()), zlibSize = double(QFileInfo(zlibScratch).size());
+        out << QStringLiteral("level %1 archive %2 MB, zlib chunks %3 MB: %4 x (target <= 1.02); one thread %5 s, zlib %6 s\n")
+                   .arg(QString::fromLatin1(level.name), -8)
+                   .arg(size / 1e6, 0, 'f', 3)
+                   .arg(zlibSize / 1e6, 0, 'f', 3)
+                   .arg(size / zlibSize, 0, 'f', 4)
+                   .arg(ours, 0, 'f', 2)
+                   .arg(zlibs, 0, 'f', 2);
+        out.flush();
+    }
+    out << "\n";
+
     for (int threads : {1, cores}) {
         const long p20 = childPeak(small, scratch, threads);
-        const long p200 = childPeak(data, scratch, threads);
+        const long pBig = childPeak(data, scratch, threads);
         out << "Peak memory of Backup, " << threads << " thread(s): 20 MB -> " << p20 / 1024.0 << " MiB, "
-            << megabytes << " MB -> " << p200 / 1024.0 << " MiB (difference " << (p200 - p20) / 1024.0
+            << megabytes << " MB -> " << pBig / 1024.0 << " MiB (difference " << (pBig - p20) / 1024.0
             << " MiB, target within 2 MB)\n";
     }
     return ok && same && exact ? 0 : 1;

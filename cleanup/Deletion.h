@@ -3,7 +3,7 @@
 // file may go and what became of it, what is recorded for it, and the sums
 // of the byte lists behind the deleted totals.
 
-#include "app/Language.h"
+#include "platform/Language.h"
 #include "platform/AnchoredPath.h"
 #include "platform/FileIdentity.h"
 #include "platform/Trash.h"

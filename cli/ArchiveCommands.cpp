@@ -2,8 +2,8 @@
 // with the settings of the command line, its numbered errors as messages and
 // its progress on the terminal.
 
-#include "app/Language.h"
-#include "app/UserDateTime.h"
+#include "platform/Language.h"
+#include "platform/UserDateTime.h"
 #include "backup/RestoreTexts.h"
 #include "backup/ArchiveRun.h"
 #include "backup/BackupFile.h"

@@ -1,7 +1,7 @@
 // miotelnik-cli scan: the window's scan of a mode on one folder, the ignore
 // pass with the program's ignore list, and one line per found file.
 
-#include "app/Language.h"
+#include "platform/Language.h"
 #include "app/SettingsSchema.h"
 #include "cleanup/IgnoreList.h"
 #include "cli/Commands.h"

@@ -1,6 +1,6 @@
 // Fuzz target for the archive reader: ReadInfo on the bytes as a stream,
 // ReadEntries of them as an archive file, then Restore of the bytes as an archive file (with a second volume made of
-// their second half) into a fresh folder. A restore that tries to write
+// their second half) into a fresh folder, inflating on two threads or on one. A restore that tries to write
 // outside that folder aborts, as does anything the sanitizers catch.
 
 #include "backup/BackupFile.h"
@@ -48,6 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     backup.setRestoreFullPath(size > 0 && (data[0] & 1));
     backup.setRestoreMode(size > 1 && (data[1] & 1) ? rmNoOverwrite : rmAll);
+    backup.CompressionThreads = size % 2 == 0 ? 2 : 1;  // chunks inflated on a pool, or inline
     backup.OnNeedDisk = [](TBackupFile&, quint16 disk, bool& go) { go = disk == 2; };
     backup.OnRestoreFile = [&dest](TBackupFile&, QString& name, qint32, bool&) {
         if (!name.startsWith(dest + QLatin1Char('/')) || name.contains(QLatin1String("/../")))

@@ -35,14 +35,14 @@ QStringList logStatisticsLines(const RunCounters& counters)
 {
     return {
         u"Znaleziono na dysku "_s + QString::number(counters.foundCount) + u" plików"_s,
-        u"Skasowano teraz: "_s + counters.Label24,
-        u"Usunięto teraz: "_s + counters.Label18,
-        u"Usunięto wszystkich plików: "_s + counters.Label15,
-        u"Wszystkich skanowań: "_s + counters.Label16,
-        u"Usunięto wszystkich bajtów: "_s + counters.Label20,
-        u"Rozmiar wszystkich plików: "_s + counters.Label26,
-        u"Ostatnio skanowano: "_s + counters.Label22,
-        u"Czas skanowania: "_s + counters.Label27,
+        u"Skasowano teraz: "_s + counters.deletedThisRun,
+        u"Usunięto teraz: "_s + counters.sizeThisRun,
+        u"Usunięto wszystkich plików: "_s + counters.deletedFiles,
+        u"Wszystkich skanowań: "_s + counters.scans,
+        u"Usunięto wszystkich bajtów: "_s + counters.deletedBytes,
+        u"Rozmiar wszystkich plików: "_s + counters.totalSize,
+        u"Ostatnio skanowano: "_s + counters.lastScan,
+        u"Czas skanowania: "_s + counters.scanTime,
     };
 }
 
@@ -115,7 +115,7 @@ DeletionLogResult writeDeletionLog(const DeletionLogRun& run,
 {
     using Outcome = DeletionLogResult::Outcome;
     DeletionLogResult result;
-    if (!run.CheckBox100)
+    if (!run.wanted)
         return result;
 
     // Whatever makes the normal log fail, memory included, leads to the

@@ -17,7 +17,7 @@ inline constexpr const char* defaultApplicationTitle = "Miotelnik 8.0 Pro";
 
 // Everything the log reads at close.
 struct DeletionLogRun {
-    bool CheckBox100 = false;  // "Zawsze zapisuj logi skanowania": write a log at all
+    bool wanted = false;  // "Zawsze zapisuj logi skanowania": write a log at all
     bool CheckBox102 = true;   // "Dołączaj szczegóły do logów": the per-file blocks
     QString LabelLOG_Katalog;  // log folder in force, ending in '/'; empty: the current folder
     QString applicationTitle = QString::fromUtf8(defaultApplicationTitle);
@@ -43,7 +43,7 @@ QByteArray logFileBytes(const QStringList& lines);  // UTF-8, CR LF after every 
 
 struct DeletionLogResult {
     enum class Outcome {
-        NotWanted,     // CheckBox100 unchecked: no file touched
+        NotWanted,     // the log not wanted: no file touched
         Written,       // the normal log
         ErrorWritten,  // the normal log failed, the error log was written
         Failed,        // neither could be written: the program stays open
@@ -57,7 +57,7 @@ struct DeletionLogResult {
     bool mayEnd() const { return outcome != Outcome::Failed; }
 };
 
-// Write log: does nothing with CheckBox100 unchecked; otherwise the normal
+// Write log: does nothing when the log is not wanted; otherwise the normal
 // log, and the error log when that fails. currentStamp gives the
 // DataSystemowa text; it is read again for the error log's name. The run
 // lists are not touched, so a later attempt writes the whole log again.

@@ -2,7 +2,7 @@
 
 #include "reports/HtmlReport.h"
 
-#include "app/UserDateTime.h"
+#include "platform/UserDateTime.h"
 #include "platform/TextCodec.h"
 
 #include <QCoreApplication>
@@ -93,34 +93,34 @@ QStringList htmlReportLines(const RunRecord& record, const QDateTime& now, const
           << u"  <TD>"_s + style5(QString::number(c.foundCount))
           << u"<TR><TD><TD>"_s
           << u"  <TD> Usunięto teraz KB:&nbsp;&nbsp;"_s
-          << u"  <TD>"_s + style5(c.Label18)
+          << u"  <TD>"_s + style5(c.sizeThisRun)
           << u"<TR><TD><TD>"_s
           << u"  <TD> Usunięto teraz plików:&nbsp;"_s
           << u"  <TD>"_s + style5(QString::number(record.lists.deletedCount()))
           << u"  <TR><TD><TD>"_s
           << u"    <TD> Usunięto wszystkich plików:"_s
-          << u"    <TD>"_s + style5(c.Label15)
+          << u"    <TD>"_s + style5(c.deletedFiles)
           << u"  <TR><TD><TD>"_s
           << u"  <TD> Przeprowadzonych skanowań:"_s
-          << u"  <TD>"_s + style5(c.Label16)
+          << u"  <TD>"_s + style5(c.scans)
           << u"  <TR>"_s
           << u"    <TD>"_s
           << u"   <TD>"_s
           << u"    <TD> <p>Suma rozmiaru wszystkich skasowanych plików: </p>"_s
-          << u"    <TD>"_s + style5(c.Label20 + u" bajtów"_s)
+          << u"    <TD>"_s + style5(c.deletedBytes + u" bajtów"_s)
           << u"  <TR>"_s
           << u"    <TD>"_s
           << u"    <TD>"_s
           << u"    <TD> Zaokrąglona suma wszystkich skasowanych plików:"_s
-          << u"    <TD>"_s + style5(c.Label26)
+          << u"    <TD>"_s + style5(c.totalSize)
           << u"  <TR>"_s
           << u"    <TD>"_s
           << u"    <TD>"_s
           << u"    <TD> Czas skanowania:"_s
-          << u"    <TD>"_s + style5(c.Label27)
+          << u"    <TD>"_s + style5(c.scanTime)
           << u"  <TR><TD><TD>"_s
           << u"    <TD> Ostatnio skanowano dnia:"_s
-          << u"    <TD>"_s + style5(c.Label22)
+          << u"    <TD>"_s + style5(c.lastScan)
           << u"  </TABLE>"_s
           << u"<BR><BR>"_s
           << QString()

@@ -10,17 +10,19 @@
 
 namespace miotelnik {
 
-// The statistics labels of the main window, texts as shown.
+// The statistics as the main window shows them: the number of files found,
+// and the counters' texts as shown (a stored total the window shows as the
+// settings gave it goes into the log as it stands).
 struct RunCounters {
     qsizetype foundCount = 0;  // entries of the full-list window (0 before any scan)
-    QString Label24;           // files deleted in this run, "N plików"
-    QString Label18;           // kilobytes deleted in this run, "N KB"
-    QString Label15;           // stored total of deleted files
-    QString Label16;           // scans
-    QString Label20;           // bytes deleted in all runs
-    QString Label26;           // "N Kb,  M MB"
-    QString Label22;           // when the last scan ran
-    QString Label27;           // elapsed time of the last scan, "mm:ss"
+    QString deletedThisRun;    // files deleted in this run, "N plików"
+    QString sizeThisRun;       // kilobytes deleted in this run, "N KB"
+    QString deletedFiles;      // stored total of deleted files
+    QString scans;             // scans
+    QString deletedBytes;      // bytes deleted in all runs
+    QString totalSize;         // "N Kb,  M MB"
+    QString lastScan;          // when the last scan ran
+    QString scanTime;          // elapsed time of the last scan, "mm:ss"
 };
 
 struct RunRecord {

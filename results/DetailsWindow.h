@@ -3,7 +3,7 @@
 // the last assessment: the captions beside them, the position counter, the
 // buttons and their hints.
 
-#include "app/Rgb.h"
+#include "platform/Rgb.h"
 
 #include <QString>
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "results/FormatOrder.h"
 
-#include "app/ProgramLocale.h"
+#include "platform/ProgramLocale.h"
 #include "results/FormatDescriptions.h"
 
 #include <QCollator>

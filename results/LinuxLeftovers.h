@@ -6,7 +6,7 @@
 // the row of the "Opisy formatów" list. A file belongs to the first entry
 // whose mask matches its name, by the wildcard rules of the scan.
 
-#include "app/Language.h"
+#include "platform/Language.h"
 #include "results/RiskAssessment.h"
 
 #include <QString>

@@ -7,7 +7,7 @@
 // backup archives. Names are compared without regard to letter case:
 // "SKAN.PDF" is as much a document as "skan.pdf".
 
-#include "app/Language.h"
+#include "platform/Language.h"
 
 #include <QString>
 

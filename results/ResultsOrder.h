@@ -11,7 +11,7 @@
 // the collator once and compares such stretches itself; wherever a
 // character outside them is involved, the collator compares.
 
-#include "app/ProgramLocale.h"
+#include "platform/ProgramLocale.h"
 #include <QCollator>
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,7 @@
 
 #include "results/RiskAssessment.h"
 
-#include "app/UserDateTime.h"
+#include "platform/UserDateTime.h"
 #include "platform/NativeName.h"
 #include "results/LinuxLeftovers.h"
 #include "results/ProtectedNames.h"

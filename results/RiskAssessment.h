@@ -4,8 +4,8 @@
 // and the status line show. A pure function; the caller looks the file up,
 // writes the labels and plays the sound.
 
-#include "app/ProgramLocale.h"
-#include "app/Rgb.h"
+#include "platform/ProgramLocale.h"
+#include "platform/Rgb.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -5,7 +5,7 @@
 // draws and everything a scan starter hands to the four search components
 // comes from here, as data.
 
-#include "app/Rgb.h"
+#include "platform/Rgb.h"
 
 #include <QString>
 #include <QStringList>

@@ -6,7 +6,7 @@
 #include "platform/NativeName.h"
 #include "platform/Terminal.h"
 
-#include "app/Language.h"
+#include "platform/Language.h"
 
 #include <QCoreApplication>
 

@@ -6,7 +6,7 @@
 #include "platform/RegistryHive.h"
 #include "platform/RegistryImport.h"
 
-#include "app/Language.h"
+#include "platform/Language.h"
 
 #include <QCoreApplication>
 #include <QSaveFile>

@@ -1,7 +1,7 @@
 #pragma once
 // A program colour as the windows paint it.
 
-#include "app/Rgb.h"
+#include "platform/Rgb.h"
 
 #include <QColor>
 

@@ -4,7 +4,7 @@
 // extra room to the page control (the results list grows with its tab), the
 // gauge and the status bar, and keeps "Zamknij program" at the top right.
 
-#include "app/Language.h"
+#include "platform/Language.h"
 #include "app/ui/CheckListBox.h"
 #include "app/ui/FittingLabel.h"
 #include "app/ui/FixedTabWidget.h"

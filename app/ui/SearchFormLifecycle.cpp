@@ -2,7 +2,7 @@
 // first showing, and the two ways of ending the program (the "Zamknij
 // program" button and a close request), both refused while a scan runs.
 
-#include "app/Language.h"
+#include "platform/Language.h"
 #include "app/ui/CheckListBox.h"
 #include "app/ui/HintDisplayTime.h"
 #include "app/ui/SearchForm.h"

@@ -4,7 +4,7 @@
 // registry side (load, exit save, counts, reset) is in
 // SearchFormStatistics.cpp.
 
-#include "app/Language.h"
+#include "platform/Language.h"
 #include "app/SettingsStore.h"
 #include "app/ui/FolderTree.h"
 #include "app/ui/SearchForm.h"

@@ -3,7 +3,7 @@
 // deletions, the reset with its undo file, and the size texts of the deleted
 // bytes. The registry work itself is in app/SettingsStore.
 
-#include "app/Language.h"
+#include "platform/Language.h"
 #include "app/SettingsStore.h"
 #include "app/SizeTexts.h"
 #include "app/ui/SearchForm.h"

@@ -1,7 +1,7 @@
 // The restore window's controls and layout. Its handlers are in
 // RestoreFormHandlers.cpp.
 
-#include "app/Language.h"
+#include "platform/Language.h"
 #include "backup/ui/RestoreForm.h"
 
 #include "app/ui/ProgramFont.h"
@@ -84,9 +84,9 @@ TForm9::TForm9(Services services, QWidget* parent)
 
 TForm9::~TForm9() = default;
 
-void TForm9::attachWindows(TSearchForm* main, TForm7* progress)
+void TForm9::attachWindows(BackupSource source, TForm7* progress)
 {
-    m_main = main;
+    m_source = std::move(source);
     m_progress = progress;
 }
 

@@ -32,7 +32,16 @@ class TDirectoryListBox;
 class TFileListBox;
 class RadioGroup;
 class TForm7;
-class TSearchForm;
+// What a backup (Button2Click) takes from the window that asks for it: the
+// date-time stamp of the archive's title, the archive to write, the backup
+// folder the progress window names, and how a window is shown modally.
+// Unset parts give empty texts and a plain exec().
+struct BackupSource {
+    std::function<QString()> stamp;
+    std::function<QString()> archive;
+    std::function<QString()> folder;
+    std::function<int(QDialog&)> runModal;
+};
 
 class TForm9 : public QDialog {
     Q_OBJECT
@@ -44,7 +53,7 @@ public:
 
     // The main window (archive path, stamp, backup folder, modal runner) and
     // the progress window the archive creation step shows.
-    void attachWindows(TSearchForm* main, TForm7* progress);
+    void attachWindows(BackupSource source, TForm7* progress);
 
     QWidget* Panel1;
     TDriveComboBox* DriveComboBox1;
@@ -111,6 +120,10 @@ public:
     // it instead, as BtnCancelClick does.
     void reject() override;
 
+    // Restore, with the failure that carries no number shown as the toolkit
+    // would show it; nothing when that happened.
+    std::optional<bool> restoreShowingFailure(const QString& archive, const QString& destination);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -119,13 +132,9 @@ private:
     void buildArchiveInfo();
     void buildRestoreControls();
     void buildCreationPanel();
-    // Restore, with the failure that carries no number shown as the toolkit
-    // would show it; nothing when that happened.
-    std::optional<bool> restoreShowingFailure(const QString& archive, const QString& destination);
-    friend class TSearchForm;
 
     Services m_services;
-    TSearchForm* m_main = nullptr;
+    BackupSource m_source;
     TForm7* m_progress = nullptr;
 };
 

@@ -2,8 +2,7 @@
 // and close, the destination controls, the progress display, and the
 // archive creation step the main window's backup commands run.
 
-#include "app/Language.h"
-#include "app/ui/SearchForm.h"
+#include "platform/Language.h"
 #include "backup/BackupCommands.h"
 #include "backup/RestoreTexts.h"
 #include "backup/ui/FileBrowsers.h"
@@ -166,8 +165,8 @@ QStringList TForm9::filePatterns() const
 
 bool TForm9::Button2Click()
 {
-    const QString stamp = m_main ? m_main->DataSystemowa->text() : QString();
-    const QString archive = m_main ? m_main->Kopiuj_Do : QString();
+    const QString stamp = m_source.stamp ? m_source.stamp() : QString();
+    const QString archive = m_source.archive ? m_source.archive() : QString();
     Backupfile1.setBackupTitle(backupTitle(stamp));
     Backupfile1.setBackupMode(TBackupMode(qMax(0, rgBackupMode->itemIndex())));
     Backupfile1.setCompressionLevel(TCompressionLevel(qMax(0, rgCompressionLevel->itemIndex())));
@@ -187,9 +186,9 @@ bool TForm9::Button2Click()
     if (m_progress) {
         m_progress->Label2->setText(QCoreApplication::translate("Miotelnik", "Plik kopii: \"") + QFileInfo(archive).fileName() +
                                     QLatin1Char('"'));
-        m_progress->Label3->setText(QCoreApplication::translate("Miotelnik", "Lokalizacja: ") + (m_main ? m_main->LabelBAK_Katalog : QString()));
-        if (m_main && m_main->runModal)
-            m_main->runModal(*m_progress);
+        m_progress->Label3->setText(QCoreApplication::translate("Miotelnik", "Lokalizacja: ") + (m_source.folder ? m_source.folder() : QString()));
+        if (m_source.runModal)
+            m_source.runModal(*m_progress);
         else
             m_progress->exec();
     }

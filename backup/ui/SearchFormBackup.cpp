@@ -2,7 +2,7 @@
 // (and the delete-all question's "No", which runs the second), the restore
 // window, and the "Odzyskiwanie" tab with its one-click restore.
 
-#include "app/Language.h"
+#include "platform/Language.h"
 #include "app/ui/CheckListBox.h"
 #include "app/ui/SearchForm.h"
 #include "backup/BackupCommands.h"
@@ -102,7 +102,10 @@ void TSearchForm::showBackupFolderArchives()
 void TSearchForm::connectBackupWindows()
 {
     if (m_windows.form9)
-        m_windows.form9->attachWindows(this, m_windows.form7);
+        m_windows.form9->attachWindows({[this] { return DataSystemowa->text(); }, [this] { return Kopiuj_Do; },
+                                        [this] { return LabelBAK_Katalog; },
+                                        [this](QDialog& window) { return runModal ? runModal(window) : window.exec(); }},
+                                       m_windows.form7);
     if (m_windows.form7)
         m_windows.form7->resultRowCount = [this] { return qsizetype(ListBox1->count()); };
 }

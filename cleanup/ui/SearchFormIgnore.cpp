@@ -3,7 +3,7 @@
 // at destruction. The rules live in cleanup/IgnoreList.h; this file moves
 // rows between the lists and sets the labels.
 
-#include "app/Language.h"
+#include "platform/Language.h"
 #include "app/ui/CheckListBox.h"
 #include "app/ui/SearchForm.h"
 #include "cleanup/IgnoreList.h"

@@ -3,9 +3,9 @@
 // files are the reports logic's; here the window hands it its counters and
 // run lists and shows what came of it.
 
-#include "app/Language.h"
-#include "app/UserDateTime.h"
-#include "app/ProgramLocale.h"
+#include "platform/Language.h"
+#include "platform/UserDateTime.h"
+#include "platform/ProgramLocale.h"
 #include "app/ui/CheckListBox.h"
 #include "app/ui/SearchForm.h"
 #include "cleanup/Deletion.h"
@@ -112,7 +112,7 @@ RunRecord TSearchForm::runRecord() const
 bool TSearchForm::writeDeletionLog()
 {
     DeletionLogRun run;
-    run.CheckBox100 = CheckBox100->isChecked();
+    run.wanted = CheckBox100->isChecked();
     run.CheckBox102 = CheckBox102->isChecked();
     run.LabelLOG_Katalog = LabelLOG_Katalog;
     run.record = runRecord();

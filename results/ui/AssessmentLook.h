@@ -2,7 +2,7 @@
 // How an assessment is painted on a window: label colours and the three
 // stacked alert images, shared by the main window and the details window.
 
-#include "app/Rgb.h"
+#include "platform/Rgb.h"
 #include "app/ui/RgbColour.h"
 #include "results/RiskAssessment.h"
 

@@ -2,7 +2,7 @@
 // own background picture, the alert images at the top right corner, the type
 // description and the position counter below, the buttons along the bottom.
 
-#include "app/Language.h"
+#include "platform/Language.h"
 #include "results/ui/DetailsForm.h"
 
 #include "app/ui/FittingLabel.h"

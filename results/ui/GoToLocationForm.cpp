@@ -1,6 +1,6 @@
 #include "results/ui/GoToLocationForm.h"
 
-#include "app/Language.h"
+#include "platform/Language.h"
 #include "app/ui/ProgramFont.h"
 #include "platform/NativeName.h"
 #include "platform/Shell.h"

@@ -3,7 +3,7 @@
 // the details window, and opening a found file or its folder through the
 // desktop.
 
-#include "app/Language.h"
+#include "platform/Language.h"
 #include "app/ui/CheckListBox.h"
 #include "app/ui/SearchForm.h"
 #include "platform/Shell.h"

@@ -2,7 +2,7 @@
 // description and category icon, the icon legend under it, and the switch
 // between design order and alphabetical order.
 
-#include "app/Language.h"
+#include "platform/Language.h"
 #include "app/ui/SearchForm.h"
 #include "results/FormatDescriptions.h"
 #include "results/FormatOrder.h"

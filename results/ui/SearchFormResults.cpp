@@ -3,7 +3,7 @@
 // go-to-location windows are opened from SearchFormDetails.cpp, the
 // "Opisy formatów" tab is built in SearchFormFormats.cpp.
 
-#include "app/Language.h"
+#include "platform/Language.h"
 #include "app/ui/CheckListBox.h"
 #include "app/ui/SearchForm.h"
 #include "results/FileLookup.h"

@@ -3,7 +3,7 @@
 // creation steps of the scan: the hidden mask switches and the animation
 // clip.
 
-#include "app/Language.h"
+#include "platform/Language.h"
 #include "app/ui/ProgramFont.h"
 #include "app/ui/RgbColour.h"
 #include "app/ui/SearchForm.h"

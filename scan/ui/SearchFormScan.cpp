@@ -2,7 +2,7 @@
 // the scan run (finds, folders, end, cancel), the gauge, elapsed-time and
 // clock timers and the folder tree's change.
 
-#include "app/Language.h"
+#include "platform/Language.h"
 #include "app/ui/CheckListBox.h"
 #include "app/ui/FolderTree.h"
 #include "app/ui/SearchForm.h"
@@ -12,7 +12,7 @@
 #include "results/ui/AssessmentLook.h"
 #include "results/ui/DetailsForm.h"
 #include "results/ui/FullListForm.h"
-#include "app/UserDateTime.h"
+#include "platform/UserDateTime.h"
 #include "platform/NativeName.h"
 #include "results/FullListCopy.h"
 #include "scan/ui/AnimatePlayer.h"

@@ -2,7 +2,7 @@
 // setting, the translation built into the program, and the English
 // translation file itself (finished, with every text of the code in it).
 
-#include "app/Language.h"
+#include "platform/Language.h"
 #include "app/SettingsStore.h"
 #include "support/InLanguage.h"
 

@@ -3,7 +3,7 @@
 // hints switch and the exit save, offscreen with scripted dialogs.
 
 #include "app/SettingsStore.h"
-#include "app/UserDateTime.h"
+#include "platform/UserDateTime.h"
 #include "app/ui/FolderTree.h"
 #include "app/ui/SearchForm.h"
 #include "app/ui/ShellFolderTree.h"

@@ -1,5 +1,5 @@
-// The segment codec: chunking, compressed and raw chunks, the reused zlib
-// streams, the parallel pool, and what the reader does with damaged input.
+// The segment codec: chunking, compressed and raw chunks, the parallel pool,
+// and what the reader does with damaged input.
 
 #include "ArchiveBytes.h"
 
@@ -50,44 +50,7 @@ QByteArray readSegment(const QByteArray& archive)
     return target.data();
 }
 
-QByteArray freshStream(const QByteArray& chunk, int level)
-{
-    QByteArray out(ChunkSize, Qt::Uninitialized);
-    z_stream stream{};
-    deflateInit(&stream, level);
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(chunk.constData()));
-    stream.avail_in = uInt(chunk.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = ChunkSize;
-    const int rc = deflate(&stream, Z_FINISH);
-    out.truncate(ChunkSize - stream.avail_out);
-    deflateEnd(&stream);
-    return rc == Z_STREAM_END ? out : QByteArray();
-}
-
 }  // namespace
-
-TEST(ChunkCodec, ReusedStreamGivesTheBytesOfAFreshOne)
-{
-    const QByteArray text = textBytes(5 * ChunkSize);
-    const QByteArray noise = randomBytes(ChunkSize, 7);
-    for (int level : {1, 0, -1, 9}) {
-        Deflater deflater(level);
-        QByteArray out(ChunkSize, Qt::Uninitialized);
-        for (const QByteArray& chunk : {text.left(ChunkSize), noise, text.mid(ChunkSize, 100), QByteArray(),
-                                        text.mid(3 * ChunkSize, ChunkSize)}) {
-            int size = 0;
-            const ChunkKind kind = deflater.compress(chunk.constData(), int(chunk.size()), out.data(), size);
-            const QByteArray fresh = freshStream(chunk, level);
-            if (fresh.isEmpty()) {
-                EXPECT_EQ(kind, ChunkKind::Raw) << level;
-            } else {
-                ASSERT_EQ(kind, ChunkKind::Compressed) << level;
-                EXPECT_EQ(out.left(size), fresh) << "level " << level << " size " << chunk.size();
-            }
-        }
-    }
-}
 
 TEST(Segment, ChunkLayoutAndRoundTrip)
 {
@@ -128,10 +91,12 @@ TEST(Segment, ParallelPoolWritesTheSameBytesInTheSameOrder)
     QByteArray data;
     for (int i = 0; i < 20; ++i)
         data += i % 3 == 0 ? randomBytes(ChunkSize + i, quint32(i)) : textBytes(ChunkSize - i * 7);
-    const Written one = writeSegment(data, 1, 1);
-    for (int threads : {2, 4, 7})
-        EXPECT_EQ(writeSegment(data, 1, threads).archive, one.archive) << threads;
-    EXPECT_EQ(readSegment(one.archive), data);
+    for (int level : {1, 0, -1, 9}) {
+        const Written one = writeSegment(data, level, 1);
+        for (int threads : {2, 4, 7})
+            EXPECT_EQ(writeSegment(data, level, threads).archive, one.archive) << level << " " << threads;
+        EXPECT_EQ(readSegment(one.archive), data) << level;
+    }
 }
 
 TEST(Segment, ProgressAfterEveryChunk)
@@ -202,7 +167,8 @@ TEST(SegmentReader, DamagedInputIsAnErrorNeverAnOverrun)
         {"empty", QByteArray(), Fault::Truncated},
     };
     for (const Case& c : cases) {
-        for (auto into : {SegmentReader::Into::File, SegmentReader::Into::Skip}) {
+        for (auto [into, threads] : {std::pair{SegmentReader::Into::File, 1}, {SegmentReader::Into::File, 3},
+                                     {SegmentReader::Into::Skip, 1}}) {
             const bool inflates = c.fault == Fault::Zlib
                 || (c.fault == Fault::DamagedChunk && std::string(c.what) == "inflates past 16384");
             if (into == SegmentReader::Into::Skip && inflates)
@@ -211,7 +177,7 @@ TEST(SegmentReader, DamagedInputIsAnErrorNeverAnOverrun)
             MemoryStream in(c.bytes);
             ArchiveInput input(in);
             MemoryStream target;
-            SegmentReader reader;
+            SegmentReader reader(threads);
             try {
                 reader.read(input, run, into, &target);
                 ADD_FAILURE() << c.what << ": no fault";
@@ -220,6 +186,66 @@ TEST(SegmentReader, DamagedInputIsAnErrorNeverAnOverrun)
             }
             EXPECT_LE(target.size(), 2 * ChunkSize) << c.what;
         }
+    }
+}
+
+TEST(SegmentReader, WritesTheChunksBeforeAFaultOrACancelWhateverTheThreads)
+{
+    QByteArray data;
+    for (int i = 0; i < 11; ++i)
+        data += i % 4 == 1 ? randomBytes(ChunkSize, quint32(i)) : textBytes(ChunkSize);
+    const QByteArray segment = writeSegment(data, 1, 1).archive;
+    const QByteArray chunks = segment.chopped(4);  // no segment end
+    const QByteArray moreChunks = writeSegment(textBytes(3 * ChunkSize), 1, 1).archive.mid(4);
+    struct Case {
+        const char* what;
+        QByteArray tail;
+        std::optional<Fault> fault;  // none: passed over as damage
+    };
+    const std::vector<Case> cases = {
+        {"not zlib", le32(5) + "hello" + le32(0), Fault::Zlib},
+        {"length past 16384", le32(ChunkSize + 1), Fault::DamagedChunk},
+        {"cut short", le32(-100) + QByteArray(10, 'x'), Fault::Truncated},
+        {"damage passed over", le32(5) + "hello" + moreChunks, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        for (int threads : {1, 3}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", threads " << threads);
+            ArchiveRun run;
+            MemoryStream in(chunks + c.tail + "next");
+            ArchiveInput input(in);
+            MemoryStream target;
+            SegmentReader reader(threads);
+            reader.setPassOverDamage(!c.fault);
+            if (c.fault) {
+                try {
+                    reader.read(input, run, SegmentReader::Into::File, &target);
+                    ADD_FAILURE() << "no fault";
+                } catch (const ArchiveFault& fault) {
+                    EXPECT_EQ(fault.fault(), *c.fault);
+                }
+            } else {
+                EXPECT_TRUE(reader.read(input, run, SegmentReader::Into::File, &target));
+                EXPECT_TRUE(reader.damaged());
+                EXPECT_EQ(input.readBytes(4, 4), "next");  // the rest of the segment was passed over
+            }
+            EXPECT_EQ(target.data(), data);
+        }
+    }
+
+    for (int threads : {1, 3}) {  // cancelled after the fifth chunk
+        ArchiveRun run;
+        int reports = 0;
+        run.pump = [&] {
+            if (++reports == 5)
+                run.Continue = false;
+        };
+        MemoryStream in(segment);
+        ArchiveInput input(in);
+        MemoryStream target;
+        SegmentReader reader(threads);
+        EXPECT_FALSE(reader.read(input, run, SegmentReader::Into::File, &target));
+        EXPECT_EQ(target.data(), data.left(5 * ChunkSize)) << threads;
     }
 }
 

@@ -9,7 +9,7 @@
 
 #include <QApplication>
 
-#include "app/UserDateTime.h"
+#include "platform/UserDateTime.h"
 #include "backup/MountedVolumes.h"
 #include "backup/RestoreTexts.h"
 #include "backup/ui/RadioGroup.h"

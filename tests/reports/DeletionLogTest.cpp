@@ -27,7 +27,7 @@ std::function<QString()> stamps(QStringList texts)
 DeletionLogRun logRun(const QString& folder, RunRecord record)
 {
     DeletionLogRun run;
-    run.CheckBox100 = true;
+    run.wanted = true;
     run.LabelLOG_Katalog = folder;
     run.record = std::move(record);
     return run;
@@ -107,7 +107,7 @@ TEST(DeletionLog, MissingFolderFailsBothAndTheProgramStaysOpen)
 
     // A second try fails the same way; unchecking the setting lets it end.
     EXPECT_EQ(writeDeletionLog(run, stamps({firstStamp})).outcome, Outcome::Failed);
-    run.CheckBox100 = false;
+    run.wanted = false;
     const DeletionLogResult unchecked = writeDeletionLog(run, stamps({firstStamp}));
     EXPECT_EQ(unchecked.outcome, Outcome::NotWanted);
     EXPECT_TRUE(unchecked.mayEnd());
@@ -118,7 +118,7 @@ TEST(DeletionLog, UncheckedSettingTouchesNoFile)
 {
     QTemporaryDir dir;
     DeletionLogRun run = logRun(dir.path() + '/', runWithTwoDeletions());
-    run.CheckBox100 = false;
+    run.wanted = false;
     bool stampRead = false;
     const DeletionLogResult result = writeDeletionLog(run, [&] {
         stampRead = true;

@@ -77,8 +77,8 @@ TEST(HtmlReport, TwoExportsInOneRun)
     RunRecord record = runWithOneDeletion();
     const HtmlExportResult first = exportTo(dir.path() + "/raport.htm", record, firstExport, firstStamp);
 
-    record.counters.Label15 = "14";
-    record.counters.Label24 = "2 plików";
+    record.counters.deletedFiles = "14";
+    record.counters.deletedThisRun = "2 plików";
     record.lists.recordDeletion(secondDeletedFile());
     const HtmlExportResult second =
         exportTo(dir.path() + "/raport.htm", record, secondExport, "14-09-2026 09-31-02");
@@ -114,7 +114,7 @@ TEST(HtmlReport, UnwritableFileIsReportedAndLeavesTheStatus)
 TEST(HtmlReport, InsertedCountersAreEscapedToo)
 {
     RunRecord record = runWithoutDeletion();
-    record.counters.Label22 = "<script>alert(1)</script>";
+    record.counters.lastScan = "<script>alert(1)</script>";
     const QStringList lines = htmlReportLines(record, firstExport, polish);
     EXPECT_EQ(lines[79], "    <TD><span class=\"style5\">&lt;script&gt;alert(1)&lt;/script&gt;</span>");
 }

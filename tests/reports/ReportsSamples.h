@@ -85,8 +85,8 @@ inline RunRecord runWithOneDeletion()
 inline RunRecord runWithTwoDeletions()
 {
     RunRecord record = runWithOneDeletion();
-    record.counters.Label24 = "2 plików";
-    record.counters.Label15 = "14";
+    record.counters.deletedThisRun = "2 plików";
+    record.counters.deletedFiles = "14";
     record.lists.recordDeletion(secondDeletedFile());
     return record;
 }

@@ -82,14 +82,14 @@ protected:
     {
         const RunCounters& c = record.counters;
         setFoundCount(int(c.foundCount));
-        form->Label24->setText(c.Label24);
-        form->Label18->setText(c.Label18);
-        form->Label15->setText(c.Label15);
-        form->Label16->setText(c.Label16);
-        form->Label20->setText(c.Label20);
-        form->Label26->setText(c.Label26);
-        form->Label22->setText(c.Label22);
-        form->Label27->setText(c.Label27);
+        form->Label24->setText(c.deletedThisRun);
+        form->Label18->setText(c.sizeThisRun);
+        form->Label15->setText(c.deletedFiles);
+        form->Label16->setText(c.scans);
+        form->Label20->setText(c.deletedBytes);
+        form->Label26->setText(c.totalSize);
+        form->Label22->setText(c.lastScan);
+        form->Label27->setText(c.scanTime);
         for (const DeletedFile& file : deletions)
             form->recordDeletion(file);
     }

@@ -4,7 +4,7 @@
 
 #include "tests/cleanup/WindowFixture.h"
 
-#include "app/UserDateTime.h"
+#include "platform/UserDateTime.h"
 #include "platform/DosDateTime.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 // The order of the sorted results list.
 
 #include "app/SettingsStore.h"
-#include "app/UserDateTime.h"
+#include "platform/UserDateTime.h"
 #include "results/ResultsOrder.h"
 
 #include <gtest/gtest.h>

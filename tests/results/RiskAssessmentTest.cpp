@@ -1,7 +1,7 @@
 // The risk assessment: rules by name, extension and size, the level looks,
 // the attribute texts and the composed details and status texts.
 
-#include "app/UserDateTime.h"
+#include "platform/UserDateTime.h"
 #include "results/RiskAssessment.h"
 
 #include <gtest/gtest.h>

@@ -47,6 +47,10 @@ TEST(Screenshots, DISABLED_DetailsWindowAndFormatDescriptions)
     windows.Form8.close();
 
     main.show();
+    main.ListBox1->setCheckState(2, Qt::Checked);
+    main.ListBox1->setRowSelected(7, true);
+    main.PageControl->setCurrentWidget(main.TabSheet1);
+    EXPECT_TRUE(main.grab().save(folder + "/results-list.png"));
     main.PageControl->setCurrentWidget(main.TabSheet4);
     EXPECT_TRUE(main.grab().save(folder + "/format-descriptions.png"));
 

@@ -1,7 +1,7 @@
 // The widget-free pieces of the scan run: the elapsed time, the date-time
 // stamp and the bookkeeping of component ends.
 
-#include "app/UserDateTime.h"
+#include "platform/UserDateTime.h"
 #include "scan/ScanRun.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // program's own Polish again. As a fixture's first base class it is in
 // force before the fixture builds its windows.
 
-#include "app/Language.h"
+#include "platform/Language.h"
 
 namespace miotelnik::test {
 

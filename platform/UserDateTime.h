@@ -3,7 +3,7 @@
 // details fields, the status line and the statistics. The long time is shown
 // without its time-zone part.
 
-#include "app/ProgramLocale.h"
+#include "platform/ProgramLocale.h"
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>

@@ -1,6 +1,6 @@
 // The user's short date and long time texts.
 
-#include "app/UserDateTime.h"
+#include "platform/UserDateTime.h"
 
 namespace miotelnik {
 

@@ -1,11 +1,11 @@
 #pragma once
 // The locales of the program's dates, numbers and sorting. On screen they
-// follow the language the program speaks (app/Language.h): Polish unless
+// follow the language the program speaks (platform/Language.h): Polish unless
 // English is in force, whatever the system's locale (under C the window would
 // otherwise put English month names and a byte-wise sort among its Polish
 // texts). Files the program writes always take the Polish one.
 
-#include "app/Language.h"
+#include "platform/Language.h"
 
 #include <QLocale>
 
