@@ -20,6 +20,7 @@
 #include "bench/SilentPrompts.h"
 #include "platform/Shell.h"
 #include "platform/Sound.h"
+#include "results/ResultsOrder.h"
 #include "results/ui/FullListForm.h"
 
 #include <QApplication>
@@ -226,11 +227,16 @@ int main(int argc, char** argv)
     const double scrollUp = timed(list, [&] { list.verticalScrollBar()->setValue(list.verticalScrollBar()->maximum() / 2); });
     const double select = timed(list, [&] { form.Zaznaczwszystko1Click(); });
     const double click = timed(list, [&] { list.setCurrentRow(manyRows / 3, QItemSelectionModel::ClearAndSelect); });
+    QElapsedTimer ordering;
+    ordering.start();
+    const size_t ordered = ResultsOrder().sortedOrder(paths).size();
+    const double orderSeconds = double(ordering.nsecsElapsed()) / 1e9;
     const double sort = timed(list, [&] { form.Sortujlist1Click(); });
     std::printf("\n%d rows: load %.3f s, scroll to the end %.3f s, to the middle %.3f s, select all %.3f s, "
                 "click one row %.3f s, sort %.3f s\n",
                 list.count(), load, scroll, scrollUp, select, click, sort);
     const double worst = std::max({scroll, scrollUp, select, click, sort});
+    std::printf("(the order of %zu rows alone: %.3f s)\n", ordered, orderSeconds);
     std::printf("target: scrolling, selecting and sorting within a second each: %s (slowest %.3f s)\n",
                 worst < 1.0 ? "met" : "NOT met", worst);
     return 0;

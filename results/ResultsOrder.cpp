@@ -4,6 +4,7 @@
 #include <cstring>
 #include <numeric>
 #include <string>
+#include <thread>
 
 namespace miotelnik {
 
@@ -11,6 +12,7 @@ namespace {
 
 constexpr char16_t kFirstPrintable = 0x20;
 constexpr char16_t kLastPrintable = 0x7e;
+constexpr size_t kTwoThreadsFrom = 50'000;
 
 }  // namespace
 
@@ -105,7 +107,17 @@ std::vector<int> ResultsOrder::sortedOrder(const QStringList& rows) const
     };
     std::vector<int> order(size_t(rows.size()));
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), less);
+    // A long list is sorted in two halves on two threads, then merged: both
+    // stable, so equal rows keep the order they came in.
+    const auto middle = order.begin() + qsizetype(order.size() / 2);
+    if (order.size() >= kTwoThreadsFrom && std::thread::hardware_concurrency() > 1) {
+        std::thread first([&] { std::stable_sort(order.begin(), middle, less); });
+        std::stable_sort(middle, order.end(), less);
+        first.join();
+        std::inplace_merge(order.begin(), middle, order.end(), less);
+    } else {
+        std::stable_sort(order.begin(), order.end(), less);
+    }
     return order;
 }
 

@@ -81,3 +81,19 @@ TEST(ResultsOrder, AnswersAsTheCollatorDoes)
                      [&](int a, int b) { return collator.compare(rows[a], rows[b]) < 0; });
     EXPECT_EQ(order.sortedOrder(rows), expected);
 }
+
+// A long list is ordered on two threads: still stable, still the collator's.
+TEST(ResultsOrder, ALongListIsOrderedAsAShortOneIs)
+{
+    const ResultsOrder order;
+    QCollator collator(QLocale(QLocale::Polish, QLocale::Poland));
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    QStringList rows;
+    for (int i = 0; i < 60'000; ++i)
+        rows << QStringLiteral("/d/%1%2/plik.tmp").arg(QChar(i % 3 == 0 ? u'Ż' : u'z')).arg((i * 7919) % 1000);
+    std::vector<int> expected(size_t(rows.size()));
+    std::iota(expected.begin(), expected.end(), 0);
+    std::stable_sort(expected.begin(), expected.end(),
+                     [&](int a, int b) { return collator.compare(rows[a], rows[b]) < 0; });
+    EXPECT_EQ(order.sortedOrder(rows), expected);
+}
