@@ -36,6 +36,7 @@
 #include <vector>
 
 using namespace miotelnik;
+using miotelnik::bench::NoShell;
 using miotelnik::bench::SilentPrompts;
 
 namespace {
@@ -43,11 +44,6 @@ namespace {
 class SilentSound : public Sound {
 public:
     void play(SoundId) override {}
-};
-
-class NoShell : public Shell {
-public:
-    bool open(const QString&) override { return false; }
 };
 
 constexpr double kPauseSeconds = 0.080;

@@ -17,6 +17,7 @@
 #include "app/ui/FolderTree.h"
 #include "app/ui/SearchForm.h"
 #include "bench/BenchSupport.h"
+#include "bench/ScanFolder.h"
 #include "bench/SilentPrompts.h"
 #include "platform/Shell.h"
 #include "platform/Sound.h"
@@ -43,21 +44,6 @@ namespace {
 constexpr int kFolders = 200;
 constexpr int kFilesPerFolder = 1000;
 const char* const kMarker = ".miotelnik-matches-tree-v1";
-
-class WatchedSound : public Sound {
-public:
-    std::function<void(SoundId)> onPlay;
-    void play(SoundId id) override
-    {
-        if (onPlay)
-            onPlay(id);
-    }
-};
-
-class NoShell : public Shell {
-public:
-    bool open(const QString&) override { return false; }
-};
 
 bool ensureMatchesTree(const QString& dir)
 {
@@ -139,11 +125,7 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     if (!home.isValid())
         return 2;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/.config"));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + "/.local/share"));
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useHome(home);
     QApplication app(argc, argv);
 
     QString dir;
@@ -181,12 +163,8 @@ int main(int argc, char** argv)
     TSearchForm form(services);
     form.attachWindows({&form1});
     form.show();
-    auto* model = qobject_cast<QFileSystemModel*>(form.DhCheckFolder1->model());
-    form.DhCheckFolder1->setCurrentIndex(model->index(dir));
-    if (form.DhCheckFolder1->currentFolder() != dir) {
-        std::fprintf(stderr, "Cannot choose %s in the folder tree.\n", qPrintable(dir));
+    if (!chooseScanFolder(form, dir))
         return 2;
-    }
     form.RadioButton4->setChecked(true);  // safe mode
     if (keepAttributes)
         form.CheckBox103->setChecked(false);

@@ -15,6 +15,7 @@
 #include "app/ui/FolderTree.h"
 #include "app/ui/SearchForm.h"
 #include "bench/BenchSupport.h"
+#include "bench/ScanFolder.h"
 #include "bench/SilentPrompts.h"
 #include "platform/Prompts.h"
 #include "platform/Shell.h"
@@ -36,21 +37,6 @@ using namespace miotelnik;
 using namespace miotelnik::bench;
 
 namespace {
-
-class WatchedSound : public Sound {
-public:
-    std::function<void(SoundId)> onPlay;
-    void play(SoundId id) override
-    {
-        if (onPlay)
-            onPlay(id);
-    }
-};
-
-class NoShell : public Shell {
-public:
-    bool open(const QString&) override { return false; }
-};
 
 struct ScanResult {
     Timing timing;
@@ -102,11 +88,7 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     if (!home.isValid())
         return 2;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/.config"));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + "/.local/share"));
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useHome(home);
     QApplication app(argc, argv);
 
     QString dir;
@@ -137,12 +119,8 @@ int main(int argc, char** argv)
     TSearchForm form(services);
     form.attachWindows({&form1});
     form.show();
-    auto* model = qobject_cast<QFileSystemModel*>(form.DhCheckFolder1->model());
-    form.DhCheckFolder1->setCurrentIndex(model->index(dir));
-    if (form.DhCheckFolder1->currentFolder() != dir) {
-        std::fprintf(stderr, "Cannot choose %s in the folder tree.\n", qPrintable(dir));
+    if (!chooseScanFolder(form, dir))
         return 2;
-    }
     form.CheckBox103->setChecked(!keepAttributes);
     form.RadioButton3->setChecked(true);  // advanced mode (its warning answered OK)
 

@@ -181,6 +181,13 @@ void ResultsModel::mergeSorted(std::vector<QString> incoming)
         }
     }
     m_rows.swap(merged);
+    endRelayout(newRowOf);
+}
+
+// Views keep their focused and selected rows: every persistent index moves
+// with its row to the row's new place.
+void ResultsModel::endRelayout(const std::vector<int>& newRowOf)
+{
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
     after.reserve(before.size());
@@ -282,13 +289,7 @@ void ResultsModel::sort()
         sorted.push_back(std::move(m_rows[size_t(i)]));
     }
     m_rows.swap(sorted);
-    const QModelIndexList before = persistentIndexList();
-    QModelIndexList after;
-    after.reserve(before.size());
-    for (const QModelIndex& i : before)
-        after << index(newRowOf[size_t(i.row())]);
-    changePersistentIndexList(before, after);
-    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    endRelayout(newRowOf);
 }
 
 }  // namespace miotelnik

@@ -94,6 +94,7 @@ private:
     void forgetListed(const QString& path);
     int sortedPosition(const QString& path) const;  // after every row not after it
     void mergeSorted(std::vector<QString> incoming);
+    void endRelayout(const std::vector<int>& newRowOf);
 
     const ResultsOrder& order() const;
 

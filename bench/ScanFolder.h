@@ -1,0 +1,24 @@
+#pragma once
+// Points the main window's folder tree at the folder a benchmark scans.
+
+#include "app/ui/FolderTree.h"
+#include "app/ui/SearchForm.h"
+
+#include <QFileSystemModel>
+
+#include <cstdio>
+
+namespace miotelnik::bench {
+
+// False, with a message, when the tree cannot choose `dir`.
+inline bool chooseScanFolder(TSearchForm& form, const QString& dir)
+{
+    auto* model = qobject_cast<QFileSystemModel*>(form.DhCheckFolder1->model());
+    form.DhCheckFolder1->setCurrentIndex(model->index(dir));
+    if (form.DhCheckFolder1->currentFolder() == dir)
+        return true;
+    std::fprintf(stderr, "Cannot choose %s in the folder tree.\n", qPrintable(dir));
+    return false;
+}
+
+}  // namespace miotelnik::bench
