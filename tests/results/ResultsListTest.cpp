@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
 
 using namespace miotelnik;
@@ -187,6 +189,27 @@ TEST_F(ResultsList, DoubleClickAssessesThenOpensTheDetailsWindow)
 
     form->Szczegyobiektu1->trigger();
     EXPECT_EQ(modalWindows.size(), 2u);
+}
+
+// The check mark is the user's: a click on it sets and clears it in the
+// model, for that row only.
+TEST_F(ResultsList, AClickOnTheCheckBoxTogglesTheMark)
+{
+    list({makeFile(QStringLiteral("a.tmp"), 10), makeFile(QStringLiteral("b.tmp"), 10)});
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QStyleOptionViewItem option;
+    option.initFrom(form->ListBox1);
+    option.rect = form->ListBox1->rowRect(1);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QPoint box = form->ListBox1->style()
+                           ->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, form->ListBox1)
+                           .center();
+    QTest::mouseClick(form->ListBox1->viewport(), Qt::LeftButton, {}, box);
+    EXPECT_EQ(form->ListBox1->checkState(1), Qt::Checked);
+    EXPECT_EQ(form->ListBox1->checkState(0), Qt::Unchecked);
+    QTest::mouseClick(form->ListBox1->viewport(), Qt::LeftButton, {}, box);
+    EXPECT_EQ(form->ListBox1->checkState(1), Qt::Unchecked);
 }
 
 TEST_F(ResultsList, SelectAllSelectsEveryRowAndHidesTheAlert)
