@@ -4,7 +4,6 @@
 #include <QTranslator>
 
 #include <cctype>
-
 #include <cstdlib>
 #include <memory>
 
@@ -122,10 +121,6 @@ QString translated(const QString& polish, const char* context)
 {
     return QCoreApplication::translate(context, polish.toUtf8().constData());
 }
-
-}  // namespace miotelnik
-
-namespace miotelnik {
 
 QString translated(const char* polish, const char* context)
 {

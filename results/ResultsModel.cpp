@@ -8,7 +8,7 @@ namespace {
 
 // Up to this many finds in a burst go in one by one; more are merged with
 // one relayout of the rows.
-constexpr size_t kSingleInsertions = 4;
+constexpr qsizetype kSingleInsertions = 4;
 
 }  // namespace
 
@@ -106,11 +106,10 @@ bool ResultsModel::addFound(const QString& path, const std::optional<FoundFileOr
     Listing& listing = m_listed[path];
     if (origin)
         listing.origin = origin;
-    if (listing.count++ > 0) {
-        --listing.count;
+    if (listing.count > 0)
         return false;
-    }
-    m_queued.push_back(path);
+    listing.count = 1;
+    m_queued << path;
     return true;
 }
 
@@ -122,16 +121,14 @@ const FoundFileOrigin* ResultsModel::originOf(const QString& path) const
 
 int ResultsModel::sortedPosition(const QString& path) const
 {
-    const auto at = std::upper_bound(m_rows.begin(), m_rows.end(), path,
-                                     [this](const QString& p, const Row& row) { return order().less(p, row.path); });
-    return int(at - m_rows.begin());
+    return order().insertPosition(path, count(), [this](int row) { return m_rows[size_t(row)].path; });
 }
 
 int ResultsModel::flushFound()
 {
-    if (m_queued.empty())
+    if (m_queued.isEmpty())
         return 0;
-    std::vector<QString> incoming;
+    QStringList incoming;
     incoming.swap(m_queued);
     const int added = int(incoming.size());
     if (!m_sorted) {
@@ -155,26 +152,22 @@ int ResultsModel::flushFound()
 // The finds are ordered among themselves, each one's place among the rows
 // found by a binary search, and the rows rebuilt once; views keep their
 // focused and selected rows through the persistent indexes.
-void ResultsModel::mergeSorted(std::vector<QString> incoming)
+void ResultsModel::mergeSorted(QStringList incoming)
 {
-    QStringList texts;
-    texts.reserve(qsizetype(incoming.size()));
-    for (const QString& path : incoming)
-        texts << path;
-    const std::vector<int> byOrder = order().sortedOrder(texts);
+    const std::vector<int> byOrder = order().sortedOrder(incoming);
     std::vector<int> places;  // rows before which each ordered find goes; ascending
     places.reserve(byOrder.size());
     for (int i : byOrder)
-        places.push_back(sortedPosition(incoming[size_t(i)]));
+        places.push_back(sortedPosition(incoming[i]));
 
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::vector<Row> merged;
-    merged.reserve(m_rows.size() + incoming.size());
+    merged.reserve(m_rows.size() + size_t(incoming.size()));
     std::vector<int> newRowOf(m_rows.size());
     size_t next = 0;
     for (size_t old = 0; old <= m_rows.size(); ++old) {
         while (next < places.size() && size_t(places[next]) == old)
-            merged.push_back({std::move(incoming[size_t(byOrder[next++])]), false});
+            merged.push_back({std::move(incoming[byOrder[next++]]), false});
         if (old < m_rows.size()) {
             newRowOf[old] = int(merged.size());
             merged.push_back(std::move(m_rows[old]));

@@ -93,13 +93,13 @@ private:
     void noteListed(const QString& path);
     void forgetListed(const QString& path);
     int sortedPosition(const QString& path) const;  // after every row not after it
-    void mergeSorted(std::vector<QString> incoming);
+    void mergeSorted(QStringList incoming);
     void endRelayout(const std::vector<int>& newRowOf);
 
     const ResultsOrder& order() const;
 
     std::vector<Row> m_rows;
-    std::vector<QString> m_queued;
+    QStringList m_queued;
     QHash<QString, Listing> m_listed;
     bool m_sorted = false;
 };
