@@ -10,13 +10,13 @@ BUILD=${BUILD:-build}
 
 tools/install-deps.sh --screenshots
 [ -f "$BUILD/CMakeCache.txt" ] || cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$BUILD" --target test_reports -j 2
+cmake --build "$BUILD" --target test_reports_windows -j 2
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # A Polish user: the month name of "Raport wygenerowano" is Polish too.
 LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8 MIOTELNIK_KEEP_REPORT="$work/raport.htm" \
-  "$BUILD/tests/test_reports" --gtest_filter='ReportsWindow.OddNameInTheReportIsTextOnly' >/dev/null
+  "$BUILD/tests/test_reports_windows" --gtest_filter='ReportsWindow.OddNameInTheReportIsTextOnly' >/dev/null
 
 # A page that runs script could stop at an alert: never wait on it for long.
 browser=(timeout 60 chromium --headless --no-sandbox --disable-gpu --disable-quic --no-first-run

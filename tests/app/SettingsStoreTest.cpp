@@ -246,6 +246,10 @@ TEST_F(SettingsStoreTest, ScanStartsCountOnFromTheStoredNumber)
     EXPECT_EQ(stored(kScanKey, kScans), QStringLiteral("7"));
     EXPECT_EQ(stored(kScanKey, kLastScan), QStringLiteral("17.12.2026 08:05:00"));
     EXPECT_EQ(baseline.scans, 7);
+    // The time of a start is stored the Polish way whatever the system's
+    // locale (C under the tests).
+    EXPECT_EQ(lastScanStoredText(QDateTime(QDate(2026, 12, 16), QTime(23, 44, 4))),
+              QStringLiteral("16.12.2026 23:44:04"));
 
     // A count that cannot go on fails without a change.
     for (const char* body : {"[HKEY_CURRENT_USER\\Miotelnik\\Skanowan]\n\"Liczba\"=\"abc\"\n\"Data\"=\"x\"\n",

@@ -1,7 +1,7 @@
 // Deletion bookkeeping without windows: what becomes of a file, what is
 // recorded for a row, the running sums of the byte lists.
 
-#include "tests/cleanup/WindowFixture.h"
+#include "tests/cleanup/FileHolder.h"
 
 #include "cleanup/Deletion.h"
 #include "platform/FolderReader.h"

@@ -1,6 +1,5 @@
 // The order of the sorted results list.
 
-#include "app/SettingsStore.h"
 #include "platform/UserDateTime.h"
 #include "results/ResultsOrder.h"
 
@@ -47,8 +46,6 @@ TEST(ResultsOrder, ThePolishOrderAndDatesUnderAnyLocale)
     EXPECT_EQ(order.insertPosition("/t/C", sorted.size(), at), 5);
 
     EXPECT_EQ(userShortDate(QDate(2026, 12, 16)), QStringLiteral("16.12.2026"));
-    EXPECT_EQ(settings::lastScanStoredText(QDateTime(QDate(2026, 12, 16), QTime(23, 44, 4))),
-              QStringLiteral("16.12.2026 23:44:04"));
 }
 
 // The order compares most paths without asking the collator: it must answer

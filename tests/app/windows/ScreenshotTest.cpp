@@ -1,7 +1,7 @@
 // Pictures of every tab of the main window, and of the details window, in
 // English for the documentation. Run on purpose only, from the source folder:
 //   MIOTELNIK_SCREENSHOT_DIR=$PWD/doc/screenshots xvfb-run -a -s "-screen 0 1280x1024x24"
-//     build/tests/test_app --gtest_also_run_disabled_tests --gtest_filter='*Screenshot*'
+//     build/tests/test_app_windows --gtest_also_run_disabled_tests --gtest_filter='*Screenshot*'
 
 #include "app/ui/CheckListBox.h"
 #include "app/ui/ProgramWindows.h"

@@ -3,7 +3,7 @@
 // delete, the normal attribute; the run lists, counters, stored total and
 // size texts they keep; files that must be kept.
 
-#include "tests/cleanup/WindowFixture.h"
+#include "tests/cleanup/windows/WindowFixture.h"
 
 #include "platform/FileAttributes.h"
 #include "app/ui/FolderTree.h"

@@ -3,7 +3,7 @@
 // dialogs answered by the scripted prompts and the written files compared
 // with the hand-written expected files.
 
-#include "ReportsSamples.h"
+#include "tests/reports/ReportsSamples.h"
 #include "support/InLanguage.h"
 #include "support/Scripted.h"
 

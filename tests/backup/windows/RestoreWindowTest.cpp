@@ -2,7 +2,7 @@
 // shows, where and what a restore writes, what the user is told, and a
 // cancel that reaches a long restore.
 
-#include "tests/backupui/BackupWindowFixture.h"
+#include "tests/backup/windows/BackupWindowFixture.h"
 
 #include "support/CaptionFit.h"
 #include "support/InLanguage.h"

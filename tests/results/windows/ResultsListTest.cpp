@@ -2,7 +2,7 @@
 // (click, keyboard, what it writes on both windows, the sound), the details
 // window, select all, sort and clear.
 
-#include "tests/cleanup/WindowFixture.h"
+#include "tests/cleanup/windows/WindowFixture.h"
 
 #include "platform/UserDateTime.h"
 #include "platform/DosDateTime.h"

@@ -1,7 +1,7 @@
 // Pictures of the details window and the "Opisy formatów" tab for the
 // documentation. Run on purpose only, from the source folder:
 //   MIOTELNIK_SCREENSHOT_DIR=$PWD/doc/screenshots xvfb-run -a -s "-screen 0 1280x1024x24"
-//     build/tests/test_results --gtest_also_run_disabled_tests --gtest_filter='*Screenshot*'
+//     build/tests/test_results_windows --gtest_also_run_disabled_tests --gtest_filter='*Screenshot*'
 
 #include "app/ui/CheckListBox.h"
 #include "app/ui/ProgramWindows.h"

@@ -8,12 +8,12 @@
 #include "platform/RegistryHive.h"
 #include "results/ui/DetailsForm.h"
 #include "support/Scripted.h"
+#include "tests/cleanup/FileHolder.h"
 
 #include <gtest/gtest.h>
 
 #include <QDialog>
 #include <QFile>
-#include <QProcess>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -21,26 +21,6 @@
 #include <vector>
 
 namespace miotelnik::test {
-
-// Another process that holds a file open (as its standard input) while this
-// object lives.
-class FileHolder {
-public:
-    explicit FileHolder(const QString& path)
-    {
-        m_process.setStandardInputFile(path);
-        m_process.start(QStringLiteral("sleep"), {QStringLiteral("600")});
-        EXPECT_TRUE(m_process.waitForStarted()) << "sleep could not be started";
-    }
-    ~FileHolder()
-    {
-        m_process.kill();
-        m_process.waitForFinished();
-    }
-
-private:
-    QProcess m_process;
-};
 
 class WindowFixture : public ::testing::Test {
 protected:

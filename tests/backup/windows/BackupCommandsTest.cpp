@@ -1,7 +1,7 @@
 // The main window's backup commands: where the archive goes, what it holds,
 // what the user is told, and the progress window's speed.
 
-#include "tests/backupui/BackupWindowFixture.h"
+#include "tests/backup/windows/BackupWindowFixture.h"
 
 #include "backup/BackupCommands.h"
 #include "platform/FileAttributes.h"

@@ -2,7 +2,7 @@
 // default; when on, the window's delete commands move files into the home
 // trash, say so in the status line and the log, and count them as deleted.
 
-#include "tests/cleanup/WindowFixture.h"
+#include "tests/cleanup/windows/WindowFixture.h"
 
 #include "app/SettingsSchema.h"
 
