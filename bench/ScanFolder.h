@@ -1,7 +1,7 @@
 #pragma once
 // Points the main window's folder tree at the folder a benchmark scans.
 
-#include "app/ui/FolderTree.h"
+#include "platform/ui/FolderTree.h"
 #include "app/ui/SearchForm.h"
 
 #include <QFileSystemModel>

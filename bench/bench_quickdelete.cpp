@@ -13,7 +13,7 @@
 // included) and removes it at the end. The 80 ms pause that ends the command
 // is taken off the measured time.
 
-#include "app/ui/CheckListBox.h"
+#include "results/ui/CheckListBox.h"
 #include "app/ui/SearchForm.h"
 #include "bench/BenchSupport.h"
 #include "bench/SilentPrompts.h"

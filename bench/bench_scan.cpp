@@ -11,8 +11,8 @@
 // The program's settings and data go to a temporary home made for the run,
 // never to the user's own.
 
-#include "app/ui/CheckListBox.h"
-#include "app/ui/FolderTree.h"
+#include "results/ui/CheckListBox.h"
+#include "platform/ui/FolderTree.h"
 #include "app/ui/SearchForm.h"
 #include "bench/BenchSupport.h"
 #include "bench/ScanFolder.h"

@@ -5,11 +5,11 @@
 // gauge and the status bar, and keeps "Zamknij program" at the top right.
 
 #include "platform/Language.h"
-#include "app/ui/CheckListBox.h"
-#include "app/ui/FittingLabel.h"
+#include "results/ui/CheckListBox.h"
+#include "platform/ui/FittingLabel.h"
 #include "app/ui/FixedTabWidget.h"
-#include "app/ui/FolderTree.h"
-#include "app/ui/ProgramFont.h"
+#include "platform/ui/FolderTree.h"
+#include "platform/ui/ProgramFont.h"
 #include "app/ui/SearchForm.h"
 #include "app/ui/TinyButton.h"
 #include "scan/ui/AnimatePlayer.h"

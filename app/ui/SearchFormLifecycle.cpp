@@ -3,7 +3,7 @@
 // program" button and a close request), both refused while a scan runs.
 
 #include "platform/Language.h"
-#include "app/ui/CheckListBox.h"
+#include "results/ui/CheckListBox.h"
 #include "app/ui/HintDisplayTime.h"
 #include "app/ui/SearchForm.h"
 #include "platform/Prompts.h"

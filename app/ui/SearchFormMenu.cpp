@@ -1,7 +1,7 @@
 // The pop-up menu of the results list: every command on the found files, in
 // the order of the window design, each wired to its handler.
 
-#include "app/ui/CheckListBox.h"
+#include "results/ui/CheckListBox.h"
 #include "app/ui/SearchForm.h"
 
 #include <QAction>

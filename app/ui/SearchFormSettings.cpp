@@ -6,7 +6,7 @@
 
 #include "platform/Language.h"
 #include "app/SettingsStore.h"
-#include "app/ui/FolderTree.h"
+#include "platform/ui/FolderTree.h"
 #include "app/ui/SearchForm.h"
 #include "app/ui/ShellFolderTree.h"
 #include "platform/Prompts.h"

@@ -1,6 +1,6 @@
 #include "backup/ui/ProgressForm.h"
 
-#include "app/ui/ProgramFont.h"
+#include "platform/ui/ProgramFont.h"
 #include "backup/BackupCommands.h"
 
 #include <QLabel>

@@ -4,7 +4,7 @@
 #include "platform/Language.h"
 #include "backup/ui/RestoreForm.h"
 
-#include "app/ui/ProgramFont.h"
+#include "platform/ui/ProgramFont.h"
 #include "backup/RestoreTexts.h"
 #include "backup/ui/FileBrowsers.h"
 #include "backup/ui/RadioGroup.h"

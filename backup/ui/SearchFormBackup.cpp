@@ -3,7 +3,7 @@
 // window, and the "Odzyskiwanie" tab with its one-click restore.
 
 #include "platform/Language.h"
-#include "app/ui/CheckListBox.h"
+#include "results/ui/CheckListBox.h"
 #include "app/ui/SearchForm.h"
 #include "backup/BackupCommands.h"
 #include "backup/RestoreTexts.h"

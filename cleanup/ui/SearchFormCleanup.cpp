@@ -5,7 +5,7 @@
 // Every delete command reads the files other processes hold open once, at
 // its start, and leaves those files alone.
 
-#include "app/ui/CheckListBox.h"
+#include "results/ui/CheckListBox.h"
 #include "app/ui/SearchForm.h"
 #include "platform/OpenFiles.h"
 #include "platform/Prompts.h"

@@ -4,7 +4,7 @@
 // rows between the lists and sets the labels.
 
 #include "platform/Language.h"
-#include "app/ui/CheckListBox.h"
+#include "results/ui/CheckListBox.h"
 #include "app/ui/SearchForm.h"
 #include "cleanup/IgnoreList.h"
 #include "platform/Prompts.h"

@@ -6,7 +6,7 @@
 #include "platform/Language.h"
 #include "platform/UserDateTime.h"
 #include "platform/ProgramLocale.h"
-#include "app/ui/CheckListBox.h"
+#include "results/ui/CheckListBox.h"
 #include "app/ui/SearchForm.h"
 #include "cleanup/Deletion.h"
 #include "platform/Prompts.h"

@@ -3,7 +3,7 @@
 // stacked alert images, shared by the main window and the details window.
 
 #include "platform/Rgb.h"
-#include "app/ui/RgbColour.h"
+#include "platform/ui/RgbColour.h"
 #include "results/RiskAssessment.h"
 
 #include <optional>

@@ -5,8 +5,8 @@
 #include "platform/Language.h"
 #include "results/ui/DetailsForm.h"
 
-#include "app/ui/FittingLabel.h"
-#include "app/ui/ProgramFont.h"
+#include "platform/ui/FittingLabel.h"
+#include "platform/ui/ProgramFont.h"
 #include "results/DetailsWindow.h"
 #include "results/RiskAssessment.h"
 #include "results/TypeCatalogue.h"

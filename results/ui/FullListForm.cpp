@@ -1,6 +1,6 @@
 #include "results/ui/FullListForm.h"
 
-#include "app/ui/ProgramFont.h"
+#include "platform/ui/ProgramFont.h"
 #include "results/FileLocation.h"
 #include "results/ui/ModalWindow.h"
 #include "platform/NativeName.h"

@@ -1,7 +1,7 @@
 #include "results/ui/GoToLocationForm.h"
 
 #include "platform/Language.h"
-#include "app/ui/ProgramFont.h"
+#include "platform/ui/ProgramFont.h"
 #include "platform/NativeName.h"
 #include "platform/Shell.h"
 #include "results/FileLocation.h"

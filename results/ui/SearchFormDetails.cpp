@@ -4,7 +4,7 @@
 // desktop.
 
 #include "platform/Language.h"
-#include "app/ui/CheckListBox.h"
+#include "results/ui/CheckListBox.h"
 #include "app/ui/SearchForm.h"
 #include "platform/Shell.h"
 #include "results/DetailsWindow.h"

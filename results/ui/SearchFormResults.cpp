@@ -4,7 +4,7 @@
 // "Opisy formatów" tab is built in SearchFormFormats.cpp.
 
 #include "platform/Language.h"
-#include "app/ui/CheckListBox.h"
+#include "results/ui/CheckListBox.h"
 #include "app/ui/SearchForm.h"
 #include "results/FileLookup.h"
 #include "results/ui/AssessmentLook.h"

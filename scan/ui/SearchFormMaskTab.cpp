@@ -4,8 +4,8 @@
 // clip.
 
 #include "platform/Language.h"
-#include "app/ui/ProgramFont.h"
-#include "app/ui/RgbColour.h"
+#include "platform/ui/ProgramFont.h"
+#include "platform/ui/RgbColour.h"
 #include "app/ui/SearchForm.h"
 #include "platform/SpecialFolders.h"
 #include "scan/ui/AnimatePlayer.h"

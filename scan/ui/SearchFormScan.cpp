@@ -3,8 +3,8 @@
 // clock timers and the folder tree's change.
 
 #include "platform/Language.h"
-#include "app/ui/CheckListBox.h"
-#include "app/ui/FolderTree.h"
+#include "results/ui/CheckListBox.h"
+#include "platform/ui/FolderTree.h"
 #include "app/ui/SearchForm.h"
 #include "platform/FileAttributes.h"
 #include "platform/Prompts.h"

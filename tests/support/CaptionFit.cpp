@@ -1,6 +1,6 @@
 #include "support/CaptionFit.h"
 
-#include "app/ui/FittingLabel.h"
+#include "platform/ui/FittingLabel.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

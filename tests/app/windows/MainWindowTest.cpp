@@ -1,9 +1,9 @@
 // The main window shell: its frame, tabs, left column, pop-up menu, timers,
 // and the order of its creation, ending and destruction steps.
 
-#include "app/ui/CheckListBox.h"
-#include "app/ui/FittingLabel.h"
-#include "app/ui/FolderTree.h"
+#include "results/ui/CheckListBox.h"
+#include "platform/ui/FittingLabel.h"
+#include "platform/ui/FolderTree.h"
 #include "app/ui/HintDisplayTime.h"
 #include "app/ui/ProgramWindows.h"
 #include "app/ui/SearchForm.h"

@@ -4,7 +4,7 @@
 
 #include "app/SettingsStore.h"
 #include "platform/UserDateTime.h"
-#include "app/ui/FolderTree.h"
+#include "platform/ui/FolderTree.h"
 #include "app/ui/SearchForm.h"
 #include "app/ui/ShellFolderTree.h"
 #include "platform/SpecialFolders.h"

@@ -4,7 +4,7 @@
 // windows are recorded, never shown: the progress window only chooses its
 // speed and starts its animation, which is stopped at once.
 
-#include "app/ui/CheckListBox.h"
+#include "results/ui/CheckListBox.h"
 #include "app/ui/SearchForm.h"
 #include "backup/BackupFile.h"
 #include "backup/ui/FileBrowsers.h"

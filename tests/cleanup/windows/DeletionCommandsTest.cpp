@@ -6,7 +6,7 @@
 #include "tests/cleanup/windows/WindowFixture.h"
 
 #include "platform/FileAttributes.h"
-#include "app/ui/FolderTree.h"
+#include "platform/ui/FolderTree.h"
 #include "platform/FolderReader.h"
 #include "scan/SearchRec.h"
 

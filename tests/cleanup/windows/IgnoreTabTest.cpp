@@ -1,7 +1,7 @@
 // The "Ignorowania" tab and the ignore pass on the main window, with the
 // list's file read at creation and written at destruction.
 
-#include "app/ui/CheckListBox.h"
+#include "results/ui/CheckListBox.h"
 #include "app/ui/SearchForm.h"
 #include "cleanup/IgnoreList.h"
 #include "platform/SpecialFolders.h"

@@ -3,7 +3,7 @@
 // folder of files to list in its results list, and the stored deleted-files
 // total. Modal windows are recorded, never shown.
 
-#include "app/ui/CheckListBox.h"
+#include "results/ui/CheckListBox.h"
 #include "app/ui/SearchForm.h"
 #include "platform/RegistryHive.h"
 #include "results/ui/DetailsForm.h"

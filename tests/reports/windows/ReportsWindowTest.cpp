@@ -7,7 +7,7 @@
 #include "support/InLanguage.h"
 #include "support/Scripted.h"
 
-#include "app/ui/CheckListBox.h"
+#include "results/ui/CheckListBox.h"
 #include "app/ui/SearchForm.h"
 #include "cleanup/Deletion.h"
 #include "results/FullListCopy.h"

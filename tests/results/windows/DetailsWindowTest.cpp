@@ -1,7 +1,7 @@
 // The details window, the full-list and go-to-location windows, and the
 // "Opisy formatów" tab, as the user meets them from the main window.
 
-#include "app/ui/CheckListBox.h"
+#include "results/ui/CheckListBox.h"
 #include "app/ui/ProgramWindows.h"
 #include "platform/NativeName.h"
 #include "platform/ui/QtShell.h"

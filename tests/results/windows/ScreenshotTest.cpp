@@ -3,7 +3,7 @@
 //   MIOTELNIK_SCREENSHOT_DIR=$PWD/doc/screenshots xvfb-run -a -s "-screen 0 1280x1024x24"
 //     build/tests/test_results_windows --gtest_also_run_disabled_tests --gtest_filter='*Screenshot*'
 
-#include "app/ui/CheckListBox.h"
+#include "results/ui/CheckListBox.h"
 #include "app/ui/ProgramWindows.h"
 #include "results/RiskAssessment.h"
 #include "support/Scripted.h"

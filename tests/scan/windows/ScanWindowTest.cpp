@@ -4,8 +4,8 @@
 // The expected rows are written out by hand from the fixture below, not
 // taken from the program's catalogue.
 
-#include "app/ui/CheckListBox.h"
-#include "app/ui/FolderTree.h"
+#include "results/ui/CheckListBox.h"
+#include "platform/ui/FolderTree.h"
 #include "app/ui/SearchForm.h"
 #include "platform/RegistryHive.h"
 #include "platform/SpecialFolders.h"

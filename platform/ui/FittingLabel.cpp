@@ -1,4 +1,4 @@
-#include "app/ui/FittingLabel.h"
+#include "platform/ui/FittingLabel.h"
 
 #include <QFontMetrics>
 #include <QHelpEvent>
