@@ -7,7 +7,8 @@
 #include "platform/UserDateTime.h"
 #include "platform/ProgramLocale.h"
 #include "results/ui/CheckListBox.h"
-#include "app/ui/SearchForm.h"
+#include "reports/ui/ReportsController.h"
+#include "results/ui/ResultsController.h"
 #include "cleanup/Deletion.h"
 #include "platform/Prompts.h"
 #include "reports/DeletionLog.h"
@@ -51,24 +52,19 @@ const char* const logNotWrittenText =
     QT_TRANSLATE_NOOP("Miotelnik", "Program nie zostanie zamknięty. Aby zamknąć go bez zapisu logu, wyłącz opcję "
                                    "„Zawsze zapisuj logi skanowania” w zakładce Ustawienia.");
 
-void clearAlertIndicator(TSearchForm& form)
-{
-    for (QLabel* image : {form.Alert_Niski, form.Alert_Sredni, form.Alert_Wysoki})
-        image->hide();
-    form.LabelAlerty->setText(u"-"_s);
-}
-
 }  // namespace
 
-void TSearchForm::connectListButtons()
+ReportsController::ReportsController(const MainWindowParts& parts, ResultsController& results,
+                                     std::function<RunCounters()> counters,
+                                     std::function<LogSwitches()> logSwitches, QObject* parent)
+    : QObject(parent), m_parts(parts), m_results(results), m_counters(std::move(counters)),
+      m_logSwitches(std::move(logSwitches))
 {
-    connect(SpeedButton2, &QToolButton::clicked, this, &TSearchForm::SpeedButton2Click);
-    connect(SpeedButton3, &QToolButton::clicked, this, &TSearchForm::SpeedButton3Click);
 }
 
-void TSearchForm::recordDeletion(const DeletedFile& file)
+void ReportsController::recordDeletion(const DeletedFile& file)
 {
-    runLists.recordDeletion(file);
+    m_parts.run->lists.recordDeletion(file);
 }
 
 namespace {
@@ -87,21 +83,15 @@ QString polishFileCount(const QString& shown)
 
 }  // namespace
 
-RunRecord TSearchForm::runRecord() const
+RunRecord ReportsController::runRecord() const
 {
     RunRecord record;
-    record.counters = {fullListCount(m_windows.form1),
-                       polishFileCount(Label24->text()),
-                       Label18->text(),
-                       Label15->text(),
-                       Label16->text(),
-                       Label20->text(),
-                       Label26->text(),
-                       Label22->text(),
-                       Label27->text()};
+    record.counters = m_counters();
+    record.counters.foundCount = fullListCount(m_fullList);
+    record.counters.deletedThisRun = polishFileCount(record.counters.deletedThisRun);
     // Shared, not copied: the record is read while the lists stand still.
-    record.lists = {ListBoxUsuniete, ListBoxPomocniczy, ListBoxPomocniczyHTML, ListBox4};
-    record.unreadableFolders = m_unreadableFolders;
+    record.lists = m_parts.run->lists;
+    record.unreadableFolders = m_parts.run->unreadableFolders;
     return record;
 }
 
@@ -109,80 +99,81 @@ RunRecord TSearchForm::runRecord() const
 // log, or its error variant when the log cannot be written. False when
 // neither could be written: the program then stays open, and a later close
 // tries again.
-bool TSearchForm::writeDeletionLog()
+bool ReportsController::writeDeletionLog()
 {
+    const LogSwitches switches = m_logSwitches();
     DeletionLogRun run;
-    run.wanted = CheckBox100->isChecked();
-    run.CheckBox102 = CheckBox102->isChecked();
-    run.LabelLOG_Katalog = LabelLOG_Katalog;
+    run.wanted = switches.wanted;
+    run.details = switches.details;
+    run.logFolder = m_parts.run->logFolder;
     run.record = runRecord();
     const DeletionLogResult result = miotelnik::writeDeletionLog(run, stampNow);
     if (result.mayEnd())
         return true;
     const QString reason = result.error ? result.error->message : QString();
-    reportFailure(reason.isEmpty() ? translated(logNotWrittenText) : reason + u"\n\n"_s + translated(logNotWrittenText));
+    m_parts.reportFailure(reason.isEmpty() ? translated(logNotWrittenText) : reason + u"\n\n"_s + translated(logNotWrittenText));
     return false;
 }
 
-void TSearchForm::RaportHTMLClick()
+void ReportsController::RaportHTMLClick()
 {
-    const HtmlExportResult result = exportHtmlReport(m_services.prompts, runRecord(), QDateTime::currentDateTime(),
+    const HtmlExportResult result = exportHtmlReport(m_parts.services.prompts, runRecord(), QDateTime::currentDateTime(),
                                                      fileLocale(), stampNow);
     if (result.error) {
-        reportFailure(result.error->message);
+        m_parts.reportFailure(result.error->message);
         return;
     }
-    Label12->setText(translated(*result.statusText()));
+    m_parts.setStatus(translated(*result.statusText()));
 }
 
-bool TSearchForm::saveResultsList()
+bool ReportsController::saveResultsList()
 {
-    const ListSaveResult saved = saveListCommand(m_services.prompts, ListBox1->rows());
+    const ListSaveResult saved = saveListCommand(m_parts.services.prompts, m_parts.ListBox1->rows());
     if (saved.error) {
-        reportFailure(saved.error->message);
+        m_parts.reportFailure(saved.error->message);
         return false;
     }
     return true;
 }
 
-bool TSearchForm::loadResultsList()
+bool ReportsController::loadResultsList()
 {
-    const ListLoadResult loaded = loadListCommand(m_services.prompts);
+    const ListLoadResult loaded = loadListCommand(m_parts.services.prompts);
     if (loaded.error) {
-        reportFailure(loaded.error->message);
+        m_parts.reportFailure(loaded.error->message);
         return false;
     }
     if (loaded.rows)
-        replaceResultRows(*loaded.rows);
-    Label11->setText(translated(loadedCaptionText));
-    Label50->setText(rowCountText(ListBox1->count()));
+        m_results.replaceResultRows(*loaded.rows);
+    m_parts.Label11->setText(translated(loadedCaptionText));
+    m_parts.Label50->setText(rowCountText(m_parts.ListBox1->count()));
     return true;
 }
 
-void TSearchForm::SpeedButton2Click()
+void ReportsController::SpeedButton2Click()
 {
     saveResultsList();
 }
 
-void TSearchForm::SpeedButton3Click()
+void ReportsController::SpeedButton3Click()
 {
     loadResultsList();
 }
 
-void TSearchForm::Zapiszlist1Click()
+void ReportsController::Zapiszlist1Click()
 {
     if (!saveResultsList())
         return;
-    Label12->setText(translated(listSavedText));
-    clearAlertIndicator(*this);
+    m_parts.setStatus(translated(listSavedText));
+    m_results.hideAlertIndicator();
 }
 
-void TSearchForm::Wczytajlist1Click()
+void ReportsController::Wczytajlist1Click()
 {
     if (!loadResultsList())
         return;
-    Label12->setText(translated(listLoadedText));
-    clearAlertIndicator(*this);
+    m_parts.setStatus(translated(listLoadedText));
+    m_results.hideAlertIndicator();
 }
 
 }  // namespace miotelnik
