@@ -103,9 +103,8 @@ void TSearchForm::loadSettings()
 void TSearchForm::fillWorkingControls()
 {
     settingsTab->showFolders(run.backupFolder, run.logFolder);
-    const QString deletedBytes = statistics->counters().deletedBytes;
-    run.deletedSizes = QStringList{deletedBytes};
-    run.deletedBytes = deletedBytes;
+    run.deletedSizes = QStringList{run.statistics.deletedBytes};
+    run.deletedBytes = run.statistics.deletedBytes;
     backup->showBackupFolderArchives();
 }
 

@@ -33,42 +33,67 @@ StatisticsController::StatisticsController(const MainWindowParts& parts, const C
                                            std::function<QString()> clockText, QObject* parent)
     : QObject(parent), m_parts(parts), m_counters(counters), m_clockText(std::move(clockText))
 {
+    show();
+}
+
+RunStatistics& StatisticsController::state()
+{
+    return m_parts.run->statistics;
+}
+
+const RunStatistics& StatisticsController::state() const
+{
+    return m_parts.run->statistics;
+}
+
+void StatisticsController::show()
+{
+    const RunStatistics& s = state();
+    m_counters.Label15->setText(s.deletedFiles);
+    m_counters.Label16->setText(s.scans);
+    m_counters.Label18->setText(s.sizeThisRun);
+    m_counters.Label20->setText(s.deletedBytes);
+    m_counters.Label22->setText(s.lastScan);
+    m_counters.Label24->setText(fileCountText(s.deletedThisRun));
+    m_counters.Label26->setText(s.totalSize);
 }
 
 settings::Statistics StatisticsController::currentStatistics() const
 {
-    return {m_counters.Label15->text(), m_counters.Label16->text(), m_counters.Label20->text(), m_counters.Label22->text(), m_counters.Label26->text()};
+    const RunStatistics& s = state();
+    return {s.deletedFiles, s.scans, s.deletedBytes, s.lastScan, s.totalSize};
 }
 
 // The statistics of the registry load; what it did not give stays.
 void StatisticsController::takeLoaded(const settings::Loaded& loaded)
 {
-    auto take = [](QLabel* label, const std::optional<QString>& text) {
-        if (text)
-            label->setText(*text);
-    };
-    take(m_counters.Label16, loaded.scans);
-    take(m_counters.Label20, loaded.deletedBytes);
-    take(m_counters.Label22, loaded.lastScan);
-    take(m_counters.Label26, loaded.totalSize);
-    take(m_counters.Label15, loaded.deletedFiles);
+    RunStatistics& s = state();
+    for (auto [value, text] : {std::pair{&s.scans, &loaded.scans}, std::pair{&s.deletedBytes, &loaded.deletedBytes},
+                               std::pair{&s.lastScan, &loaded.lastScan}, std::pair{&s.totalSize, &loaded.totalSize},
+                               std::pair{&s.deletedFiles, &loaded.deletedFiles}})
+        if (*text)
+            *value = **text;
     m_baseline = loaded.baseline;
+    show();
 }
 
+// The statistics as the log and the report read them: Polish, whatever the
+// language of the window.
 RunCounters StatisticsController::counters() const
 {
+    const RunStatistics& s = state();
     RunCounters counters;
-    counters.deletedThisRun = m_counters.Label24->text();
-    counters.sizeThisRun = m_counters.Label18->text();
-    counters.deletedFiles = m_counters.Label15->text();
-    counters.scans = m_counters.Label16->text();
-    counters.deletedBytes = m_counters.Label20->text();
-    counters.totalSize = m_counters.Label26->text();
-    counters.lastScan = m_counters.Label22->text();
+    counters.deletedThisRun = fileCountText(s.deletedThisRun, Language::Polish);
+    counters.sizeThisRun = s.sizeThisRun;
+    counters.deletedFiles = s.deletedFiles;
+    counters.scans = s.scans;
+    counters.deletedBytes = s.deletedBytes;
+    counters.totalSize = s.totalSize;
+    counters.lastScan = s.lastScan;
     return counters;
 }
 
-// Destruction step: the registry Exit save from the counters.
+// Destruction step: the registry Exit save from the statistics.
 void StatisticsController::saveStatistics()
 {
     RegistryHive hive;
@@ -82,15 +107,18 @@ void StatisticsController::saveStatistics()
 
 void StatisticsController::stampScanStart()
 {
-    m_counters.Label22->setText(settings::lastScanLabelText(QDateTime::currentDateTime()));
+    state().lastScan = settings::lastScanLabelText(QDateTime::currentDateTime());
+    show();
 }
 
 void StatisticsController::countScanStart()
 {
     RegistryHive hive;
     const QString now = settings::lastScanStoredText(QDateTime::currentDateTime());
-    if (const std::optional<QString> count = settings::recordScanStart(hive, now, m_baseline))
-        m_counters.Label16->setText(*count);
+    if (const std::optional<QString> count = settings::recordScanStart(hive, now, m_baseline)) {
+        state().scans = *count;
+        show();
+    }
 }
 
 bool StatisticsController::countDeletion()
@@ -98,17 +126,18 @@ bool StatisticsController::countDeletion()
     const std::optional<QString> total = m_deletedTotal.count(m_baseline);
     if (!total)
         return false;
-    m_counters.Label15->setText(*total);
+    state().deletedFiles = *total;
+    show();
     return true;
 }
 
 // " Odśwież statystyki": the statistics reset, with an undo file in the
-// current folder.
+// current folder. The counts of this run stay.
 void StatisticsController::SpeedButton1Click()
 {
-    const PromptButton answer = m_parts.services.prompts.message({QCoreApplication::translate("Miotelnik", "Ostrzeżenie"), translated(kResetQuestionText),
-                                                            PromptIcon::Warning, PromptButton::Yes | PromptButton::No,
-                                                            PromptButton::Yes});
+    const PromptButton answer = m_parts.services.prompts.message(
+        {QCoreApplication::translate("Miotelnik", "Ostrzeżenie"), translated(kResetQuestionText), PromptIcon::Warning,
+         PromptButton::Yes | PromptButton::No, PromptButton::Yes});
     if (answer != PromptButton::Yes)
         return;
     RegistryHive hive;
@@ -118,8 +147,10 @@ void StatisticsController::SpeedButton1Click()
         m_parts.reportFailure(result.error);
         return;
     }
-    for (QLabel* counter : {m_counters.Label15, m_counters.Label16, m_counters.Label20, m_counters.Label22, m_counters.Label26})
-        counter->setText(settings::kZero);
+    RunStatistics& s = state();
+    for (QString* value : {&s.deletedFiles, &s.scans, &s.deletedBytes, &s.lastScan, &s.totalSize})
+        *value = settings::kZero;
+    show();
     m_parts.run->deletedBytes = settings::kZero;
     m_parts.run->deletedSizes.clear();
     m_parts.run->runDeletedSizes.clear();
@@ -130,30 +161,33 @@ void StatisticsController::SpeedButton1Click()
 // Size text of the whole total: the deleted bytes -> Label26.
 void StatisticsController::Button12Click()
 {
-    if (const std::optional<QString> text = wholeTotalTextFrom(m_parts.run->deletedBytes))
-        m_counters.Label26->setText(*text);
-    else
-        m_parts.reportFailure(QCoreApplication::translate("Miotelnik", "„%1” nie jest poprawną liczbą bajtów.").arg(m_parts.run->deletedBytes));
+    if (const std::optional<QString> text = wholeTotalTextFrom(m_parts.run->deletedBytes)) {
+        state().totalSize = *text;
+        show();
+    } else {
+        m_parts.reportFailure(QCoreApplication::translate("Miotelnik", "„%1” nie jest poprawną liczbą bajtów.")
+                                  .arg(m_parts.run->deletedBytes));
+    }
 }
 
 // Size text of this run: this run's deleted bytes -> Label18.
 void StatisticsController::Button13Click()
 {
-    if (const std::optional<QString> text = runTotalTextFrom(m_parts.run->runDeletedBytes))
-        m_counters.Label18->setText(*text);
-    else
-        m_parts.reportFailure(QCoreApplication::translate("Miotelnik", "„%1” nie jest poprawną liczbą bajtów.").arg(m_parts.run->runDeletedBytes));
+    if (const std::optional<QString> text = runTotalTextFrom(m_parts.run->runDeletedBytes)) {
+        state().sizeThisRun = *text;
+        show();
+    } else {
+        m_parts.reportFailure(QCoreApplication::translate("Miotelnik", "„%1” nie jest poprawną liczbą bajtów.")
+                                  .arg(m_parts.run->runDeletedBytes));
+    }
 }
-
-}  // namespace miotelnik
-
-namespace miotelnik {
 
 // "sumowanie": the whole deleted total from the deleted sizes.
 void StatisticsController::Button6Click()
 {
-    m_counters.Label20->setText(QString::number(m_grandTotalSum.of(m_parts.run->deletedSizes)));
-    m_parts.run->deletedBytes = m_counters.Label20->text();
+    state().deletedBytes = QString::number(m_grandTotalSum.of(m_parts.run->deletedSizes));
+    m_parts.run->deletedBytes = state().deletedBytes;
+    show();
 }
 
 // "sumow. KB": this run's deleted total.
@@ -176,7 +210,8 @@ void StatisticsController::showDeletedSizes()
 
 void StatisticsController::showDeletedThisRun(qsizetype count)
 {
-    m_counters.Label24->setText(fileCountText(count));
+    state().deletedThisRun = count;
+    show();
 }
 
 void StatisticsController::beginDeletionRun()

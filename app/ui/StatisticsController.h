@@ -1,8 +1,9 @@
 #pragma once
-// The statistics of the main window: the counters of the left column, their
-// load from and exit save to the registry, the counts of scans and
-// deletions, the reset with its undo file, and the size texts of the deleted
-// bytes. The registry work itself is in app/SettingsStore.
+// The statistics of the main window: the run state's statistics and the
+// counters of the left column drawn from them, their load from and exit save
+// to the registry, the counts of scans and deletions, the reset with its
+// undo file, and the size texts of the deleted bytes. The registry work
+// itself is in app/SettingsStore.
 
 #include "app/DeletedTotal.h"
 #include "app/SettingsStore.h"
@@ -41,9 +42,11 @@ public:
     void takeLoaded(const settings::Loaded& loaded);
     // The registry Exit save from the counters; throws when it fails.
     void saveStatistics();
-    // The counters as shown, for the log and the report (the found count and
-    // the scan time are not the statistics').
+    // The statistics for the log and the report (the found count and the
+    // scan time are not the statistics').
     RunCounters counters() const;
+    // The counters of the left column drawn again from the run state.
+    void show();
 
     // At the very beginning of a scan start: Label22.
     void stampScanStart();
@@ -66,6 +69,8 @@ public:
     void endDeletionRun() override;
 
 private:
+    RunStatistics& state();
+    const RunStatistics& state() const;
     settings::Statistics currentStatistics() const;
 
     MainWindowParts m_parts;

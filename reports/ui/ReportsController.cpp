@@ -67,28 +67,11 @@ void ReportsController::recordDeletion(const DeletedFile& file)
     m_parts.run->lists.recordDeletion(file);
 }
 
-namespace {
-
-// The log and the report are Polish: a count of files shown in another
-// language goes into them as the Polish text of the same number.
-QString polishFileCount(const QString& shown)
-{
-    if (currentLanguage() == Language::Polish)
-        return shown;
-    qsizetype digits = 0;
-    while (digits < shown.size() && shown[digits].isDigit())
-        ++digits;
-    return digits ? fileCountText(shown.left(digits).toLongLong(), Language::Polish) : shown;
-}
-
-}  // namespace
-
 RunRecord ReportsController::runRecord() const
 {
     RunRecord record;
     record.counters = m_counters();
     record.counters.foundCount = fullListCount(m_fullList);
-    record.counters.deletedThisRun = polishFileCount(record.counters.deletedThisRun);
     // Shared, not copied: the record is read while the lists stand still.
     record.lists = m_parts.run->lists;
     record.unreadableFolders = m_parts.run->unreadableFolders;

@@ -358,8 +358,9 @@ TEST_F(SettingsWindow, ResetAnsweredYesWritesTheUndoFileAndZeroes)
     start();
     form->DataSystemowa->setText(QStringLiteral("17-12-2026 08-00-00"));
     form->ListBox3 = QStringList{QStringLiteral("5000")};
-    form->Label24->setText(QStringLiteral("1 plików"));
-    form->Label18->setText(QStringLiteral("4 KB"));
+    form->run.statistics.deletedThisRun = 1;
+    form->run.statistics.sizeThisRun = QStringLiteral("4 KB");
+    form->statistics->show();
     const Statistics before = {form->Label15->text(), form->Label16->text(), form->Label20->text(),
                                form->Label22->text(), form->Label26->text()};
     seams.prompts.messageAnswers.push_back(PromptButton::Yes);
@@ -464,9 +465,9 @@ TEST_F(SettingsWindow, ExitSaveWritesTheCountersBack)
 {
     storeHive(kStoredHive);
     start();
-    form->Label20->setText(QStringLiteral("3000000000"));
-    form->Label26->setText(QStringLiteral("2929687 Kb,  2929 MB"));
-    form->Label22->setText(QStringLiteral("17.12.2026,08:00:00"));
+    form->run.statistics.deletedBytes = QStringLiteral("3000000000");
+    form->run.statistics.totalSize = QStringLiteral("2929687 Kb,  2929 MB");
+    form->run.statistics.lastScan = QStringLiteral("17.12.2026,08:00:00");
     EXPECT_TRUE(form->settingsTab->CheckBox102->isChecked());
     form->settingsTab->CheckBox102->setChecked(false);
     EXPECT_FALSE(form->settingsTab->CheckBox102->isChecked());

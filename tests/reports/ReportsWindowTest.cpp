@@ -76,19 +76,21 @@ protected:
         results.clear();
     }
 
-    // Puts the counters of `record` into the window's labels and makes the
-    // given deletions through the window's own collecting step.
+    // Puts the counters of `record` into the window's statistics and makes
+    // the given deletions through the window's own collecting step.
     void showRun(const RunRecord& record, const QList<DeletedFile>& deletions)
     {
         const RunCounters& c = record.counters;
         setFoundCount(int(c.foundCount));
-        form->Label24->setText(c.deletedThisRun);
-        form->Label18->setText(c.sizeThisRun);
-        form->Label15->setText(c.deletedFiles);
-        form->Label16->setText(c.scans);
-        form->Label20->setText(c.deletedBytes);
-        form->Label26->setText(c.totalSize);
-        form->Label22->setText(c.lastScan);
+        RunStatistics& s = form->run.statistics;
+        s.deletedThisRun = c.deletedThisRun.section(QLatin1Char(' '), 0, 0).toLongLong();
+        s.sizeThisRun = c.sizeThisRun;
+        s.deletedFiles = c.deletedFiles;
+        s.scans = c.scans;
+        s.deletedBytes = c.deletedBytes;
+        s.totalSize = c.totalSize;
+        s.lastScan = c.lastScan;
+        form->statistics->show();
         form->Label27->setText(c.scanTime);
         for (const DeletedFile& file : deletions)
             form->reports->recordDeletion(file);
