@@ -116,7 +116,7 @@ int main(int argc, char** argv)
             const QStringList paths = makeFixture(root, count);
             TSearchForm form(services);
             for (const QString& path : paths)
-                form.addResultRow(path);
+                form.results->addResultRow(path);
 
             // The event loop's turns, seen by a timer that wants one every 5 ms.
             QElapsedTimer sinceTurn;
@@ -133,16 +133,16 @@ int main(int argc, char** argv)
             turns.start(5);
             timer.start();
             sinceTurn.start();
-            form.SpeedButton4Click();
+            form.deletion->SpeedButton4Click();
             const double seconds = timer.nsecsElapsed() / 1e9 - kPauseSeconds;
             turns.stop();
             // The last stretch ends with the pause after the loop, not counted.
             longestGap = std::max(longestGap, sinceTurn.elapsed() - qint64(kPauseSeconds * 1000));
             worstGap = std::max(worstGap, longestGap);
 
-            if (form.ListBox1->count() != 0 || form.runLists.deletedCount() != count) {
+            if (form.ListBox1->count() != 0 || form.run.lists.deletedCount() != count) {
                 std::fprintf(stderr, "quick delete left %d rows, recorded %lld\n", form.ListBox1->count(),
-                             static_cast<long long>(form.runLists.deletedCount()));
+                             static_cast<long long>(form.run.lists.deletedCount()));
                 return 1;
             }
             for (const QString& path : paths)

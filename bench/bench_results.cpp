@@ -165,9 +165,9 @@ int main(int argc, char** argv)
     form.show();
     if (!chooseScanFolder(form, dir))
         return 2;
-    form.RadioButton4->setChecked(true);  // safe mode
+    form.settingsTab->RadioButton4->setChecked(true);  // safe mode
     if (keepAttributes)
-        form.CheckBox103->setChecked(false);
+        form.settingsTab->CheckBox103->setChecked(false);
 
     runProcess("find", {dir, "-type", "f"});  // warm the caches
     std::printf("Tree %s: %d files in %d folders\n", qPrintable(dir), countFiles(dir), kFolders);
@@ -203,13 +203,13 @@ int main(int argc, char** argv)
     const double load = timed(list, [&] { list.rowsModel().replaceRows(paths); });
     const double scroll = timed(list, [&] { list.verticalScrollBar()->setValue(list.verticalScrollBar()->maximum()); });
     const double scrollUp = timed(list, [&] { list.verticalScrollBar()->setValue(list.verticalScrollBar()->maximum() / 2); });
-    const double select = timed(list, [&] { form.Zaznaczwszystko1Click(); });
+    const double select = timed(list, [&] { form.results->Zaznaczwszystko1Click(); });
     const double click = timed(list, [&] { list.setCurrentRow(manyRows / 3, QItemSelectionModel::ClearAndSelect); });
     QElapsedTimer ordering;
     ordering.start();
     const size_t ordered = ResultsOrder().sortedOrder(paths).size();
     const double orderSeconds = double(ordering.nsecsElapsed()) / 1e9;
-    const double sort = timed(list, [&] { form.Sortujlist1Click(); });
+    const double sort = timed(list, [&] { form.results->Sortujlist1Click(); });
     std::printf("\n%d rows: load %.3f s, scroll to the end %.3f s, to the middle %.3f s, select all %.3f s, "
                 "click one row %.3f s, sort %.3f s\n",
                 list.count(), load, scroll, scrollUp, select, click, sort);

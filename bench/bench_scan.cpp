@@ -121,8 +121,8 @@ int main(int argc, char** argv)
     form.show();
     if (!chooseScanFolder(form, dir))
         return 2;
-    form.CheckBox103->setChecked(!keepAttributes);
-    form.RadioButton3->setChecked(true);  // advanced mode (its warning answered OK)
+    form.settingsTab->CheckBox103->setChecked(!keepAttributes);
+    form.settingsTab->RadioButton3->setChecked(true);  // advanced mode (its warning answered OK)
 
     runProcess("find", {dir, "-type", "f"});  // warm the caches: every figure is a warm-cache one
     const int files = countFiles(dir);
@@ -130,7 +130,7 @@ int main(int argc, char** argv)
 
     // The window searches the Linux group too (its switch is on by default),
     // so find gets the same 135 masks.
-    form.CheckBoxLinux->setChecked(true);
+    form.settingsTab->CheckBoxLinux->setChecked(true);
     QStringList masks;
     for (const MaskEntry& entry : catalogueInForce(true))
         masks << entry.maskText();

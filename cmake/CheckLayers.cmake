@@ -1,7 +1,9 @@
 # Fails when a file includes a header of a layer above its own: the
 # subsystems' logic in the order of LAYERS (each may use those before it),
-# the windows (ui/ folders) above all logic. Run as
-#   cmake -DSOURCE_DIR=... -DLAYERS="platform;scan;..." -P CheckLayers.cmake
+# the windows (ui/ folders) above all logic, and among the windows the order
+# of UI_LAYERS (a feature's windows may use those of the features before it;
+# only app/ui knows the main window). Run as
+#   cmake -DSOURCE_DIR=... -DLAYERS="platform;scan;..." -DUI_LAYERS="platform;results;..." -P CheckLayers.cmake
 cmake_minimum_required(VERSION 3.25)
 
 set(problems "")
@@ -31,6 +33,23 @@ foreach(dir IN LISTS LAYERS)
   endforeach()
 endforeach()
 
+foreach(dir IN LISTS UI_LAYERS)
+  list(FIND UI_LAYERS ${dir} own_rank)
+  file(GLOB_RECURSE files ${SOURCE_DIR}/${dir}/ui/*.h ${SOURCE_DIR}/${dir}/ui/*.cpp)
+  foreach(file IN LISTS files)
+    file(STRINGS ${file} includes REGEX "^#include \"[^\"]+/ui/[^\"]+\"")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" header "${line}")
+      string(REGEX MATCH "^[^/]+" top "${header}")
+      list(FIND UI_LAYERS "${top}" rank)
+      if(rank GREATER own_rank)
+        file(RELATIVE_PATH shown ${SOURCE_DIR} ${file})
+        string(APPEND problems "  ${shown}: the ${dir} windows include ${header} from the higher ${top} windows\n")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
 if(problems)
-  message(FATAL_ERROR "Includes against the layer order (${LAYERS}):\n${problems}")
+  message(FATAL_ERROR "Includes against the layer order (logic: ${LAYERS}; windows: ${UI_LAYERS}):\n${problems}")
 endif()

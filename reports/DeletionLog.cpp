@@ -57,7 +57,7 @@ QStringList normalLogLines(const DeletionLogRun& run, const QString& stamp)
     lines << logStatisticsLines(run.record.counters);
     lines << QString() << QString() << banner()
           << u"================ Spis usuniętych plików ================="_s << banner() << QString();
-    lines << (run.CheckBox102 ? lists.ListBoxPomocniczy : lists.ListBox4);
+    lines << (run.details ? lists.ListBoxPomocniczy : lists.ListBox4);
     // The list goes in as one entry ending in its own line break, so two
     // empty lines follow it, whether it holds anything or not.
     lines << QString() << QString();
@@ -122,7 +122,7 @@ DeletionLogResult writeDeletionLog(const DeletionLogRun& run,
     // error log; whatever makes that fail is handed back to the window.
     try {
         const QString stamp = currentStamp();
-        const QString path = logFilePath(run.LabelLOG_Katalog, stamp);
+        const QString path = logFilePath(run.logFolder, stamp);
         result.normalError = saveFileBytes(path, logFileBytes(normalLogLines(run, stamp)));
         if (!result.normalError) {
             result.outcome = Outcome::Written;
@@ -135,7 +135,7 @@ DeletionLogResult writeDeletionLog(const DeletionLogRun& run,
 
     try {
         const QString stamp = currentStamp();
-        const QString path = logFilePath(run.LabelLOG_Katalog, stamp);
+        const QString path = logFilePath(run.logFolder, stamp);
         result.error = saveFileBytes(path, logFileBytes(errorLogLines(run, stamp)));
         if (!result.error) {
             result.outcome = Outcome::ErrorWritten;

@@ -18,8 +18,8 @@ inline constexpr const char* defaultApplicationTitle = "Miotelnik 8.0 Pro";
 // Everything the log reads at close.
 struct DeletionLogRun {
     bool wanted = false;  // "Zawsze zapisuj logi skanowania": write a log at all
-    bool CheckBox102 = true;   // "Dołączaj szczegóły do logów": the per-file blocks
-    QString LabelLOG_Katalog;  // log folder in force, ending in '/'; empty: the current folder
+    bool details = true;        // "Dołączaj szczegóły do logów": the per-file blocks
+    QString logFolder;         // log folder in force, ending in '/'; empty: the current folder
     QString applicationTitle = QString::fromUtf8(defaultApplicationTitle);
     RunRecord record;
 };

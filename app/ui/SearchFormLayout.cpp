@@ -1,5 +1,5 @@
 // The main window's frame: the left column, the page control with its tabs,
-// the gauge under it and the status bar. Fixed geometry at the design size
+// the gauge under it and the status bar; and the features put together. Fixed geometry at the design size
 // (886 x 488, the smallest the window gets); an enlarged window gives the
 // extra room to the page control (the results list grows with its tab), the
 // gauge and the status bar, and keeps "Zamknij program" at the top right.
@@ -56,8 +56,6 @@ W* named(W* widget, const char* name)
 
 }  // namespace
 
-const QString TSearchForm::kFolderTreeHint = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Zaznacz folder lub dysk.\n\nObiekt musi być zaznaczony \nna niebiesko. Możesz wybrać\ndowolny folder podrzędny."));
-
 const QString TSearchForm::kCaption = QStringLiteral(" Miotelnik 8.0 Professional") + QString(175, QLatin1Char(' '));
 
 void TSearchForm::buildFrame()
@@ -72,7 +70,6 @@ void TSearchForm::buildFrame()
     setFont(programFont());
 
     buildLeftColumn();
-    buildPageControl();
 
     EncartaGauge = named(new QProgressBar(this), "EncartaGauge");
     EncartaGauge->setGeometry(kColumnWidth + 2, kPageHeight, kGaugeWidth, kGaugeHeight);
@@ -88,6 +85,9 @@ void TSearchForm::buildFrame()
     m_statusPanel = named(new QLabel(StatusBar1), "StatusPanel");
     m_statusPanel->setFixedWidth(kStatusPanelWidth);
     StatusBar1->addWidget(m_statusPanel);
+
+    // The tabs come last: the features on them are given the controls above.
+    buildPageControl();
 
     // "Zamknij program" sits at the top right, beside the row of tabs.
     Button1 = named(new QPushButton(QCoreApplication::translate("Miotelnik", "Zamknij program"), this), "Button1");
@@ -134,10 +134,6 @@ void TSearchForm::buildLeftColumn()
         (*button)->setToolTip(translated(kStartHint));
         (*button)->setVisible(*button == Bezpieczny);
     }
-    connect(Bezpieczny, &QPushButton::clicked, this, &TSearchForm::BezpiecznyClick);
-    connect(Button9, &QPushButton::clicked, this, &TSearchForm::Button9Click);
-    connect(btnSearch, &QPushButton::clicked, this, &TSearchForm::btnSearchClick);
-    connect(Button11, &QPushButton::clicked, this, &TSearchForm::Button11Click);
 
     SpeedButton4 = named(new QToolButton(this), "SpeedButton4");
     SpeedButton4->setGeometry(157, y + 1, 24, 24);
@@ -146,7 +142,6 @@ void TSearchForm::buildLeftColumn()
     SpeedButton4->setAutoRaise(true);
     SpeedButton4->setToolTip(QCoreApplication::translate("Miotelnik", "Szybkie usunięcie plików.\nAutomatycznie zaznacza i\nusuwa wszystkie "
                                             "pliki z listy\n(UWAGA: Kopia plików\nnie jest tworzona !)."));
-    connect(SpeedButton4, &QToolButton::clicked, this, &TSearchForm::SpeedButton4Click);
 
     // A tiny button: what matters is that Enter presses it, on the button
     // and on the results list. It is not the window's default button: Enter
@@ -157,12 +152,10 @@ void TSearchForm::buildLeftColumn()
     btnUsun->setAutoDefault(true);
     btnUsun->setToolTip(QCoreApplication::translate("Miotelnik", "Naciśnij, aby usunąć zaznaczony plik z dysku. Nie musisz klikać na przycisk "
                                        "każdego razu. Wystarczy po zaznaczeniu pliku nacisnąć  ENTER."));
-    connect(btnUsun, &QPushButton::clicked, this, &TSearchForm::btnUsunClick);
 
     y += 30;
     DhCheckFolder1 = named(new FolderTree(this), "DhCheckFolder1");
     DhCheckFolder1->setGeometry(4, y, kColumnWidth - 8, 124);
-    connect(DhCheckFolder1, &FolderTree::folderChanged, this, &TSearchForm::DhCheckFolder1ChangeFolder);
 
     y += 128;
     Label12 = label("Label12", QCoreApplication::translate("Miotelnik", "Czekam na potwierdzenie..."), 4, y, kColumnWidth - 6, true);
@@ -224,12 +217,10 @@ void TSearchForm::buildLeftColumn()
     btnStop->setGeometry(4, y, 92, 25);
     btnStop->setEnabled(false);
     btnStop->setToolTip(QCoreApplication::translate("Miotelnik", "Przerwij dalsze przeszukiwanie dysku."));
-    connect(btnStop, &QPushButton::clicked, this, &TSearchForm::btnStopClick);
     Button4 = named(new QPushButton(QCoreApplication::translate("Miotelnik", "Pełna lista"), this), "Button4");
     Button4->setGeometry(100, y, 92, 25);
     Button4->setToolTip(QCoreApplication::translate("Miotelnik", "Pokaż ścieżki do znalezionych plików na pełnym ekranie (jeśli długość ścieżki "
                                        "przekroczyła zasięg w oknie głównym)"));
-    connect(Button4, &QPushButton::clicked, this, &TSearchForm::Button4Click);
 
     y += 29;
     Animate1 = named(new AnimatePlayer(this), "Animate1");
@@ -265,29 +256,15 @@ void TSearchForm::buildPageControl()
     TabSheet2 = tab("TabSheet2", QCoreApplication::translate("Miotelnik", "Ustawienia"));
     TabSheet5 = tab("TabSheet5", QCoreApplication::translate("Miotelnik", "O programie"));
 
-    buildResultsTab();
-    buildMaskTab();
-    buildFormatTab();
-    buildRestoreTab();
-    buildIgnoreTab();
-    buildSettingsTab();
-    connectListButtons();
-    buildAboutTab();
-    PageControl->setCurrentWidget(TabSheet1);
-}
-
-void TSearchForm::buildResultsTab()
-{
     ListBox1 = named(new CheckListBox(Qt::white, TabSheet1), "ListBox1");
     auto* layout = new QVBoxLayout(TabSheet1);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ListBox1);
-    // A click runs the assessment; moving the focus with the keyboard is the
-    // results list's own business (see ListBox1Click).
-    connect(ListBox1, &QAbstractItemView::clicked, this, &TSearchForm::ListBox1Click);
-    connect(ListBox1, &QAbstractItemView::doubleClicked, this, &TSearchForm::ListBox1DblClick);
+
+    buildFeatures();
     buildPopupMenu();
-    connectResultsList();
+    buildAboutTab();
+    PageControl->setCurrentWidget(TabSheet1);
 }
 
 QString TSearchForm::statusLine() const
@@ -298,19 +275,6 @@ QString TSearchForm::statusLine() const
 void TSearchForm::setStatusLine(const QString& text)
 {
     m_statusPanel->setText(text);
-}
-
-void TSearchForm::connectTimers()
-{
-    Timer1.setInterval(1500);
-    Timer2.setInterval(1000);
-    Timer3.setInterval(1000);
-    Timer4.setInterval(5);
-    connect(&Timer1, &QTimer::timeout, this, &TSearchForm::Timer1Timer);
-    connect(&Timer2, &QTimer::timeout, this, &TSearchForm::Timer2Timer);
-    connect(&Timer3, &QTimer::timeout, this, &TSearchForm::Timer3Timer);
-    connect(&Timer4, &QTimer::timeout, this, &TSearchForm::Timer4Timer);
-    Timer3.start();  // the clock runs from the start; the others are started by their commands
 }
 
 }  // namespace miotelnik

@@ -6,14 +6,23 @@
 #include "results/ui/CheckListBox.h"
 #include "app/ui/HintDisplayTime.h"
 #include "app/ui/SearchForm.h"
+#include "app/SettingsStore.h"
+#include "app/ui/SettingsController.h"
+#include "app/ui/StatisticsController.h"
+#include "backup/ui/BackupController.h"
+#include "cleanup/ui/IgnoreListController.h"
+#include "reports/ui/ReportsController.h"
+#include "scan/ui/ScanController.h"
 #include "platform/Prompts.h"
 #include "platform/SpecialFolders.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <cstring>
+#include <stdexcept>
 #include <QCoreApplication>
 
 namespace miotelnik {
@@ -29,8 +38,6 @@ TSearchForm::TSearchForm(Services services, StepTrace trace, QWidget* parent)
     : QWidget(parent), m_services(services), m_trace(std::move(trace))
 {
     buildFrame();
-    connectTimers();
-    connectSearchComponents();
     FormCreate();
 }
 
@@ -51,14 +58,10 @@ void TSearchForm::FormCreate()
     const LifecycleStep steps[] = {
         {"readWindowsDirectory", [this] { readWindowsDirectory(); }},
         {"loadSettings", [this] { loadSettings(); }},
-        {"selectMaskSwitches", [this] { selectMaskSwitches(); }},
+        {"selectMaskSwitches", [this] { scan->selectMaskSwitches(); }},
         {"fillWorkingControls", [this] { fillWorkingControls(); }},
-        {"writeAnimationClip", [this] { writeAnimationClip(); }},
-        {"loadIgnoreList",
-         [this] {
-             loadIgnoreList();
-             m_ignoreListLoaded = true;
-         }},
+        {"writeAnimationClip", [this] { scan->writeAnimationClip(m_windowsDirectory); }},
+        {"loadIgnoreList", [this] { ignoreList->loadIgnoreList(m_windowsDirectory); }},
     };
     runSteps(
         steps,
@@ -77,6 +80,34 @@ void TSearchForm::readWindowsDirectory()
     m_windowsDirectory = folders::programData();
 }
 
+// Creation step: the registry Load. What was loaded before a failure stays;
+// the failure is thrown for the shell to report.
+void TSearchForm::loadSettings()
+{
+    RegistryHive hive;
+    const settings::Loaded loaded = settings::load(hive);
+    statistics->takeLoaded(loaded);
+    if (loaded.logFolder)
+        run.logFolder = *loaded.logFolder;
+    if (loaded.backupFolder)
+        run.backupFolder = *loaded.backupFolder;
+    for (const settings::SwitchInfo& info : settings::kSwitches)
+        if (const std::optional<bool> state = loaded.switches[settings::switchIndex(info.id)])
+            settingsTab->setSwitch(info.id, *state);
+    settingsTab->ComboBoxJezyk->setCurrentIndex(static_cast<int>(settings::storedLanguage(hive)));
+    if (!loaded.ok())
+        throw std::runtime_error(loaded.error.toStdString());
+}
+
+// Creation step: the loaded folders and totals into their working controls.
+void TSearchForm::fillWorkingControls()
+{
+    settingsTab->showFolders(run.backupFolder, run.logFolder);
+    run.deletedSizes = QStringList{run.statistics.deletedBytes};
+    run.deletedBytes = run.statistics.deletedBytes;
+    backup->showBackupFolderArchives();
+}
+
 void TSearchForm::FormShow()
 {
     if (!m_hintTime) {
@@ -92,14 +123,9 @@ void TSearchForm::showEvent(QShowEvent* event)
         FormShow();
 }
 
-bool TSearchForm::scanRunning() const
-{
-    return btnStop->isEnabled() && !m_deletionRunning;
-}
-
 bool TSearchForm::mayEnd()
 {
-    if (m_deletionRunning) {
+    if (run.deletionRunning) {
         m_services.prompts.inform(translated(kDeletionRunningText));
         return false;
     }
@@ -111,7 +137,7 @@ bool TSearchForm::mayEnd()
         m_services.prompts.inform(translated(kBackupRunningText));
         return false;
     }
-    if (CheckBox100->isChecked() && !writeDeletionLog())
+    if (settingsTab->CheckBox100->isChecked() && !reports->writeDeletionLog())
         return false;  // neither the log nor its error variant: stay open, a later close tries again
     return true;
 }
@@ -151,13 +177,8 @@ void TSearchForm::FormDestroy()
         qApp->removeEventFilter(m_hintTime);
     const LifecycleStep steps[] = {
         {"readWindowsDirectory", [this] { readWindowsDirectory(); }},
-        {"saveStatistics", [this] { saveStatistics(); }},
-        {"saveIgnoreList",
-         [this] {
-             // A list that was never read must not replace the stored one.
-             if (m_ignoreListLoaded)
-                 saveIgnoreList();
-         }},
+        {"saveStatistics", [this] { statistics->saveStatistics(); }},
+        {"saveIgnoreList", [this] { ignoreList->saveIgnoreList(); }},
         {"emptyLists", [this] { emptyLists(); }},
     };
     runSteps(steps, [this](const LifecycleStep&, const QString& error) { reportFailure(error); }, m_trace);
@@ -166,8 +187,8 @@ void TSearchForm::FormDestroy()
 void TSearchForm::emptyLists()
 {
     ListBox1->clear();
-    for (QStringList* list : {&ListBox2, &ListBox3, &ListBox4, &ListBoxLOG, &ListBoxPomocniczy,
-                              &ListBoxPomocniczyHTML, &ListBoxUsuniete, &ListBoxKodHTML, &ListaPorownana})
+    for (QStringList* list : {&ListBox2, &ListBox3, &ListBox4, &ListBoxPomocniczy, &ListBoxPomocniczyHTML,
+                              &ListBoxUsuniete, &ignoreList->ListaPorownana})
         list->clear();
     // FileListBox1 and ListaIgnorowania are emptied by their own subsystems'
     // steps once those lists exist (see saveIgnoreList and the restore tab).

@@ -3,6 +3,11 @@
 
 #include "results/ui/CheckListBox.h"
 #include "app/ui/SearchForm.h"
+#include "backup/ui/BackupController.h"
+#include "cleanup/ui/DeletionController.h"
+#include "cleanup/ui/IgnoreListController.h"
+#include "reports/ui/ReportsController.h"
+#include "results/ui/ResultsController.h"
 
 #include <QAction>
 #include <QMenu>
@@ -15,10 +20,11 @@ void TSearchForm::buildPopupMenu()
     PopupMenu = new QMenu(this);
     PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
 
-    auto item = [this](const char* name, const QString& caption, void (TSearchForm::*handler)()) {
+    auto item = [this]<typename Feature>(const char* name, const QString& caption, Feature* feature,
+                                         void (Feature::*handler)()) {
         QAction* action = PopupMenu->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this, handler);
+        connect(action, &QAction::triggered, feature, handler);
         return action;
     };
     auto separator = [this](const char* name) {
@@ -27,40 +33,40 @@ void TSearchForm::buildPopupMenu()
         return action;
     };
 
-    Szczegyobiektu1 = item("Szczegyobiektu1", QCoreApplication::translate("Miotelnik", "Szczegóły obiektu"), &TSearchForm::Szczegyobiektu1Click);
+    Szczegyobiektu1 = item("Szczegyobiektu1", QCoreApplication::translate("Miotelnik", "Szczegóły obiektu"), results, &ResultsController::Szczegyobiektu1Click);
     N5 = separator("N5");
     Zaznaczwszystko1 = item("Zaznaczwszystko1", QCoreApplication::translate("Miotelnik", "Zaznacz wszystkie pliki"),
-                            &TSearchForm::Zaznaczwszystko1Click);
+                            results, &ResultsController::Zaznaczwszystko1Click);
     Usuwszystko1 = item("Usuwszystko1", QCoreApplication::translate("Miotelnik", "Usuń wszystkie zaznaczone pliki"),
-                        &TSearchForm::Usuwszystko1Click);
+                        deletion, &DeletionController::Usuwszystko1Click);
     N4 = separator("N4");
     Utwrzkopizapasowpliku1 = item("Utwrzkopizapasowpliku1", QCoreApplication::translate("Miotelnik", "Zrób kopię tylko wybranego pliku"),
-                                  &TSearchForm::Utwrzkopizapasowpliku1Click);
+                                  backup, &BackupController::Utwrzkopizapasowpliku1Click);
     Utwrzkopiwszystkichplikw1 = item("Utwrzkopiwszystkichplikw1", QCoreApplication::translate("Miotelnik", "Utwórz kopię wszystkich plików"),
-                                     &TSearchForm::Utwrzkopiwszystkichplikw1Click);
+                                     backup, &BackupController::Utwrzkopiwszystkichplikw1Click);
     Odzyskajplikizkopiizapas1 = item("Odzyskajplikizkopiizapas1", QCoreApplication::translate("Miotelnik", "Odzyskaj pliki z kopii zapasowej"),
-                                     &TSearchForm::Odzyskajplikizkopiizapas1Click);
+                                     backup, &BackupController::Odzyskajplikizkopiizapas1Click);
     N2 = separator("N2");
-    Usuplik1 = item("Usuplik1", QCoreApplication::translate("Miotelnik", "Usuń tylko jeden zaznaczony plik"), &TSearchForm::Usuplik1Click);
+    Usuplik1 = item("Usuplik1", QCoreApplication::translate("Miotelnik", "Usuń tylko jeden zaznaczony plik"), deletion, &DeletionController::Usuplik1Click);
     Usuignorowane1 = item("Usuignorowane1", QCoreApplication::translate("Miotelnik", "Dodaj pliki do listy Ignorowań"),
-                          &TSearchForm::Usuignorowane1Click);
+                          ignoreList, &IgnoreListController::Usuignorowane1Click);
     N3 = separator("N3");
-    Zmie1 = item("Zmie1", QCoreApplication::translate("Miotelnik", "Ustaw normalny atrybut"), &TSearchForm::Zmie1Click);
-    Uruchomplik1 = item("Uruchomplik1", QCoreApplication::translate("Miotelnik", "Uruchom zaznaczony plik"), &TSearchForm::Uruchomplik1Click);
+    Zmie1 = item("Zmie1", QCoreApplication::translate("Miotelnik", "Ustaw normalny atrybut"), deletion, &DeletionController::Zmie1Click);
+    Uruchomplik1 = item("Uruchomplik1", QCoreApplication::translate("Miotelnik", "Uruchom zaznaczony plik"), results, &ResultsController::Uruchomplik1Click);
     Iddolokalizacjipliku1 = item("Iddolokalizacjipliku1", QCoreApplication::translate("Miotelnik", "Idź do lokalizacji pliku..."),
-                                 &TSearchForm::Iddolokalizacjipliku1Click);
-    Sortujlist1 = item("Sortujlist1", QCoreApplication::translate("Miotelnik", "Sortuj alfabetycznie listę "), &TSearchForm::Sortujlist1Click);
+                                 results, &ResultsController::Iddolokalizacjipliku1Click);
+    Sortujlist1 = item("Sortujlist1", QCoreApplication::translate("Miotelnik", "Sortuj alfabetycznie listę "), results, &ResultsController::Sortujlist1Click);
     N1 = separator("N1");
-    RaportHTML = item("RaportHTML", QCoreApplication::translate("Miotelnik", "Exportuj raport do HTMa"), &TSearchForm::RaportHTMLClick);
-    Zapiszlist1 = item("Zapiszlist1", QCoreApplication::translate("Miotelnik", "Zapisz listę plików"), &TSearchForm::Zapiszlist1Click);
-    Wczytajlist1 = item("Wczytajlist1", QCoreApplication::translate("Miotelnik", "Wczytaj listę plików"), &TSearchForm::Wczytajlist1Click);
-    Wyczylist1 = item("Wyczylist1", QCoreApplication::translate("Miotelnik", "Czyść listę znalez. plików"), &TSearchForm::Wyczylist1Click);
+    RaportHTML = item("RaportHTML", QCoreApplication::translate("Miotelnik", "Exportuj raport do HTMa"), reports, &ReportsController::RaportHTMLClick);
+    Zapiszlist1 = item("Zapiszlist1", QCoreApplication::translate("Miotelnik", "Zapisz listę plików"), reports, &ReportsController::Zapiszlist1Click);
+    Wczytajlist1 = item("Wczytajlist1", QCoreApplication::translate("Miotelnik", "Wczytaj listę plików"), reports, &ReportsController::Wczytajlist1Click);
+    Wyczylist1 = item("Wyczylist1", QCoreApplication::translate("Miotelnik", "Czyść listę znalez. plików"), results, &ResultsController::Wyczylist1Click);
 
     ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     // The right-click has moved the focus to the row under the pointer: that
     // row is assessed before the menu shows, so every command acts on it.
     connect(ListBox1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        assessFocusedRowIfStale();
+        results->assessFocusedRowIfStale();
         PopupMenu->popup(ListBox1->viewport()->mapToGlobal(at));
     });
 }

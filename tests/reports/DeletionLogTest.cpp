@@ -28,7 +28,7 @@ DeletionLogRun logRun(const QString& folder, RunRecord record)
 {
     DeletionLogRun run;
     run.wanted = true;
-    run.LabelLOG_Katalog = folder;
+    run.logFolder = folder;
     run.record = std::move(record);
     return run;
 }
@@ -51,7 +51,7 @@ TEST(DeletionLog, WrittenLayoutsMatchTheExpectedFiles)
         SCOPED_TRACE(c.fixture);
         QTemporaryDir dir;
         DeletionLogRun run = logRun(dir.path() + '/', c.record);
-        run.CheckBox102 = c.details;
+        run.details = c.details;
         const DeletionLogResult result = writeDeletionLog(run, stamps({firstStamp}));
         EXPECT_EQ(result.outcome, Outcome::Written);
         EXPECT_TRUE(result.mayEnd());

@@ -297,7 +297,7 @@ TEST_F(MainWindow, AChosenFolderThatGoesAwayIsNotSwappedForANeighbour)
     EXPECT_EQ(tree->currentFolder(), chosen);
     EXPECT_TRUE(tree->selectionModel()->selectedIndexes().isEmpty());
 
-    form->BezpiecznyClick();
+    form->scan->BezpiecznyClick();
     ASSERT_EQ(seams.prompts.messages.size(), 1u);
     EXPECT_EQ(seams.prompts.messages[0].text,
               QStringLiteral("Wybrany folder już nie istnieje:\n%1\n\nWybierz w drzewie folder do przeszukania.")
@@ -307,41 +307,41 @@ TEST_F(MainWindow, AChosenFolderThatGoesAwayIsNotSwappedForANeighbour)
 
 TEST_F(MainWindow, NonVisualPartsInTheirDesignStates)
 {
-    for (ThlcFileSearch* search : {&form->hlcFileSearch0, &form->hlcFileSearch1, &form->hlcFileSearch2,
-                                   &form->hlcFileSearch3}) {
+    for (ThlcFileSearch* search : {&form->scan->hlcFileSearch0, &form->scan->hlcFileSearch1, &form->scan->hlcFileSearch2,
+                                   &form->scan->hlcFileSearch3}) {
         EXPECT_TRUE(search->Recursive);
         EXPECT_FALSE(search->Running());
         EXPECT_TRUE(search->OnFileFound);
         EXPECT_TRUE(search->OnStop);  // the run ends once all four have ended
     }
-    EXPECT_TRUE(form->hlcFileSearch1.OnPathChange);
-    EXPECT_FALSE(form->hlcFileSearch0.OnPathChange);
+    EXPECT_TRUE(form->scan->hlcFileSearch1.OnPathChange);
+    EXPECT_FALSE(form->scan->hlcFileSearch0.OnPathChange);
 
-    EXPECT_EQ(form->Timer1.interval(), 1500);
-    EXPECT_FALSE(form->Timer1.isActive());
-    EXPECT_EQ(form->Timer2.interval(), 1000);
-    EXPECT_FALSE(form->Timer2.isActive());
-    EXPECT_EQ(form->Timer3.interval(), 1000);
-    EXPECT_TRUE(form->Timer3.isActive());
-    EXPECT_EQ(form->Timer4.interval(), 5);
-    EXPECT_FALSE(form->Timer4.isActive());
+    EXPECT_EQ(form->scan->Timer1.interval(), 1500);
+    EXPECT_FALSE(form->scan->Timer1.isActive());
+    EXPECT_EQ(form->scan->Timer2.interval(), 1000);
+    EXPECT_FALSE(form->scan->Timer2.isActive());
+    EXPECT_EQ(form->scan->Timer3.interval(), 1000);
+    EXPECT_TRUE(form->scan->Timer3.isActive());
+    EXPECT_EQ(form->results->Timer4.interval(), 5);
+    EXPECT_FALSE(form->results->Timer4.isActive());
 }
 
 TEST_F(MainWindow, SettingsTabHasModesAndSwitchesInDesignStates)
 {
-    EXPECT_TRUE(form->RadioButton4->isChecked());
-    for (QRadioButton* mode : {form->RadioButton1, form->RadioButton2, form->RadioButton3})
+    EXPECT_TRUE(form->settingsTab->RadioButton4->isChecked());
+    for (QRadioButton* mode : {form->settingsTab->RadioButton1, form->settingsTab->RadioButton2, form->settingsTab->RadioButton3})
         EXPECT_FALSE(mode->isChecked());
-    EXPECT_EQ(form->RadioButton4->text(), QStringLiteral("Bezpieczny") + QString(16, u' ') +
+    EXPECT_EQ(form->settingsTab->RadioButton4->text(), QStringLiteral("Bezpieczny") + QString(16, u' ') +
                                               QStringLiteral("(szybki, domyślny)"));
-    EXPECT_EQ(form->RadioButton3->text(), QStringLiteral("Zaawansowany") + QString(5, u' ') +
+    EXPECT_EQ(form->settingsTab->RadioButton3->text(), QStringLiteral("Zaawansowany") + QString(5, u' ') +
                                               QStringLiteral("(dla doświadczonych)"));
-    EXPECT_FALSE(form->CheckBox99->isChecked());
-    EXPECT_TRUE(form->CheckBox100->isChecked());
-    EXPECT_TRUE(form->CheckBox102->isChecked());
-    EXPECT_TRUE(form->cbRecursive->isChecked());
-    EXPECT_TRUE(form->CheckBox103->isChecked());
-    EXPECT_EQ(form->CheckBox100->text(), QStringLiteral("Zawsze zapisuj logi skanowania"));
+    EXPECT_FALSE(form->settingsTab->CheckBox99->isChecked());
+    EXPECT_TRUE(form->settingsTab->CheckBox100->isChecked());
+    EXPECT_TRUE(form->settingsTab->CheckBox102->isChecked());
+    EXPECT_TRUE(form->settingsTab->cbRecursive->isChecked());
+    EXPECT_TRUE(form->settingsTab->CheckBox103->isChecked());
+    EXPECT_EQ(form->settingsTab->CheckBox100->text(), QStringLiteral("Zawsze zapisuj logi skanowania"));
 }
 
 TEST_F(MainWindow, CreationStepsRunInOrder)

@@ -47,7 +47,7 @@ TEST(Screenshots, DISABLED_MainWindowTabsInEnglish)
     }
     main.show();
     main.ListBox1->setCurrentRow(4);
-    main.ListBox1Click();
+    main.results->ListBox1Click();
     QApplication::processEvents();
 
     const std::pair<QWidget*, const char*> tabs[] = {
@@ -63,7 +63,7 @@ TEST(Screenshots, DISABLED_MainWindowTabsInEnglish)
     }
 
     main.PageControl->setCurrentWidget(main.TabSheet1);
-    main.Szczegyobiektu1Click();
+    main.results->Szczegyobiektu1Click();
     QApplication::processEvents();
     EXPECT_TRUE(windows.Form8.grab().save(folder + QStringLiteral("/english-details-window.png")));
     windows.Form8.close();

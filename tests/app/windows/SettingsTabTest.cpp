@@ -116,18 +116,18 @@ TEST_F(SettingsWindow, FirstStartShowsDesignStatesAndNoError)
     EXPECT_NE(folders::defaultBackups(), folders::home());
     EXPECT_FALSE(QFileInfo::exists(folders::defaultBackups()));
     EXPECT_EQ(form->LabelLOG_Katalog, folders::home());
-    EXPECT_EQ(form->Edit4->text(), folders::defaultBackups());
-    EXPECT_EQ(form->Edit5->text(), folders::home());
+    EXPECT_EQ(form->settingsTab->Edit4->text(), folders::defaultBackups());
+    EXPECT_EQ(form->settingsTab->Edit5->text(), folders::home());
     EXPECT_EQ(form->ListBox2, QStringList{QStringLiteral("0")});
     EXPECT_EQ(form->Edit1, QStringLiteral("0"));
-    EXPECT_TRUE(form->RadioButton4->isChecked());
-    EXPECT_TRUE(form->CheckBox100->isChecked());
-    EXPECT_FALSE(form->CheckBox99->isChecked());
-    EXPECT_TRUE(form->cbRecursive->isChecked());
-    EXPECT_TRUE(form->CheckBox103->isChecked());
-    EXPECT_TRUE(form->CheckBox102->isChecked());
-    EXPECT_TRUE(form->CheckBoxLinux->isChecked());
-    EXPECT_EQ(form->CheckBoxLinux->text(), QStringLiteral("Szukaj także pozostałości Linuksa"));
+    EXPECT_TRUE(form->settingsTab->RadioButton4->isChecked());
+    EXPECT_TRUE(form->settingsTab->CheckBox100->isChecked());
+    EXPECT_FALSE(form->settingsTab->CheckBox99->isChecked());
+    EXPECT_TRUE(form->settingsTab->cbRecursive->isChecked());
+    EXPECT_TRUE(form->settingsTab->CheckBox103->isChecked());
+    EXPECT_TRUE(form->settingsTab->CheckBox102->isChecked());
+    EXPECT_TRUE(form->settingsTab->CheckBoxLinux->isChecked());
+    EXPECT_EQ(form->settingsTab->CheckBoxLinux->text(), QStringLiteral("Szukaj także pozostałości Linuksa"));
     EXPECT_TRUE(steps.filter(QStringLiteral("RadioButton")).isEmpty()) << steps.join(u' ').toStdString();
     // The keys are there now, with their defaults.
     EXPECT_EQ(stored(kSwitchKey, QStringLiteral("Bezpieczny")), QStringLiteral("1"));
@@ -166,23 +166,23 @@ TEST_F(SettingsWindow, StoredSwitchesRunTheModeHandlerAsAClickWould)
         EXPECT_FALSE(loadFailureShown());
         EXPECT_EQ(form->findChild<QRadioButton*>(QString::fromLatin1(c.checkedMode))->isChecked(), true);
         int checkedModes = 0;
-        for (QRadioButton* mode : {form->RadioButton4, form->RadioButton1, form->RadioButton2, form->RadioButton3})
+        for (QRadioButton* mode : {form->settingsTab->RadioButton4, form->settingsTab->RadioButton1, form->settingsTab->RadioButton2, form->settingsTab->RadioButton3})
             checkedModes += mode->isChecked() ? 1 : 0;
         EXPECT_EQ(checkedModes, 1);
         // Mode handlers run while the window is being created, right after the load.
         const qsizetype load = steps.indexOf(QStringLiteral("loadSettings"));
         const qsizetype next = steps.indexOf(QStringLiteral("selectMaskSwitches"));
         EXPECT_EQ(steps.mid(load + 1, next - load - 1), c.handlersRun) << steps.join(u' ').toStdString();
-        EXPECT_EQ(form->CheckBox100->isChecked(), c.autoLog);
-        EXPECT_EQ(form->CheckBox99->isChecked(), c.hints);
-        EXPECT_EQ(form->DhCheckFolder1->toolTip(), c.hints ? TSearchForm::kFolderTreeHint : QString());
-        EXPECT_EQ(form->cbRecursive->isChecked(), c.recursive);
-        EXPECT_EQ(form->CheckBox103->isChecked(), c.attribute);
+        EXPECT_EQ(form->settingsTab->CheckBox100->isChecked(), c.autoLog);
+        EXPECT_EQ(form->settingsTab->CheckBox99->isChecked(), c.hints);
+        EXPECT_EQ(form->DhCheckFolder1->toolTip(), c.hints ? ScanController::kFolderTreeHint : QString());
+        EXPECT_EQ(form->settingsTab->cbRecursive->isChecked(), c.recursive);
+        EXPECT_EQ(form->settingsTab->CheckBox103->isChecked(), c.attribute);
         EXPECT_EQ(form->Label16->text(), QStringLiteral("5"));
         EXPECT_EQ(form->Label15->text(), QStringLiteral("10"));
         EXPECT_EQ(form->Label26->text(), QStringLiteral("981 Kb,  0 MB"));
         EXPECT_EQ(form->LabelBAK_Katalog, QStringLiteral("/tmp/kopie/"));
-        EXPECT_EQ(form->Edit5->text(), QStringLiteral("/tmp/logi/"));
+        EXPECT_EQ(form->settingsTab->Edit5->text(), QStringLiteral("/tmp/logi/"));
         EXPECT_EQ(form->ListBox2, QStringList{QStringLiteral("1005000")});
         form.reset();
     }
@@ -203,12 +203,12 @@ TEST_F(SettingsWindow, LoadFailureStopsThereAndTellsTheUser)
     EXPECT_EQ(form->Label16->text(), QStringLiteral("0"));
     EXPECT_EQ(form->Label20->text(), QStringLiteral("0"));
     EXPECT_EQ(form->Label15->text(), QStringLiteral("0"));
-    EXPECT_TRUE(form->RadioButton4->isChecked());
-    EXPECT_TRUE(form->CheckBox100->isChecked());
+    EXPECT_TRUE(form->settingsTab->RadioButton4->isChecked());
+    EXPECT_TRUE(form->settingsTab->CheckBox100->isChecked());
     EXPECT_TRUE(steps.filter(QStringLiteral("RadioButton")).isEmpty());
     // Step 6 still runs, with the folders at their design value.
     EXPECT_EQ(form->LabelBAK_Katalog, folders::defaultBackups());
-    EXPECT_EQ(form->Edit5->text(), folders::home());
+    EXPECT_EQ(form->settingsTab->Edit5->text(), folders::home());
     EXPECT_EQ(form->ListBox2, QStringList{QStringLiteral("0")});
     EXPECT_EQ(form->Edit1, QStringLiteral("0"));
 }
@@ -219,27 +219,27 @@ TEST_F(SettingsWindow, ScanStartsAndDeletionsCountInTheCountersAndTheHive)
     start();
     // Label22: short date, a comma, long time (no space between them).
     const QDateTime before = QDateTime::currentDateTime();
-    form->stampScanStart();
+    form->statistics->stampScanStart();
     const QDateTime after = QDateTime::currentDateTime();
     QStringList possible;
     for (QDateTime t = before.addMSecs(-before.time().msec()); t <= after; t = t.addSecs(1))
         possible << userShortDate(t.date()) + u',' + userLongTime(t.time());
     EXPECT_TRUE(possible.contains(form->Label22->text())) << form->Label22->text().toStdString();
     for (const char* count : {"6", "7"}) {
-        form->countScanStart();
+        form->statistics->countScanStart();
         EXPECT_EQ(form->Label16->text(), QString::fromLatin1(count));
     }
     EXPECT_EQ(stored(kScanKey, kScans), QStringLiteral("7"));
     EXPECT_TRUE(stored(kScanKey, kLastScan).contains(u' '));
     for (const char* total : {"11", "12", "13"}) {
-        EXPECT_TRUE(form->countDeletion());
+        EXPECT_TRUE(form->statistics->countDeletion());
         EXPECT_EQ(form->Label15->text(), QString::fromLatin1(total));
         EXPECT_EQ(stored(kDeletedKey, QStringLiteral("Listbox")), QString::fromLatin1(total));
     }
 
     // A total that is no number: the step fails quietly, nothing changes.
     RegistryHive().writeString(kDeletedKey, QStringLiteral("Listbox"), QStringLiteral("x"));
-    EXPECT_FALSE(form->countDeletion());
+    EXPECT_FALSE(form->statistics->countDeletion());
     EXPECT_EQ(form->Label15->text(), QStringLiteral("13"));
     EXPECT_TRUE(seams.prompts.messages.empty());
 }
@@ -248,11 +248,11 @@ TEST_F(SettingsWindow, ApplyStoresTheControlsButKeepsTheFoldersInForce)
 {
     storeHive(kStoredHive);
     start();
-    form->RadioButton3->setChecked(true);
-    form->CheckBox99->setChecked(true);
-    form->Edit4->setText(QStringLiteral("/srv/kopie"));
+    form->settingsTab->RadioButton3->setChecked(true);
+    form->settingsTab->CheckBox99->setChecked(true);
+    form->settingsTab->Edit4->setText(QStringLiteral("/srv/kopie"));
     for (int round = 0; round < 2; ++round) {
-        form->Button8->click();
+        form->settingsTab->Button8->click();
         EXPECT_EQ(stored(kScanKey, kBackupFolder), QStringLiteral("/srv/kopie/"));
         EXPECT_EQ(stored(kScanKey, kLogFolder), QStringLiteral("/tmp/logi/"));
     }
@@ -271,7 +271,7 @@ TEST_F(SettingsWindow, ApplyStoresTheControlsButKeepsTheFoldersInForce)
     hive.write("uszkodzony");
     hive.close();
     seams.prompts.messages.clear();
-    form->Button8->click();
+    form->settingsTab->Button8->click();
     EXPECT_EQ(seams.prompts.messageTexts(), QStringList{QStringLiteral("Error nr 0.x25523!")});
     QFile::remove(hive.fileName());
 }
@@ -284,27 +284,27 @@ TEST_F(SettingsWindow, LinuxSwitchIsStoredWithTheOthers)
               "\"Bezpieczny\"=\"0\"\n\"PozostalosciLinuksa\"=\"0\"\n");
     start();
     EXPECT_FALSE(loadFailureShown());
-    EXPECT_FALSE(form->CheckBoxLinux->isChecked());
-    EXPECT_FALSE(form->GroupBoxLinux->isEnabled());
-    for (QCheckBox* box : form->linuxCheckBoxes())
+    EXPECT_FALSE(form->settingsTab->CheckBoxLinux->isChecked());
+    EXPECT_FALSE(form->scan->GroupBoxLinux->isEnabled());
+    for (QCheckBox* box : form->scan->linuxCheckBoxes())
         EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
-    EXPECT_EQ(form->CheckBoxLinux->parentWidget()->objectName(), QStringLiteral("GroupBoxPozostale"));
+    EXPECT_EQ(form->settingsTab->CheckBoxLinux->parentWidget()->objectName(), QStringLiteral("GroupBoxPozostale"));
     // The caption fits the group box with room for its margins.
-    EXPECT_LE(form->CheckBoxLinux->sizeHint().width() + 24, form->CheckBoxLinux->parentWidget()->width());
+    EXPECT_LE(form->settingsTab->CheckBoxLinux->sizeHint().width() + 24, form->settingsTab->CheckBoxLinux->parentWidget()->width());
 
-    form->CheckBoxLinux->click();
-    EXPECT_TRUE(form->GroupBoxLinux->isEnabled());
+    form->settingsTab->CheckBoxLinux->click();
+    EXPECT_TRUE(form->scan->GroupBoxLinux->isEnabled());
     EXPECT_EQ(stored(kSwitchKey, QStringLiteral("PozostalosciLinuksa")), QStringLiteral("0"));
-    form->Button8->click();
+    form->settingsTab->Button8->click();
     EXPECT_EQ(stored(kSwitchKey, QStringLiteral("PozostalosciLinuksa")), QStringLiteral("1"));
-    form->CheckBoxLinux->click();
-    form->Button8->click();
+    form->settingsTab->CheckBoxLinux->click();
+    form->settingsTab->Button8->click();
     EXPECT_EQ(stored(kSwitchKey, QStringLiteral("PozostalosciLinuksa")), QStringLiteral("0"));
     form.reset();
 
     storeHive(QByteArray(kStoredHive) + "[HKEY_CURRENT_USER\\Miotelnik\\Ustawienia]\n\"Bezpieczny\"=\"1\"\n");
     start();
-    EXPECT_TRUE(form->CheckBoxLinux->isChecked());
+    EXPECT_TRUE(form->settingsTab->CheckBoxLinux->isChecked());
 }
 
 // "Język": the stored choice shows at start (automatic when there is none
@@ -314,20 +314,20 @@ TEST_F(SettingsWindow, LanguageChoiceIsShownAndStoredByApply)
     storeHive(QByteArray(kStoredHive) + "[HKEY_CURRENT_USER\\Miotelnik\\Ustawienia]\n\"Jezyk\"=\"en\"\n");
     start();
     EXPECT_FALSE(loadFailureShown());
-    ASSERT_EQ(form->ComboBoxJezyk->count(), 3);
-    EXPECT_EQ(form->ComboBoxJezyk->itemText(2), QStringLiteral("English"));
-    EXPECT_EQ(form->ComboBoxJezyk->currentIndex(), 2);
-    EXPECT_EQ(form->ComboBoxJezyk->parentWidget()->parentWidget(), form->TabSheet2);
-    form->ComboBoxJezyk->setCurrentIndex(1);
-    form->Button8->click();
+    ASSERT_EQ(form->settingsTab->ComboBoxJezyk->count(), 3);
+    EXPECT_EQ(form->settingsTab->ComboBoxJezyk->itemText(2), QStringLiteral("English"));
+    EXPECT_EQ(form->settingsTab->ComboBoxJezyk->currentIndex(), 2);
+    EXPECT_EQ(form->settingsTab->ComboBoxJezyk->parentWidget()->parentWidget(), form->TabSheet2);
+    form->settingsTab->ComboBoxJezyk->setCurrentIndex(1);
+    form->settingsTab->Button8->click();
     EXPECT_EQ(stored(kSwitchKey, kLanguage), QStringLiteral("pl"));
-    EXPECT_EQ(seams.prompts.messageTexts().last(), TSearchForm::kSettingsSavedText);
+    EXPECT_EQ(seams.prompts.messageTexts().last(), SettingsController::kSettingsSavedText);
     form.reset();
 
     for (const char* value : {"", "\"Jezyk\"=\"fr\"\n"}) {
         storeHive(QByteArray(kStoredHive) + "[HKEY_CURRENT_USER\\Miotelnik\\Ustawienia]\n" + value);
         start();
-        EXPECT_EQ(form->ComboBoxJezyk->currentIndex(), 0) << value;
+        EXPECT_EQ(form->settingsTab->ComboBoxJezyk->currentIndex(), 0) << value;
         form.reset();
     }
 }
@@ -337,7 +337,7 @@ TEST_F(SettingsWindow, ResetAnsweredNoChangesNothing)
     storeHive(kStoredHive);
     start();
     seams.prompts.messageAnswers.push_back(PromptButton::No);
-    form->SpeedButton1->click();
+    form->settingsTab->SpeedButton1->click();
     ASSERT_EQ(seams.prompts.messages.size(), 1u);
     const MessageRequest& asked = seams.prompts.messages[0];
     EXPECT_EQ(asked.title, QStringLiteral("Ostrzeżenie"));
@@ -358,12 +358,13 @@ TEST_F(SettingsWindow, ResetAnsweredYesWritesTheUndoFileAndZeroes)
     start();
     form->DataSystemowa->setText(QStringLiteral("17-12-2026 08-00-00"));
     form->ListBox3 = QStringList{QStringLiteral("5000")};
-    form->Label24->setText(QStringLiteral("1 plików"));
-    form->Label18->setText(QStringLiteral("4 KB"));
+    form->run.statistics.deletedThisRun = 1;
+    form->run.statistics.sizeThisRun = QStringLiteral("4 KB");
+    form->statistics->show();
     const Statistics before = {form->Label15->text(), form->Label16->text(), form->Label20->text(),
                                form->Label22->text(), form->Label26->text()};
     seams.prompts.messageAnswers.push_back(PromptButton::Yes);
-    form->SpeedButton1->click();
+    form->settingsTab->SpeedButton1->click();
 
     QFile undo(QDir(folders::current()).filePath(QStringLiteral("Cofnij_zmiany_17-12-2026 08-00-00_.reg")));
     ASSERT_TRUE(undo.open(QIODevice::ReadOnly));
@@ -379,50 +380,50 @@ TEST_F(SettingsWindow, ResetAnsweredYesWritesTheUndoFileAndZeroes)
     EXPECT_EQ(stored(kDeletedKey, QStringLiteral("Listbox")), QStringLiteral("0"));
     EXPECT_EQ(seams.prompts.messages.size(), 1u);  // the question only
 
-    form->countScanStart();
+    form->statistics->countScanStart();
     EXPECT_EQ(form->Label16->text(), QStringLiteral("1"));
 }
 
 TEST_F(SettingsWindow, FolderChoiceShowsOneTreeAndFillsItsEdit)
 {
     start();
-    EXPECT_FALSE(form->Edit4->isEnabled());
-    EXPECT_FALSE(form->Edit5->isEnabled());
-    EXPECT_FALSE(form->RadioButton5->isChecked());
-    EXPECT_FALSE(form->RadioButton8->isChecked());
-    EXPECT_FALSE(form->KatalogBAK->isHidden());
-    EXPECT_TRUE(form->KatalogLOG->isHidden());
-    EXPECT_FALSE(form->KatalogBAK->watchesChanges());
-    EXPECT_TRUE(form->KatalogLOG->watchesChanges());
+    EXPECT_FALSE(form->settingsTab->Edit4->isEnabled());
+    EXPECT_FALSE(form->settingsTab->Edit5->isEnabled());
+    EXPECT_FALSE(form->settingsTab->RadioButton5->isChecked());
+    EXPECT_FALSE(form->settingsTab->RadioButton8->isChecked());
+    EXPECT_FALSE(form->settingsTab->KatalogBAK->isHidden());
+    EXPECT_TRUE(form->settingsTab->KatalogLOG->isHidden());
+    EXPECT_FALSE(form->settingsTab->KatalogBAK->watchesChanges());
+    EXPECT_TRUE(form->settingsTab->KatalogLOG->watchesChanges());
 
     // The tree shown at start works before any radio button is checked.
     QTemporaryDir dir;
-    ASSERT_TRUE(form->KatalogBAK->selectFolder(dir.path()));
-    emit form->KatalogBAK->clickedInTree();
-    EXPECT_EQ(form->Edit4->text(), dir.path());
+    ASSERT_TRUE(form->settingsTab->KatalogBAK->selectFolder(dir.path()));
+    emit form->settingsTab->KatalogBAK->clickedInTree();
+    EXPECT_EQ(form->settingsTab->Edit4->text(), dir.path());
 
-    form->RadioButton8->click();
-    EXPECT_TRUE(form->Edit5->isEnabled());
-    EXPECT_FALSE(form->Edit4->isEnabled());
-    EXPECT_FALSE(form->KatalogLOG->isHidden());
-    EXPECT_TRUE(form->KatalogBAK->isHidden());
-    ASSERT_TRUE(form->KatalogLOG->selectFolder(QStringLiteral("/")));
-    emit form->KatalogLOG->clickedInTree();
-    EXPECT_EQ(form->Edit5->text(), QStringLiteral("/"));
-    form->KatalogLOG->clearSelection();
-    emit form->KatalogLOG->clickedInTree();
-    EXPECT_EQ(form->Edit5->text(), QString());
+    form->settingsTab->RadioButton8->click();
+    EXPECT_TRUE(form->settingsTab->Edit5->isEnabled());
+    EXPECT_FALSE(form->settingsTab->Edit4->isEnabled());
+    EXPECT_FALSE(form->settingsTab->KatalogLOG->isHidden());
+    EXPECT_TRUE(form->settingsTab->KatalogBAK->isHidden());
+    ASSERT_TRUE(form->settingsTab->KatalogLOG->selectFolder(QStringLiteral("/")));
+    emit form->settingsTab->KatalogLOG->clickedInTree();
+    EXPECT_EQ(form->settingsTab->Edit5->text(), QStringLiteral("/"));
+    form->settingsTab->KatalogLOG->clearSelection();
+    emit form->settingsTab->KatalogLOG->clickedInTree();
+    EXPECT_EQ(form->settingsTab->Edit5->text(), QString());
 
-    form->RadioButton5->click();
-    EXPECT_TRUE(form->Edit4->isEnabled());
-    EXPECT_FALSE(form->Edit5->isEnabled());
-    EXPECT_FALSE(form->RadioButton8->isChecked());
-    EXPECT_FALSE(form->KatalogBAK->isHidden());
-    EXPECT_TRUE(form->KatalogLOG->isHidden());
+    form->settingsTab->RadioButton5->click();
+    EXPECT_TRUE(form->settingsTab->Edit4->isEnabled());
+    EXPECT_FALSE(form->settingsTab->Edit5->isEnabled());
+    EXPECT_FALSE(form->settingsTab->RadioButton8->isChecked());
+    EXPECT_FALSE(form->settingsTab->KatalogBAK->isHidden());
+    EXPECT_TRUE(form->settingsTab->KatalogLOG->isHidden());
 
     // Nothing is stored until Apply; the root is stored with one '/'.
     EXPECT_EQ(stored(kScanKey, kLogFolder), folders::home());
-    form->Button8->click();
+    form->settingsTab->Button8->click();
     EXPECT_EQ(stored(kScanKey, kLogFolder), QStringLiteral("/"));
     EXPECT_EQ(stored(kScanKey, kBackupFolder), dir.path() + u'/');
 }
@@ -431,10 +432,10 @@ TEST_F(SettingsWindow, HintsStayOnOnceSwitchedOn)
 {
     start();
     EXPECT_TRUE(form->DhCheckFolder1->toolTip().isEmpty());
-    form->CheckBox99->click();
-    EXPECT_EQ(form->DhCheckFolder1->toolTip(), TSearchForm::kFolderTreeHint);
-    form->CheckBox99->click();
-    EXPECT_EQ(form->DhCheckFolder1->toolTip(), TSearchForm::kFolderTreeHint);
+    form->settingsTab->CheckBox99->click();
+    EXPECT_EQ(form->DhCheckFolder1->toolTip(), ScanController::kFolderTreeHint);
+    form->settingsTab->CheckBox99->click();
+    EXPECT_EQ(form->DhCheckFolder1->toolTip(), ScanController::kFolderTreeHint);
 }
 
 TEST_F(SettingsWindow, SizeTextsOfTheTotals)
@@ -446,16 +447,16 @@ TEST_F(SettingsWindow, SizeTextsOfTheTotals)
     };
     for (auto [edit1, label26] : totals) {
         form->Edit1 = QString::fromLatin1(edit1);
-        form->Button12Click();
+        form->statistics->Button12Click();
         EXPECT_EQ(form->Label26->text(), QString::fromLatin1(label26));
     }
     form->Edit2 = QStringLiteral("5000");
-    form->Button13Click();
+    form->statistics->Button13Click();
     EXPECT_EQ(form->Label18->text(), QStringLiteral("4 KB"));
     EXPECT_TRUE(seams.prompts.messages.empty());
 
     form->Edit1 = QStringLiteral("abc");
-    form->Button12Click();
+    form->statistics->Button12Click();
     EXPECT_EQ(form->Label26->text(), QStringLiteral("2929687 Kb,  2929 MB"));
     EXPECT_EQ(seams.prompts.messages.size(), 1u);
 }
@@ -464,12 +465,12 @@ TEST_F(SettingsWindow, ExitSaveWritesTheCountersBack)
 {
     storeHive(kStoredHive);
     start();
-    form->Label20->setText(QStringLiteral("3000000000"));
-    form->Label26->setText(QStringLiteral("2929687 Kb,  2929 MB"));
-    form->Label22->setText(QStringLiteral("17.12.2026,08:00:00"));
-    EXPECT_TRUE(form->logDetailsIncluded());
-    form->CheckBox102->setChecked(false);
-    EXPECT_FALSE(form->logDetailsIncluded());
+    form->run.statistics.deletedBytes = QStringLiteral("3000000000");
+    form->run.statistics.totalSize = QStringLiteral("2929687 Kb,  2929 MB");
+    form->run.statistics.lastScan = QStringLiteral("17.12.2026,08:00:00");
+    EXPECT_TRUE(form->settingsTab->CheckBox102->isChecked());
+    form->settingsTab->CheckBox102->setChecked(false);
+    EXPECT_FALSE(form->settingsTab->CheckBox102->isChecked());
     form.reset();
     EXPECT_EQ(stored(kScanKey, kDeletedBytes), QStringLiteral("3000000000"));
     EXPECT_EQ(stored(kScanKey, kTotalSize), QStringLiteral("2929687 Kb,  2929 MB"));

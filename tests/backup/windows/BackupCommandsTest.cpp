@@ -63,7 +63,7 @@ TEST_F(BackupCommands, NoBackupFolderWritesNothingAndShowsNoProgressWindow)
     for (const QString& folder : {QString(), QStringLiteral("/")}) {
         form->LabelBAK_Katalog = folder;
         seams.prompts.messages.clear();
-        form->Utwrzkopizapasowpliku1Click();
+        form->backup->Utwrzkopizapasowpliku1Click();
         ASSERT_EQ(seams.prompts.messages.size(), 1u);
         EXPECT_TRUE(seams.prompts.messages[0].text.startsWith(
             QStringLiteral("Katalog na kopie zapasowe plików nie jest ustawiony !\n")));
@@ -72,7 +72,7 @@ TEST_F(BackupCommands, NoBackupFolderWritesNothingAndShowsNoProgressWindow)
         // The all-files command says no archive was written and gives the
         // delete controls back.
         seams.prompts.messages.clear();
-        form->Utwrzkopiwszystkichplikw1Click();
+        form->backup->Utwrzkopiwszystkichplikw1Click();
         ASSERT_EQ(seams.prompts.messages.size(), 1u);
         EXPECT_TRUE(seams.prompts.messages[0].text.contains(QStringLiteral("nie została utworzona")));
         EXPECT_FALSE(seams.prompts.messages[0].text.contains(QStringLiteral("lokalizacji pliku programu")));
@@ -85,7 +85,7 @@ TEST_F(BackupCommands, NoBackupFolderWritesNothingAndShowsNoProgressWindow)
 
 TEST_F(BackupCommands, EmptyListGivesAnArchiveWithAnEmptyIdList)
 {
-    form->Utwrzkopiwszystkichplikw1Click();
+    form->backup->Utwrzkopiwszystkichplikw1Click();
 
     ASSERT_EQ(archives().size(), 1);
     const QString name = archives()[0];
@@ -106,7 +106,7 @@ TEST_F(BackupCommands, EmptyListGivesAnArchiveWithAnEmptyIdList)
     EXPECT_EQ(form->Label12->text(), kReady);
     EXPECT_TRUE(deleteControlsEnabled());
     // The new archive is listed on the restore tab at once.
-    EXPECT_EQ(form->FileListBox1->count(), 1);
+    EXPECT_EQ(form->backup->FileListBox1->count(), 1);
 }
 
 TEST_F(BackupCommands, FocusedRowAloneVersusEveryRowCheckedOrNot)
@@ -117,7 +117,7 @@ TEST_F(BackupCommands, FocusedRowAloneVersusEveryRowCheckedOrNot)
     form->ListBox1->setCheckState(2, Qt::Checked);
     form->ListBox1->setCurrentRow(1);
 
-    form->Utwrzkopizapasowpliku1Click();
+    form->backup->Utwrzkopizapasowpliku1Click();
     ASSERT_EQ(archives().size(), 1);
     Info info = readArchive(form->Kopiuj_Do);
     EXPECT_EQ(info.fileCount, 1);
@@ -125,7 +125,7 @@ TEST_F(BackupCommands, FocusedRowAloneVersusEveryRowCheckedOrNot)
     EXPECT_EQ(form->Label12->text(), kReady);
 
     QFile::remove(form->Kopiuj_Do);  // the next backup may fall in the same second
-    form->Utwrzkopiwszystkichplikw1Click();
+    form->backup->Utwrzkopiwszystkichplikw1Click();
     info = readArchive(form->Kopiuj_Do);
     EXPECT_EQ(info.fileCount, 3);
     EXPECT_EQ(idPaths(info.idList), files);
@@ -139,16 +139,16 @@ TEST_F(BackupCommands, TheProgramsOwnFolderIsMadeWhenFirstNeeded)
     const QString own = folders::defaultBackups();
     QDir(own).removeRecursively();
     form->LabelBAK_Katalog = own;
-    form->FileListBox1->setDirectory(own);
+    form->backup->FileListBox1->setDirectory(own);
     ASSERT_FALSE(QFileInfo::exists(own));
     list(makeFiles(1));
     form->ListBox1->setCurrentRow(0);
-    form->Utwrzkopizapasowpliku1Click();
+    form->backup->Utwrzkopizapasowpliku1Click();
     EXPECT_TRUE(QFileInfo(own).isDir());
     EXPECT_TRUE(form->Kopiuj_Do.startsWith(own));
     EXPECT_TRUE(QFileInfo(form->Kopiuj_Do).isFile());
     EXPECT_EQ(QFile::permissions(own) & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
-    EXPECT_EQ(form->FileListBox1->count(), 1);
+    EXPECT_EQ(form->backup->FileListBox1->count(), 1);
     QDir(own).removeRecursively();
 
     // A folder of the user's own that is missing is not made.
@@ -159,7 +159,7 @@ TEST_F(BackupCommands, TheProgramsOwnFolderIsMadeWhenFirstNeeded)
 
 TEST_F(BackupCommands, NoFocusedRowWritesNothing)
 {
-    form->Utwrzkopizapasowpliku1Click();
+    form->backup->Utwrzkopizapasowpliku1Click();
     EXPECT_EQ(seams.prompts.messageTexts(), QStringList{QStringLiteral("Brak plików do utworzenia kopii zapasowej !")});
     EXPECT_EQ(form->Label12->text(), kReady);
     EXPECT_TRUE(archives().isEmpty());
@@ -175,7 +175,7 @@ TEST_F(BackupCommands, VanishedFilesAreLeftOutAndPackedFilesLoseTheirArchiveAttr
     for (const QString& path : {files[0], files[2]})
         ASSERT_TRUE(readAttributes(path).value() & fa::Archive);
 
-    form->Utwrzkopiwszystkichplikw1Click();
+    form->backup->Utwrzkopiwszystkichplikw1Click();
 
     const Info info = readArchive(form->Kopiuj_Do);
     EXPECT_EQ(info.fileCount, 2);
@@ -197,7 +197,7 @@ TEST_F(BackupCommands, AnimationSpeedFollowsTheResultsList)
         for (int i = 0; i < rows; ++i)
             form->ListBox1->addRow(i == 0 ? file : QStringLiteral("/nie/ma/pliku%1.tmp").arg(i));
         form->ListBox1->setCurrentRow(0);
-        form->Utwrzkopizapasowpliku1Click();
+        form->backup->Utwrzkopizapasowpliku1Click();
     }
     EXPECT_EQ(intervals, (std::vector<int>{35, 60, 180}));
 }
@@ -226,16 +226,16 @@ TEST_F(BackupCommands, FailedBackupIsNotReportedAsSuccess)
     form->ListBox1->setCurrentRow(0);
     form->LabelBAK_Katalog = root.filePath(QStringLiteral("nie-ma-takiego/"));
 
-    form->Utwrzkopiwszystkichplikw1Click();
+    form->backup->Utwrzkopiwszystkichplikw1Click();
     // The component's own error box, then the status label.
     ASSERT_EQ(seams.prompts.messages.size(), 1u);
     EXPECT_EQ(seams.prompts.messages[0].icon, PromptIcon::Error);
-    EXPECT_EQ(form->Label12->text(), TSearchForm::kBackupFailedText);
+    EXPECT_EQ(form->Label12->text(), BackupController::kBackupFailedText);
     EXPECT_TRUE(deleteControlsEnabled());
 
-    form->Utwrzkopizapasowpliku1Click();
+    form->backup->Utwrzkopizapasowpliku1Click();
     EXPECT_EQ(seams.prompts.messages.size(), 2u);
-    EXPECT_EQ(form->Label12->text(), TSearchForm::kBackupFailedText);
+    EXPECT_EQ(form->Label12->text(), BackupController::kBackupFailedText);
 
     EXPECT_TRUE(modalWindows.empty());
     EXPECT_TRUE(seams.sound.played.empty());
@@ -246,7 +246,7 @@ TEST_F(BackupCommands, DeleteAllQuestionNoBacksUpEverythingAndDeletesNothing)
     const QStringList files = makeFiles(2);
     list(files);
     seams.prompts.messageAnswers = {PromptButton::No};
-    form->Usuwszystko1Click();
+    form->deletion->Usuwszystko1Click();
     EXPECT_EQ(readArchive(form->Kopiuj_Do).fileCount, 2);
     for (const QString& path : files)
         EXPECT_TRUE(QFile::exists(path));
@@ -260,9 +260,9 @@ TEST_F(BackupCommands, BackupWhileARestoreRunsIsRefused)
     const QString big = makeFile(QStringLiteral("duzy.bin"), QByteArray(1 << 20, 'z'));
     list({big});
     form->ListBox1->setCurrentRow(0);
-    form->Utwrzkopizapasowpliku1Click();
+    form->backup->Utwrzkopizapasowpliku1Click();
     ASSERT_EQ(archives().size(), 1);
-    form->FileListBox1->setCurrentRow(0);
+    form->backup->FileListBox1->setCurrentRow(0);
     QFile::remove(big);
     seams.prompts.messages.clear();
     modalWindows.clear();
@@ -270,15 +270,15 @@ TEST_F(BackupCommands, BackupWhileARestoreRunsIsRefused)
     int asked = 0;
     QTimer::singleShot(0, form.get(), [&] {
         ++asked;
-        form->Utwrzkopiwszystkichplikw1Click();
-        form->Utwrzkopizapasowpliku1Click();
+        form->backup->Utwrzkopiwszystkichplikw1Click();
+        form->backup->Utwrzkopizapasowpliku1Click();
     });
-    form->Button3Click();
+    form->backup->Button3Click();
 
     EXPECT_EQ(asked, 1);
     ASSERT_EQ(seams.prompts.messages.size(), 3u);
-    EXPECT_EQ(seams.prompts.messages[0].text, TSearchForm::kBackupBusyText);
-    EXPECT_EQ(seams.prompts.messages[1].text, TSearchForm::kBackupBusyText);
+    EXPECT_EQ(seams.prompts.messages[0].text, BackupController::kBackupBusyText);
+    EXPECT_EQ(seams.prompts.messages[1].text, BackupController::kBackupBusyText);
     EXPECT_TRUE(seams.prompts.messages[2].text.startsWith(QStringLiteral("Odzyskanie plików")));
     EXPECT_TRUE(QFile::exists(big));
     EXPECT_EQ(archives().size(), 1);
@@ -297,7 +297,7 @@ TEST_F(BackupCommands, AFileLeftOutIsNamedAfterTheProgressWindowAndTheStatusSays
             ::close(fd);
             GTEST_SKIP() << "this system lets the test read a file of mode 0";
         }
-        form->Utwrzkopiwszystkichplikw1Click();
+        form->backup->Utwrzkopiwszystkichplikw1Click();
     }
 
     const Info info = readArchive(form->Kopiuj_Do);
@@ -318,7 +318,7 @@ TEST_F(BackupCommands, FoundFilesArePackedByTheirExactNamesNeverAsWildcards)
         makeFile(QString::fromLatin1(other), "not listed");
     list(literal);
 
-    form->Utwrzkopiwszystkichplikw1Click();
+    form->backup->Utwrzkopiwszystkichplikw1Click();
 
     const Info info = readArchive(form->Kopiuj_Do);
     EXPECT_EQ(info.fileCount, 2);
@@ -338,13 +338,13 @@ TEST_F(BackupCommands, ASwappedFolderDoesNotRedirectTheBackup)
         SearchRec rec;
         ASSERT_TRUE(factsAt(path, rec.Facts));
         bool goOn = true;
-        form->hlcFileSearch0FileFound(nullptr, path, rec, goOn);
+        form->scan->hlcFileSearch0FileFound(nullptr, path, rec, goOn);
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->ListBox1->count() == 2; }));  // the finds became rows
     ASSERT_TRUE(QDir(filesFolder() + QStringLiteral("/stare")).removeRecursively());
     ASSERT_TRUE(QFile::link(filesFolder() + QStringLiteral("/inne"), filesFolder() + QStringLiteral("/stare")));
 
-    form->Utwrzkopiwszystkichplikw1Click();
+    form->backup->Utwrzkopiwszystkichplikw1Click();
 
     const Info info = readArchive(form->Kopiuj_Do);
     EXPECT_EQ(idPaths(info.idList), QStringList{kept});
@@ -361,9 +361,9 @@ TEST_F(BackupCommands, BackupWhileABackupRunsIsRefusedSayingSo)
     int asked = 0;
     QTimer::singleShot(0, form.get(), [&] {
         ++asked;
-        form->Utwrzkopizapasowpliku1Click();
+        form->backup->Utwrzkopizapasowpliku1Click();
     });
-    form->Utwrzkopiwszystkichplikw1Click();
+    form->backup->Utwrzkopiwszystkichplikw1Click();
 
     EXPECT_EQ(asked, 1);
     ASSERT_GE(seams.prompts.messages.size(), 1u);

@@ -43,7 +43,7 @@ protected:
         };
         // The backup folder in force, as if loaded at start.
         form->LabelBAK_Katalog = backupFolder();
-        form->FileListBox1->setDirectory(backupFolder());
+        form->backup->FileListBox1->setDirectory(backupFolder());
     }
 
     QString backupFolder() const { return root.filePath(QStringLiteral("kopie")) + QLatin1Char('/'); }
@@ -70,7 +70,7 @@ protected:
     void list(const QStringList& paths)
     {
         for (const QString& path : paths)
-            form->addResultRow(path);
+            form->results->addResultRow(path);
     }
 
     // The archives the backup folder holds.

@@ -180,7 +180,7 @@ TEST_F(RestoreWindow, SpacesOnlyDestinationDoesNothing)
     seams.prompts.messages.clear();
 
     restore->Button3Click();
-    form->Button3Click();  // the tab reads the same destination
+    form->backup->Button3Click();  // the tab reads the same destination
     EXPECT_TRUE(seams.prompts.messages.empty());
     EXPECT_FALSE(QFile::exists(file));
 }
@@ -223,7 +223,7 @@ TEST_F(RestoreWindow, NoArchiveChosen)
     restore->Button3Click();
     EXPECT_EQ(seams.prompts.messageTexts(), QStringList{kRestoreFailedText});
     // The tab ends silently.
-    form->Button3Click();
+    form->backup->Button3Click();
     EXPECT_EQ(seams.prompts.messages.size(), 1u);
 }
 
@@ -231,23 +231,23 @@ TEST_F(RestoreWindow, TabRestoresTheChosenArchiveWithTheWindowsSettings)
 {
     const QString file = makeFile(QStringLiteral("a.tmp"), "z kopii");
     pack({file}, true);
-    form->FileListBox1->refresh();
-    ASSERT_EQ(form->FileListBox1->count(), 1);
-    form->FileListBox1->setCurrentRow(0);
+    form->backup->FileListBox1->refresh();
+    ASSERT_EQ(form->backup->FileListBox1->count(), 1);
+    form->backup->FileListBox1->setCurrentRow(0);
     restoreInto(destFolder() + QLatin1Char('/'));
 
-    form->Button3Click();
+    form->backup->Button3Click();
     EXPECT_EQ(contents(destFolder() + QStringLiteral("/a.tmp")), QByteArray("z kopii"));
     EXPECT_TRUE(lastMessage().endsWith(QStringLiteral("Odzyskano: 1 pliki (plików)  z: 1 dostępnych w kopii.")));
-    EXPECT_EQ(form->ProgressBar2->value(), 0);
-    EXPECT_FALSE(form->rgRestoreMode->isEnabled());
+    EXPECT_EQ(form->backup->ProgressBar2->value(), 0);
+    EXPECT_FALSE(form->backup->rgRestoreMode->isEnabled());
 
     // A target that cannot be written: the tab's own failure message, and
     // what was not restored, and why.
     QFile::remove(destFolder() + QStringLiteral("/a.tmp"));
     QDir(destFolder()).mkdir(QStringLiteral("a.tmp"));
     seams.prompts.messages.clear();
-    form->Button3Click();
+    form->backup->Button3Click();
     ASSERT_EQ(seams.prompts.messages.size(), 1u);
     EXPECT_EQ(seams.prompts.messages.back().text,
               kTabRestoreFailedText + QStringLiteral("\n\nNie wszystko zostało odzyskane:\n„%1/a.tmp”: w tym miejscu jest folder; "

@@ -78,8 +78,8 @@ TEST(Screenshots, DISABLED_RestoreAndProgressWindows)
     progress.hide();
 
     TSearchForm& main = windows.SearchForm;
-    main.FileListBox1->setDirectory(kopie);
-    main.FileListBox1->setCurrentRow(0);
+    main.backup->FileListBox1->setDirectory(kopie);
+    main.backup->FileListBox1->setCurrentRow(0);
     main.show();
     main.PageControl->setCurrentWidget(main.TabSheet6);
     EXPECT_TRUE(main.grab().save(folder + "/restore-tab.png"));

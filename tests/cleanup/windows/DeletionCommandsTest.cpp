@@ -90,13 +90,13 @@ TEST_F(DeletionCommands, NoRunsTheBackupInsteadAndCancelDoesNothing)
         const QString status = form->Label12->text();
         seams.prompts.messageAnswers = {answer};
 
-        form->Usuwszystko1Click();
+        form->deletion->Usuwszystko1Click();
 
         EXPECT_EQ(rows(), files);
         EXPECT_TRUE(QFile::exists(files[0]) && QFile::exists(files[1]));
         EXPECT_TRUE(form->ListBoxUsuniete.isEmpty());
         EXPECT_EQ(form->Label12->text(), status);
-        form->Wyczylist1Click();
+        form->results->Wyczylist1Click();
     }
 }
 
@@ -122,7 +122,7 @@ TEST_F(DeletionCommands, CountersAndSizeTextsAfterTheFirstDeletion)
         list({file});
         focus(0);
 
-        form->btnUsunClick();
+        form->deletion->btnUsunClick();
 
         SCOPED_TRACE(c.storedTotal);
         EXPECT_FALSE(QFile::exists(file));
@@ -145,7 +145,7 @@ TEST_F(DeletionCommands, EveryDeletionCountsInTheStoredTotalAtOnce)
     list(makeFiles(3));
     for (const char* expected : {"11", "12", "13"}) {
         focus(0);
-        form->btnUsunClick();
+        form->deletion->btnUsunClick();
         EXPECT_EQ(form->Label15->text(), QString::fromLatin1(expected));
         EXPECT_EQ(storedDeletedCount(), QString::fromLatin1(expected));
     }
@@ -160,7 +160,7 @@ TEST_F(DeletionCommands, WithoutAStoredTotalTheFileStillGoesButTheCountIsLeft)
     list({file, makeFile(QStringLiteral("b.tmp"))});
     focus(0);
 
-    form->btnUsunClick();
+    form->deletion->btnUsunClick();
 
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_EQ(rows().size(), 1);
@@ -182,10 +182,10 @@ TEST_F(DeletionCommands, TheRecordedTextsDescribeTheDeletedFile)
     const QString file = makeFile(QStringLiteral("setup.log"), 0);
     list({other, file});
     form->ListBox1->setCurrentRow(0);
-    form->ListBox1Click();  // the details describe another file
+    form->results->ListBox1Click();  // the details describe another file
     focus(1);
 
-    form->btnUsunClick();
+    form->deletion->btnUsunClick();
 
     ASSERT_EQ(form->ListBoxPomocniczy.size(), 10);
     EXPECT_EQ(form->ListBoxPomocniczy[1], QStringLiteral("Plik: setup.log"));
@@ -205,11 +205,11 @@ TEST_F(DeletionCommands, AFileAlreadyGoneIsRecordedUnderItsOwnName)
     const QString gone = makeFile(QStringLiteral("zniknal.bak"), 10);
     list({assessed, gone});
     form->ListBox1->setCurrentRow(0);
-    form->ListBox1Click();
+    form->results->ListBox1Click();
     QFile::remove(gone);
     focus(1);
 
-    form->btnUsunClick();
+    form->deletion->btnUsunClick();
 
     EXPECT_EQ(rows(), QStringList{assessed});
     EXPECT_EQ(form->Label12->text(), kDeleted);
@@ -254,10 +254,10 @@ TEST_F(DeletionCommands, EnterElsewhereDeletesNothing)
     const Case cases[] = {
         {"ListBox1", [](TSearchForm& f) -> QWidget* { return f.ListBox1; }, true},
         {"btnUsun", [](TSearchForm& f) -> QWidget* { return f.btnUsun; }, true},
-        {"Edit6", [](TSearchForm& f) -> QWidget* { return f.Edit6; }, false},
+        {"Edit6", [](TSearchForm& f) -> QWidget* { return f.ignoreList->Edit6; }, false},
         {"DhCheckFolder1", [](TSearchForm& f) -> QWidget* { return f.DhCheckFolder1; }, false},
-        {"ListaIgnorowania", [](TSearchForm& f) -> QWidget* { return f.ListaIgnorowania; }, false},
-        {"Button5", [](TSearchForm& f) -> QWidget* { return f.Button5; }, false},
+        {"ListaIgnorowania", [](TSearchForm& f) -> QWidget* { return f.ignoreList->ListaIgnorowania; }, false},
+        {"Button5", [](TSearchForm& f) -> QWidget* { return f.ignoreList->Button5; }, false},
         {"Button9", [](TSearchForm& f) -> QWidget* { return f.Button9; }, false},
     };
     for (const Case& c : cases) {
@@ -266,15 +266,15 @@ TEST_F(DeletionCommands, EnterElsewhereDeletesNothing)
         form->ListBox1->clear();
         list({file});
         form->ListBox1->setCurrentRow(0);
-        form->ListaIgnorowania->clear();
-        form->ListaIgnorowania->addRow(QStringLiteral("/wpis"));
-        form->ListaIgnorowania->setCurrentRow(0);
-        form->Edit6->setText(QStringLiteral("*.nowy"));
+        form->ignoreList->ListaIgnorowania->clear();
+        form->ignoreList->ListaIgnorowania->addRow(QStringLiteral("/wpis"));
+        form->ignoreList->ListaIgnorowania->setCurrentRow(0);
+        form->ignoreList->Edit6->setText(QStringLiteral("*.nowy"));
 
         QTest::keyClick(c.widget(*form), Qt::Key_Return);
         QTest::keyClick(c.widget(*form), Qt::Key_Enter);  // the keypad's
         EXPECT_EQ(QFile::exists(file), !c.deletes);
-        EXPECT_EQ(form->ListaIgnorowania->rows().contains(QStringLiteral("*.nowy")), std::string(c.owner) == "Edit6");
+        EXPECT_EQ(form->ignoreList->ListaIgnorowania->rows().contains(QStringLiteral("*.nowy")), std::string(c.owner) == "Edit6");
     }
 }
 
@@ -317,7 +317,7 @@ TEST_F(DeletionCommands, PopUpCommandsActOnTheRightClickedRow)
     list(files);
     form->show();
     form->ListBox1->setCurrentRow(0);
-    form->ListBox1Click();
+    form->results->ListBox1Click();
     ASSERT_EQ(form->Edit3, files[0]);
 
     const QPoint second = form->ListBox1->rowRect(1).center();
@@ -349,14 +349,14 @@ TEST_F(DeletionCommands, ASwappedFolderDoesNotRedirectTheDeletion)
     SearchRec rec;
     ASSERT_TRUE(factsAt(found, rec.Facts));
     bool goOn = true;
-    form->hlcFileSearch0FileFound(nullptr, found, rec, goOn);
+    form->scan->hlcFileSearch0FileFound(nullptr, found, rec, goOn);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->ListBox1->count() == 1; }));  // the find became a row
     storeDeletedCount(QStringLiteral("10"));
 
     ASSERT_TRUE(QDir(top.filePath(QStringLiteral("skan/stare"))).removeRecursively());
     ASSERT_TRUE(QFile::link(top.filePath(QStringLiteral("inne")), top.filePath(QStringLiteral("skan/stare"))));
     form->ListBox1->setCurrentRow(0);
-    form->btnUsunClick();
+    form->deletion->btnUsunClick();
 
     EXPECT_TRUE(QFile::exists(twin));
     EXPECT_EQ(rows(), QStringList{found});
@@ -371,13 +371,13 @@ TEST_F(DeletionCommands, ASwappedFolderDoesNotRedirectTheDeletion)
 
 TEST_F(DeletionCommands, SingleDeleteWithNothingToDelete)
 {
-    form->btnUsunClick();
+    form->deletion->btnUsunClick();
     EXPECT_EQ(form->Label12->text(), QStringLiteral("Brak plików do usunięcia !"));
     EXPECT_TRUE(seams.prompts.messages.empty());
 
     const QString file = makeFile(QStringLiteral("a.tmp"));
     list({file});  // listed, but no row has the focus
-    form->btnUsunClick();
+    form->deletion->btnUsunClick();
     EXPECT_TRUE(QFile::exists(file));
     EXPECT_EQ(rows().size(), 1);
     EXPECT_EQ(form->Label12->text(), QStringLiteral("Zaznacz plik do usunięcia !"));
@@ -389,7 +389,7 @@ TEST_F(DeletionCommands, DeleteOneFromThePopUpHidesTheAlert)
     const QString big = makeFile(QStringLiteral("duzy.tmp"), 20'000'000);
     list({big, makeFile(QStringLiteral("b.tmp"))});
     form->ListBox1->setCurrentRow(0);
-    form->ListBox1Click();
+    form->results->ListBox1Click();
     EXPECT_FALSE(form->Alert_Wysoki->isHidden());
 
     form->Usuplik1->trigger();
@@ -402,7 +402,7 @@ TEST_F(DeletionCommands, DeleteOneFromThePopUpHidesTheAlert)
 TEST_F(DeletionCommands, QuickDeleteOnAnEmptyListOnlySaysSo)
 {
     const QString status = form->Label12->text();
-    form->SpeedButton4Click();
+    form->deletion->SpeedButton4Click();
     EXPECT_EQ(seams.prompts.messageTexts(),
               QStringList{QStringLiteral("Brak plików na liście przeznaczonych do usunięcia !")});
     EXPECT_EQ(form->Label12->text(), status);
@@ -415,7 +415,7 @@ TEST_F(DeletionCommands, QuickDeleteRemovesEveryRowAndFileWithoutAQuestion)
     list(files);
     QFile::remove(files[2]);  // gone already: its row goes all the same
 
-    form->SpeedButton4Click();
+    form->deletion->SpeedButton4Click();
 
     EXPECT_TRUE(seams.prompts.messages.empty());
     EXPECT_TRUE(rows().isEmpty());
@@ -452,13 +452,13 @@ TEST_F(DeletionCommands, ALongDeleteLoopCanBeStoppedAndNotClosed)
     });
     turns.start(0);
 
-    form->SpeedButton4Click();
+    form->deletion->SpeedButton4Click();
 
     EXPECT_FALSE(turns.isActive());
     EXPECT_TRUE(form->isVisible());
     ASSERT_EQ(seams.prompts.messages.size(), 1u);
     EXPECT_EQ(seams.prompts.messages[0].text, TSearchForm::kDeletionRunningText);
-    const qsizetype deleted = form->runLists.deletedCount();
+    const qsizetype deleted = form->run.lists.deletedCount();
     const qsizetype left = rows().size();
     EXPECT_GT(deleted, 0);
     EXPECT_GT(left, 0);
@@ -490,11 +490,11 @@ TEST_F(DeletionCommands, AFileThatCannotBeDeletedKeepsItsRow)
         {replaced, QStringLiteral("Nie można usunąć pliku !")},
     };
     for (const auto& [path, text] : cases) {
-        form->Wyczylist1Click();
+        form->results->Wyczylist1Click();
         list({path});
         focus(0);
 
-        form->btnUsunClick();
+        form->deletion->btnUsunClick();
 
         SCOPED_TRACE(path.toStdString());
         EXPECT_TRUE(QFileInfo::exists(path));
@@ -510,9 +510,9 @@ TEST_F(DeletionCommands, AFileThatCannotBeDeletedKeepsItsRow)
 
     // In a loop the kept files stay listed and the others go.
     const QString ordinary = makeFile(QStringLiteral("zwykly.tmp"), 10);
-    form->Wyczylist1Click();
+    form->results->Wyczylist1Click();
     list({inUse, ordinary, readOnly});
-    form->SpeedButton4Click();
+    form->deletion->SpeedButton4Click();
     EXPECT_EQ(rows(), (QStringList{inUse, readOnly}));
     EXPECT_FALSE(QFile::exists(ordinary));
     EXPECT_EQ(form->Label12->text(), QStringLiteral("Nie usunięto: 2 plików"));
@@ -525,16 +525,16 @@ TEST_F(DeletionCommands, NormalAttributeLetsAReadOnlyFileGo)
     QFile::setPermissions(file, QFile::ReadOwner);
     list({file});
     form->ListBox1->setCurrentRow(0);
-    form->ListBox1Click();
+    form->results->ListBox1Click();
 
     form->Zmie1->trigger();
     EXPECT_EQ(form->Label12->text(), QStringLiteral("Ustawiono normalny atrybut..."));
     EXPECT_FALSE(*readAttributes(file) & fa::ReadOnly);
 
-    form->btnUsunClick();
+    form->deletion->btnUsunClick();
     EXPECT_FALSE(QFile::exists(file));
 
     // The last assessed file is gone now: nothing to clear.
-    form->Zmie1Click();
+    form->deletion->Zmie1Click();
     EXPECT_EQ(form->Label12->text(), QStringLiteral("Nie można ustawić normalnego atrybutu !"));
 }

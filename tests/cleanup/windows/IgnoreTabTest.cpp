@@ -56,8 +56,8 @@ protected:
         for (int row : checked)
             form->ListBox1->setCheckState(row, Qt::Checked);
     }
-    QStringList entries() const { return form->ListaIgnorowania->rows(); }
-    QString count() const { return form->Label_Ignorowan->text(); }
+    QStringList entries() const { return form->ignoreList->ListaIgnorowania->rows(); }
+    QString count() const { return form->ignoreList->Label_Ignorowan->text(); }
 };
 
 }  // namespace
@@ -69,16 +69,16 @@ TEST_F(IgnoreTab, MissingFileIsCreatedEmptyAndTheTabIsLaidOut)
     EXPECT_TRUE(entries().isEmpty());
     EXPECT_EQ(count(), "0");
     EXPECT_TRUE(seams.prompts.messages.empty());
-    EXPECT_EQ(form->Button5->text(), "Dodaj własny wpis");
-    EXPECT_EQ(form->Button5->toolTip(), "Umożliwia dodanie własnego wpisu");
-    EXPECT_EQ(form->Button10->text(), "Usuń");
-    EXPECT_EQ(form->Button14->text(), "Czyść listę");
-    EXPECT_EQ(form->Button14->toolTip(), "Usuwa wszystkie wpisy plików ignorowanych");
-    EXPECT_EQ(form->Label45->text(), "Aktualnie ignorowanych na liście jest:");
-    EXPECT_EQ(form->Label46->text(), "plików");
-    EXPECT_TRUE(form->Label1->text().startsWith("Lista ta udostępnia nazwy plików (wraz z pełną ścieżką)"));
-    EXPECT_EQ(form->ListaIgnorowania->palette().color(QPalette::Text), QColor(128, 255, 0));
-    EXPECT_EQ(form->ListaIgnorowania->selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_EQ(form->ignoreList->Button5->text(), "Dodaj własny wpis");
+    EXPECT_EQ(form->ignoreList->Button5->toolTip(), "Umożliwia dodanie własnego wpisu");
+    EXPECT_EQ(form->ignoreList->Button10->text(), "Usuń");
+    EXPECT_EQ(form->ignoreList->Button14->text(), "Czyść listę");
+    EXPECT_EQ(form->ignoreList->Button14->toolTip(), "Usuwa wszystkie wpisy plików ignorowanych");
+    EXPECT_EQ(form->ignoreList->Label45->text(), "Aktualnie ignorowanych na liście jest:");
+    EXPECT_EQ(form->ignoreList->Label46->text(), "plików");
+    EXPECT_TRUE(form->ignoreList->Label1->text().startsWith("Lista ta udostępnia nazwy plików (wraz z pełną ścieżką)"));
+    EXPECT_EQ(form->ignoreList->ListaIgnorowania->palette().color(QPalette::Text), QColor(128, 255, 0));
+    EXPECT_EQ(form->ignoreList->ListaIgnorowania->selectionMode(), QAbstractItemView::ExtendedSelection);
 }
 
 TEST_F(IgnoreTab, LfOnlyAndWindowsFilesAreReadLineByLine)
@@ -98,7 +98,7 @@ TEST_F(IgnoreTab, CheckedRowsOneAndThreeJoinTheList)
     open();
     setResults({"/r/1.tmp", "/r/2.tmp", "/r/3.tmp"}, {0, 2});
     form->ListBox1->setRowSelected(1, true);  // the selection plays no part
-    form->Usuignorowane1Click();
+    form->ignoreList->Usuignorowane1Click();
     EXPECT_EQ(form->ListBox1->rows(), QStringList{"/r/2.tmp"});
     EXPECT_EQ(form->ListBox1->checkState(0), Qt::Unchecked);
     EXPECT_EQ(entries(), (QStringList{"/r/3.tmp", "/r/1.tmp"}));
@@ -109,7 +109,7 @@ TEST_F(IgnoreTab, CheckedRowsOneAndThreeJoinTheList)
 
     // Nothing checked: nothing added, the texts are set all the same.
     form->Label12->setText("x");
-    form->Usuignorowane1Click();
+    form->ignoreList->Usuignorowane1Click();
     EXPECT_EQ(entries().size(), 2);
     EXPECT_EQ(form->Label12->text(), "Dodano plik(i) do listy ignorowań");
     close();
@@ -119,25 +119,25 @@ TEST_F(IgnoreTab, CheckedRowsOneAndThreeJoinTheList)
 TEST_F(IgnoreTab, OwnEntries)
 {
     open();
-    form->Button5Click();  // empty field
+    form->ignoreList->Button5Click();  // empty field
     EXPECT_EQ(seams.prompts.messageTexts(), QStringList{"Nie podano ścieżki do żadnego pliku !"});
     EXPECT_TRUE(entries().isEmpty());
 
-    form->Edit6->setText("/home/ania/Pobrane/plik.tmp");
-    form->Button5->click();
-    form->Button5->click();  // the same text again: nothing added, nothing said
+    form->ignoreList->Edit6->setText("/home/ania/Pobrane/plik.tmp");
+    form->ignoreList->Button5->click();
+    form->ignoreList->Button5->click();  // the same text again: nothing added, nothing said
     EXPECT_EQ(entries(), QStringList{"/home/ania/Pobrane/plik.tmp"});
-    form->Edit6->setText("/home/ania/Pobrane/PLIK.tmp");  // another file on Linux
-    form->Button5->click();
+    form->ignoreList->Edit6->setText("/home/ania/Pobrane/PLIK.tmp");  // another file on Linux
+    form->ignoreList->Button5->click();
     EXPECT_EQ(entries().size(), 2);
-    EXPECT_EQ(form->Edit6->text(), "/home/ania/Pobrane/PLIK.tmp");  // the field keeps its text
+    EXPECT_EQ(form->ignoreList->Edit6->text(), "/home/ania/Pobrane/PLIK.tmp");  // the field keeps its text
     EXPECT_EQ(count(), "2");
     EXPECT_EQ(seams.prompts.messages.size(), 1u);
 
     // "Usuń" takes the focused entry only.
-    form->ListaIgnorowania->setCurrentRow(0);
-    form->ListaIgnorowania->setRowSelected(1, true);
-    form->Button10->click();
+    form->ignoreList->ListaIgnorowania->setCurrentRow(0);
+    form->ignoreList->ListaIgnorowania->setRowSelected(1, true);
+    form->ignoreList->Button10->click();
     EXPECT_EQ(entries(), QStringList{"/home/ania/Pobrane/PLIK.tmp"});
     EXPECT_EQ(count(), "1");
 }
@@ -147,7 +147,7 @@ TEST_F(IgnoreTab, ClearAnsweredNoKeepsEveryEntry)
     writeList("/a\r\n/b\r\n");
     open();
     seams.prompts.messageAnswers = {PromptButton::No};
-    form->Button14->click();
+    form->ignoreList->Button14->click();
     ASSERT_EQ(seams.prompts.messages.size(), 1u);
     const MessageRequest& asked = seams.prompts.messages.front();
     EXPECT_EQ(asked.text, "Czy napewno chcesz usunąć całą listę ignorowanych plików ?");
@@ -163,7 +163,7 @@ TEST_F(IgnoreTab, ClearAnsweredYesEmptiesTheFileAtExit)
     writeList("/a\r\n/b\r\n");
     open();
     seams.prompts.messageAnswers = {PromptButton::Yes};
-    form->Button14->click();
+    form->ignoreList->Button14->click();
     EXPECT_TRUE(entries().isEmpty());
     EXPECT_EQ(count(), "0");
     EXPECT_EQ(storedList(), "/a\r\n/b\r\n");  // not touched until the exit
@@ -177,7 +177,7 @@ TEST_F(IgnoreTab, IgnorePassAfterAScan)
     writeList("/tmp/a.tmp\r\n/tmp/c.tmp\r\n/tmp/c.tmp\r\n");
     open();
     setResults({"/tmp/a.tmp", "/tmp/A.TMP", "/tmp/b.tmp", "/tmp/a.tmp", "/tmp/c.tmp", "/tmp/c.tmp"}, {1, 2});
-    form->Button15Click();
+    form->ignoreList->Button15Click();
     EXPECT_EQ(form->ListBox1->rows(), (QStringList{"/tmp/A.TMP", "/tmp/b.tmp", "/tmp/a.tmp"}));
     for (int i = 0; i < form->ListBox1->count(); ++i)
         EXPECT_EQ(form->ListBox1->checkState(i), Qt::Unchecked) << i;
@@ -185,10 +185,10 @@ TEST_F(IgnoreTab, IgnorePassAfterAScan)
     EXPECT_EQ(form->Label50->text(), "3 plików");
     EXPECT_EQ(form->Label12->text(), "Przeszukiwanie gotowe !");
     EXPECT_EQ(form->statusLine(), "Gotowe !");
-    EXPECT_TRUE(form->ListaPorownana.isEmpty());
+    EXPECT_TRUE(form->ignoreList->ListaPorownana.isEmpty());
     EXPECT_EQ(entries().size(), 3);  // the list itself is not changed
 
-    form->Button15Click();  // a single entry drops only one of two equal rows, once per pass
+    form->ignoreList->Button15Click();  // a single entry drops only one of two equal rows, once per pass
     EXPECT_EQ(form->ListBox1->rows(), (QStringList{"/tmp/A.TMP", "/tmp/b.tmp"}));
     EXPECT_EQ(form->Label48->text(), "1 plików");
 }
@@ -201,7 +201,7 @@ TEST_F(IgnoreTab, IgnorePassWithNothingToIgnore)
     open();
     setResults({"/tmp/b.tmp", "/tmp/a.tmp"}, {0, 1});
     form->ListBox1->setCurrentRow(1);
-    form->Button15Click();
+    form->ignoreList->Button15Click();
     EXPECT_EQ(form->ListBox1->rows(), (QStringList{"/tmp/b.tmp", "/tmp/a.tmp"}));
     for (int i = 0; i < form->ListBox1->count(); ++i) {
         EXPECT_EQ(form->ListBox1->checkState(i), Qt::Unchecked) << i;
@@ -220,8 +220,8 @@ TEST_F(IgnoreTab, AListThatCannotBeReadIsReportedOnceAndNeverOverwritten)
     ASSERT_EQ(seams.prompts.messages.size(), 1u);
     EXPECT_TRUE(seams.prompts.messages.front().text.contains("ignoral.dat"));
     EXPECT_EQ(count(), "0");
-    form->Edit6->setText("/a");
-    form->Button5->click();
+    form->ignoreList->Edit6->setText("/a");
+    form->ignoreList->Button5->click();
     close();
     EXPECT_EQ(seams.prompts.messages.size(), 1u);
     EXPECT_TRUE(QFileInfo(path).isDir());

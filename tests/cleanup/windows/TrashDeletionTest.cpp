@@ -30,35 +30,35 @@ protected:
 
 TEST_F(TrashDeletion, TheSwitchIsOffByDefaultAndStoredWithTheOthers)
 {
-    EXPECT_FALSE(form->CheckBoxKosz->isChecked());
-    EXPECT_EQ(form->CheckBoxKosz->text(), QStringLiteral("Przenoś usuwane pliki do Kosza"));
-    EXPECT_EQ(form->CheckBoxKosz->parentWidget()->objectName(), QStringLiteral("GroupBoxPozostale"));
+    EXPECT_FALSE(form->settingsTab->CheckBoxKosz->isChecked());
+    EXPECT_EQ(form->settingsTab->CheckBoxKosz->text(), QStringLiteral("Przenoś usuwane pliki do Kosza"));
+    EXPECT_EQ(form->settingsTab->CheckBoxKosz->parentWidget()->objectName(), QStringLiteral("GroupBoxPozostale"));
     // The caption fits the group box with room for its margins, and the
     // group box holds all its rows.
-    QWidget* group = form->CheckBoxKosz->parentWidget();
-    EXPECT_LE(form->CheckBoxKosz->sizeHint().width() + 24, group->width());
+    QWidget* group = form->settingsTab->CheckBoxKosz->parentWidget();
+    EXPECT_LE(form->settingsTab->CheckBoxKosz->sizeHint().width() + 24, group->width());
     EXPECT_LE(group->layout()->minimumSize().height(), group->height());
     form->show();
     EXPECT_LE(group->geometry().bottom(), group->parentWidget()->height());
 
-    form->CheckBoxKosz->click();
-    form->Button8->click();
+    form->settingsTab->CheckBoxKosz->click();
+    form->settingsTab->Button8->click();
     EXPECT_EQ(RegistryHive().readString(settings::kSwitchKey, QStringLiteral("PrzenosDoKosza")).value,
               QStringLiteral("1"));
-    form->CheckBoxKosz->click();
-    form->Button8->click();
+    form->settingsTab->CheckBoxKosz->click();
+    form->settingsTab->Button8->click();
     EXPECT_EQ(RegistryHive().readString(settings::kSwitchKey, QStringLiteral("PrzenosDoKosza")).value,
               QStringLiteral("0"));
 }
 
 TEST_F(TrashDeletion, DeleteCommandsMoveFilesIntoTheTrashWhenItIsOn)
 {
-    form->CheckBoxKosz->setChecked(true);
+    form->settingsTab->CheckBoxKosz->setChecked(true);
     const QStringList files = makeFiles(3);
     list(files);
     focus(0);
 
-    form->btnUsunClick();
+    form->deletion->btnUsunClick();
 
     EXPECT_FALSE(QFile::exists(files[0]));
     EXPECT_TRUE(QFile::exists(trashed(QStringLiteral("plik1.tmp"))));
@@ -67,7 +67,7 @@ TEST_F(TrashDeletion, DeleteCommandsMoveFilesIntoTheTrashWhenItIsOn)
     EXPECT_EQ(form->ListBoxPomocniczy[8], QStringLiteral("Opis do pliku: Przeniesiony do Kosza"));
     EXPECT_EQ(storedDeletedCount(), QStringLiteral("11"));
 
-    form->SpeedButton4Click();
+    form->deletion->SpeedButton4Click();
 
     EXPECT_TRUE(rows().isEmpty());
     EXPECT_TRUE(QFile::exists(trashed(QStringLiteral("plik2.tmp"))));

@@ -55,7 +55,7 @@ protected:
     void list(const QStringList& paths)
     {
         for (const QString& path : paths)
-            form->addResultRow(path);
+            form->results->addResultRow(path);
     }
 
     // Puts the focus on a row without touching the selection.

@@ -76,22 +76,24 @@ protected:
         results.clear();
     }
 
-    // Puts the counters of `record` into the window's labels and makes the
-    // given deletions through the window's own collecting step.
+    // Puts the counters of `record` into the window's statistics and makes
+    // the given deletions through the window's own collecting step.
     void showRun(const RunRecord& record, const QList<DeletedFile>& deletions)
     {
         const RunCounters& c = record.counters;
         setFoundCount(int(c.foundCount));
-        form->Label24->setText(c.deletedThisRun);
-        form->Label18->setText(c.sizeThisRun);
-        form->Label15->setText(c.deletedFiles);
-        form->Label16->setText(c.scans);
-        form->Label20->setText(c.deletedBytes);
-        form->Label26->setText(c.totalSize);
-        form->Label22->setText(c.lastScan);
+        RunStatistics& s = form->run.statistics;
+        s.deletedThisRun = c.deletedThisRun.section(QLatin1Char(' '), 0, 0).toLongLong();
+        s.sizeThisRun = c.sizeThisRun;
+        s.deletedFiles = c.deletedFiles;
+        s.scans = c.scans;
+        s.deletedBytes = c.deletedBytes;
+        s.totalSize = c.totalSize;
+        s.lastScan = c.lastScan;
+        form->statistics->show();
         form->Label27->setText(c.scanTime);
         for (const DeletedFile& file : deletions)
-            form->recordDeletion(file);
+            form->reports->recordDeletion(file);
     }
 
     QStringList filesIn(const QString& path, const QString& pattern) const
@@ -141,8 +143,8 @@ TEST_F(ReportsWindow, ClosingWritesExactlyOneLogIntoTheLogFolderInForce)
         form = std::make_unique<TSearchForm>(seams.services());
         SetUp();
         showRun(runWithTwoDeletions(), {firstDeletedFile(), secondDeletedFile()});
-        form->CheckBox100->setChecked(true);
-        form->CheckBox102->setChecked(c.details);
+        form->settingsTab->CheckBox100->setChecked(true);
+        form->settingsTab->CheckBox102->setChecked(c.details);
         form->show();
 
         form->Button1->click();  // "Zamknij program", which closes the window too
@@ -168,7 +170,7 @@ TEST_F(ReportsWindow, ClosingWritesExactlyOneLogIntoTheLogFolderInForce)
 TEST_F(ReportsWindow, ClosingWithoutTheLogSettingWritesNothing)
 {
     showRun(runWithOneDeletion(), {firstDeletedFile()});
-    form->CheckBox100->setChecked(false);
+    form->settingsTab->CheckBox100->setChecked(false);
     form->show();
     EXPECT_TRUE(form->close());
     EXPECT_EQ(terminations, 1);
@@ -214,7 +216,7 @@ TEST_F(ReportsWindow, MissingLogFolderAndTheSettingUncheckedEndsWithoutALog)
     form->show();
     EXPECT_FALSE(form->close());
     EXPECT_EQ(seams.prompts.messages.size(), 1u);
-    form->CheckBox100->setChecked(false);
+    form->settingsTab->CheckBox100->setChecked(false);
     EXPECT_TRUE(form->close());
     EXPECT_EQ(terminations, 1);
     EXPECT_EQ(seams.prompts.messages.size(), 1u);
@@ -338,17 +340,17 @@ TEST_F(ReportsWindow, ListSaveAndLoadRoundTripThroughTheMenu)
 // a name that has it already.
 TEST_F(ReportsWindow, SettingsTabButtonsSaveAndLoad)
 {
-    ASSERT_NE(form->SpeedButton2, nullptr);
-    ASSERT_NE(form->SpeedButton3, nullptr);
-    EXPECT_EQ(form->SpeedButton2->text(), QString::fromUtf8("Zapisz listę"));
-    EXPECT_EQ(form->SpeedButton3->text(), QString::fromUtf8("Wczytaj listę"));
-    EXPECT_TRUE(form->TabSheet2->isAncestorOf(form->SpeedButton2));
+    ASSERT_NE(form->settingsTab->SpeedButton2, nullptr);
+    ASSERT_NE(form->settingsTab->SpeedButton3, nullptr);
+    EXPECT_EQ(form->settingsTab->SpeedButton2->text(), QString::fromUtf8("Zapisz listę"));
+    EXPECT_EQ(form->settingsTab->SpeedButton3->text(), QString::fromUtf8("Wczytaj listę"));
+    EXPECT_TRUE(form->TabSheet2->isAncestorOf(form->settingsTab->SpeedButton2));
 
     setRows(threeRows);
     form->Label12->setText("Gotowe");
     showAlert();
     seams.prompts.fileAnswers.push_back(folder.path() + "/wyniki.mff");
-    form->SpeedButton2->click();
+    form->settingsTab->SpeedButton2->click();
     EXPECT_TRUE(QFile::exists(folder.path() + "/wyniki.mff.mff"));
     EXPECT_FALSE(QFile::exists(folder.path() + "/wyniki.mff"));
     EXPECT_EQ(form->Label12->text(), "Gotowe");
@@ -356,7 +358,7 @@ TEST_F(ReportsWindow, SettingsTabButtonsSaveAndLoad)
 
     setRows({});
     seams.prompts.fileAnswers.push_back(folder.path() + "/wyniki.mff.mff");
-    form->SpeedButton3->click();
+    form->settingsTab->SpeedButton3->click();
     EXPECT_EQ(form->ListBox1->rows(), threeRows);
     EXPECT_EQ(form->Label50->text(), QString::fromUtf8("3 plików"));
     EXPECT_EQ(form->Label12->text(), "Gotowe");
@@ -420,16 +422,16 @@ TEST_F(ReportsWindow, LoadedRowsInSortedMode)
     file.write("/tmp/c.tmp\n/tmp/a.tmp\n/tmp/b\xB9.tmp\n");  // 0xB9: 'ą' in windows-1250
     file.close();
     setRows({"/tmp/z.tmp"});
-    form->Sortujlist1Click();
+    form->results->Sortujlist1Click();
     seams.prompts.fileAnswers.push_back(file.fileName());
 
-    form->SpeedButton3->click();
+    form->settingsTab->SpeedButton3->click();
     EXPECT_EQ(form->ListBox1->rows(),
               (QStringList{"/tmp/a.tmp", QString::fromUtf8("/tmp/bą.tmp"), "/tmp/c.tmp"}));
     EXPECT_EQ(form->Label50->text(), QString::fromUtf8("3 plików"));
 
     // The list stays sorted: a later row goes to its place.
-    form->addResultRow("/tmp/0.tmp");
+    form->results->addResultRow("/tmp/0.tmp");
     EXPECT_EQ(form->ListBox1->rows(), (QStringList{"/tmp/0.tmp", "/tmp/a.tmp", QString::fromUtf8("/tmp/bą.tmp"),
                                                    "/tmp/c.tmp"}));
 }
@@ -487,8 +489,8 @@ protected:
 TEST_F(ReportsWindowInEnglish, TheLogIsWrittenInPolishByteForByte)
 {
     showRunInEnglish(runWithTwoDeletions(), {firstDeletedFile(), secondDeletedFile()});
-    form->CheckBox100->setChecked(true);
-    form->CheckBox102->setChecked(true);
+    form->settingsTab->CheckBox100->setChecked(true);
+    form->settingsTab->CheckBox102->setChecked(true);
     form->show();
 
     form->Button1->click();
@@ -544,15 +546,15 @@ TEST_F(ReportsWindowInEnglish, TheAssessmentIsShownInEnglishAndRecordedInPolish)
     file.close();
     setRows({path});
     form->ListBox1->setCurrentRow(0);
-    form->ListBox1Click();
+    form->results->ListBox1Click();
 
     EXPECT_EQ(form->LabelAlerty->text(), "Medium");
     EXPECT_EQ(form->Label12->text(), "File selected for deletion");
     EXPECT_TRUE(form->statusLine().startsWith("File: notatki.tmp    Size: 683 KB (700000 b)    Modified: "))
         << form->statusLine().toStdString();
-    ASSERT_TRUE(form->lastAssessment());
-    EXPECT_EQ(form->lastAssessment()->levelText, QString::fromUtf8("Średnie"));
-    EXPECT_EQ(form->lastAssessment()->comment,
+    ASSERT_TRUE(form->results->lastAssessment());
+    EXPECT_EQ(form->results->lastAssessment()->levelText, QString::fromUtf8("Średnie"));
+    EXPECT_EQ(form->results->lastAssessment()->comment,
               QString::fromUtf8("Plik jest z przedziału 600KB - 1,5MB i klasyfikuje się do zwrócenia uwagi"));
-    EXPECT_EQ(form->lastAssessment()->sizeText, QString::fromUtf8("700000 bajtów,  683 KB"));
+    EXPECT_EQ(form->results->lastAssessment()->sizeText, QString::fromUtf8("700000 bajtów,  683 KB"));
 }

@@ -104,7 +104,7 @@ TEST_F(Windows, TypeDescriptionFollowsTheAssessedFile)
     EXPECT_EQ(details.Label18->text(), "Plik ??  /  ??");
     for (const auto& [name, description] : cases) {
         details.showAssessment(assessed(QString::fromUtf8(name)));
-        main.Szczegyobiektu1Click();
+        main.results->Szczegyobiektu1Click();
         ASSERT_TRUE(details.isVisible());
         EXPECT_TRUE(details.isModal());
         EXPECT_EQ(details.Label9->text(), QString::fromUtf8(name));
@@ -140,7 +140,7 @@ TEST_F(Windows, DetailsFieldsOfAnAssessment)
 TEST_F(Windows, PositionCounter)
 {
     setRows(12, 4);
-    main.Szczegyobiektu1Click();
+    main.results->Szczegyobiektu1Click();
     EXPECT_EQ(details.Label18->text(), "Plik 5  /  12");
 }
 
@@ -148,12 +148,12 @@ TEST_F(Windows, PreviousOnTheFirstRowReopensOnTheSameFile)
 {
     setRows(12, 0);
     details.showAssessment(assessed("plik1.tmp"));
-    main.Szczegyobiektu1Click();
+    main.results->Szczegyobiektu1Click();
     details.Button4->click();
     EXPECT_FALSE(details.isVisible());
-    EXPECT_TRUE(main.Timer4.isActive());
-    waitForTimer(main.Timer4);
-    EXPECT_FALSE(main.Timer4.isActive());
+    EXPECT_TRUE(main.results->Timer4.isActive());
+    waitForTimer(main.results->Timer4);
+    EXPECT_FALSE(main.results->Timer4.isActive());
     EXPECT_TRUE(details.isVisible());
     EXPECT_EQ(main.ListBox1->currentRow(), 0);
     EXPECT_EQ(details.Label18->text(), "Plik 1  /  12");
@@ -164,12 +164,12 @@ TEST_F(Windows, NextMovesTheFocusOnly)
 {
     setRows(12, 10);
     main.ListBox1->setRowSelected(3, true);
-    main.Szczegyobiektu1Click();
+    main.results->Szczegyobiektu1Click();
     details.Button5->click();
-    waitForTimer(main.Timer4);
+    waitForTimer(main.results->Timer4);
     EXPECT_EQ(details.Label18->text(), "Plik 12  /  12");
     details.Button5->click();  // the last row: the focus stays
-    waitForTimer(main.Timer4);
+    waitForTimer(main.results->Timer4);
     EXPECT_EQ(details.Label18->text(), "Plik 12  /  12");
     EXPECT_TRUE(main.ListBox1->isRowSelected(3));
 }
@@ -178,7 +178,7 @@ TEST_F(Windows, GoToTheFolderOfAFileAtTheRoot)
 {
     main.ListBox1->addRow("/plik.tmp");
     main.ListBox1->setCurrentRow(0);
-    main.Iddolokalizacjipliku1Click();
+    main.results->Iddolokalizacjipliku1Click();
     EXPECT_EQ(main.Label12->text(), "Przejście do lokalizacji");
     TForm5& goTo = windows->Form5;
     ASSERT_TRUE(goTo.isVisible());
@@ -192,7 +192,7 @@ TEST_F(Windows, GoToTheFolderOfAFileAtTheRoot)
 TEST_F(Windows, AnEditedFolderIsOpenedAndCancelOpensNothing)
 {
     setRows(3, 1);
-    main.Iddolokalizacjipliku1Click();
+    main.results->Iddolokalizacjipliku1Click();
     TForm5& goTo = windows->Form5;
     EXPECT_EQ(goTo.Edit1->text(), "/home/ania/tmp/");
     goTo.Button1->click();
@@ -200,7 +200,7 @@ TEST_F(Windows, AnEditedFolderIsOpenedAndCancelOpensNothing)
     EXPECT_TRUE(seams.shell.opened.isEmpty());
 
     // From the details window, which closes as the box opens on top.
-    main.Szczegyobiektu1Click();
+    main.results->Szczegyobiektu1Click();
     details.Button2->click();
     EXPECT_FALSE(details.isVisible());
     ASSERT_TRUE(goTo.isVisible());
@@ -211,13 +211,13 @@ TEST_F(Windows, AnEditedFolderIsOpenedAndCancelOpensNothing)
 
 TEST_F(Windows, OpenTheFocusedFile)
 {
-    main.Uruchomplik1Click();  // empty list: nothing
+    main.results->Uruchomplik1Click();  // empty list: nothing
     EXPECT_TRUE(seams.shell.opened.isEmpty());
-    main.Iddolokalizacjipliku1Click();
+    main.results->Iddolokalizacjipliku1Click();
     EXPECT_FALSE(windows->Form5.isVisible());
 
     setRows(3, 2);
-    main.Uruchomplik1Click();
+    main.results->Uruchomplik1Click();
     EXPECT_EQ(main.Label12->text(), "Otwieranie pliku...");
     EXPECT_EQ(seams.shell.opened, QStringList{"/home/ania/tmp/plik3.tmp"});
 }
@@ -229,8 +229,8 @@ TEST_F(Windows, ANameThatIsNotUtf8IsOpenedByItsBytes)
     const QString file = nativeName("/home/ania/caf\xe9/x\xff.tmp");
     main.ListBox1->addRow(file);
     main.ListBox1->setCurrentRow(0);
-    main.Uruchomplik1Click();
-    main.Iddolokalizacjipliku1Click();
+    main.results->Uruchomplik1Click();
+    main.results->Iddolokalizacjipliku1Click();
     TForm5& goTo = windows->Form5;
     EXPECT_EQ(goTo.Edit1->text(), QStringLiteral("/home/ania/caf\uFFFD/"));
     goTo.Button2->click();
@@ -252,7 +252,7 @@ TEST_F(Windows, FullListKeepsWhatTheScanLeft)
     copy->follow();  // as at the end of a burst of finds
     setRows(3, 0);
     main.ListBox1->clear();
-    main.Button4Click();
+    main.results->Button4Click();
     EXPECT_TRUE(full.isVisible());
     EXPECT_EQ(full.ListBox2->model()->rowCount(), 2);
 }
@@ -266,10 +266,10 @@ TEST_F(Windows, FormatDescriptionsTab)
     EXPECT_EQ(list->headerItem()->text(1),
               "Opis rozszerzenia używanego przez aplikację [DOSTĘPNE: 135  ZE  214  WSZYSTKICH]");
     // Without the Linux group a scan searches the design's masks only.
-    main.CheckBoxLinux->setChecked(false);
+    main.settingsTab->CheckBoxLinux->setChecked(false);
     EXPECT_EQ(list->headerItem()->text(1),
               "Opis rozszerzenia używanego przez aplikację [DOSTĘPNE: 118  ZE  214  WSZYSTKICH]");
-    main.CheckBoxLinux->setChecked(true);
+    main.settingsTab->CheckBoxLinux->setChecked(true);
     EXPECT_EQ(list->columnWidth(0), 125);
     EXPECT_EQ(list->columnWidth(1), 1400);
     const auto rows = formatRows();
@@ -302,7 +302,7 @@ TEST_F(Windows, FormatDescriptionsTab)
 TEST_F(Windows, FormatDescriptionsFromTheDetailsWindow)
 {
     setRows(1, 0);
-    main.Szczegyobiektu1Click();
+    main.results->Szczegyobiektu1Click();
     details.Button3->click();
     EXPECT_FALSE(details.isVisible());
     EXPECT_EQ(main.PageControl->currentWidget(), main.TabSheet4);

@@ -28,7 +28,7 @@ protected:
     void assess(int row)
     {
         form->ListBox1->setCurrentRow(row);
-        form->ListBox1Click();
+        form->results->ListBox1Click();
     }
 
     // The visible alert image of a window, by name; empty when none is.
@@ -242,17 +242,17 @@ TEST_F(ResultsList, SortingIsOneWayAndLaterRowsGoToTheirPlace)
     EXPECT_EQ(form->ListBox1->checkState(0), Qt::Unchecked);
     EXPECT_EQ(form->LabelAlerty->text(), QStringLiteral("-"));
 
-    form->addResultRow(QStringLiteral("/d/Beta.bak"));
-    form->addResultRow(QStringLiteral("/d/zeta.tmp"));
-    form->addResultRow(QStringLiteral("/d/a.tmp"));
+    form->results->addResultRow(QStringLiteral("/d/Beta.bak"));
+    form->results->addResultRow(QStringLiteral("/d/zeta.tmp"));
+    form->results->addResultRow(QStringLiteral("/d/a.tmp"));
     EXPECT_EQ(rows(), (QStringList{QStringLiteral("/d/a.tmp"), QStringLiteral("/d/ALFA.bak"),
                                    QStringLiteral("/d/Alfa.tmp"), QStringLiteral("/d/Beta.bak"),
                                    QStringLiteral("/d/beta.tmp"), QStringLiteral("/d/gamma.tmp"),
                                    QStringLiteral("/d/zeta.tmp")}));
 
-    form->Wyczylist1Click();
-    form->addResultRow(QStringLiteral("/d/b"));
-    form->addResultRow(QStringLiteral("/d/a"));
+    form->results->Wyczylist1Click();
+    form->results->addResultRow(QStringLiteral("/d/b"));
+    form->results->addResultRow(QStringLiteral("/d/a"));
     EXPECT_EQ(rows(), (QStringList{QStringLiteral("/d/a"), QStringLiteral("/d/b")}));
 }
 
@@ -276,6 +276,6 @@ TEST_F(ResultsList, ClearingEmptiesTheListButKeepsTheDetails)
     EXPECT_EQ(details->Label12->text(), path);
     EXPECT_EQ(form->statusLine(), status);
 
-    form->ListBox1Click();  // no rows: nothing happens
+    form->results->ListBox1Click();  // no rows: nothing happens
     EXPECT_EQ(form->statusLine(), status);
 }

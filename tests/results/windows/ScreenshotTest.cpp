@@ -42,7 +42,7 @@ TEST(Screenshots, DISABLED_DetailsWindowAndFormatDescriptions)
     facts.modified = QDateTime(QDate(2024, 3, 9), QTime(14, 5, 6));
     facts.attributes = 0x80;
     windows.Form8.showAssessment(assessRisk(facts, QLocale(QLocale::Polish, QLocale::Poland)));
-    main.Szczegyobiektu1Click();
+    main.results->Szczegyobiektu1Click();
     EXPECT_TRUE(windows.Form8.grab().save(folder + "/details-window.png"));
     windows.Form8.close();
 
@@ -55,8 +55,8 @@ TEST(Screenshots, DISABLED_DetailsWindowAndFormatDescriptions)
     EXPECT_TRUE(main.grab().save(folder + "/format-descriptions.png"));
 
     for (const char* entry : {"/home/ania/Pobrane/instalator.log", "/home/ania/.cache/ważny.tmp"})
-        main.ListaIgnorowania->addRow(QString::fromUtf8(entry));
-    main.Label_Ignorowan->setText("2");
+        main.ignoreList->ListaIgnorowania->addRow(QString::fromUtf8(entry));
+    main.ignoreList->Label_Ignorowan->setText("2");
     main.PageControl->setCurrentWidget(main.TabSheet7);
     EXPECT_TRUE(main.grab().save(folder + "/ignore-list.png"));
     main.hide();

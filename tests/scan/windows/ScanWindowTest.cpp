@@ -127,8 +127,8 @@ protected:
 
     QRadioButton* modeButton(ScanMode mode)
     {
-        QRadioButton* const buttons[] = {form->RadioButton4, form->RadioButton1, form->RadioButton2,
-                                         form->RadioButton3};
+        QRadioButton* const buttons[] = {form->settingsTab->RadioButton4, form->settingsTab->RadioButton1, form->settingsTab->RadioButton2,
+                                         form->settingsTab->RadioButton3};
         return buttons[static_cast<int>(mode)];
     }
     QPushButton* startButton(ScanMode mode)
@@ -166,7 +166,7 @@ protected:
 
     int checkedBoxes() const
     {
-        return int(std::count_if(form->maskCheckBoxes().begin(), form->maskCheckBoxes().end(),
+        return int(std::count_if(form->scan->maskCheckBoxes().begin(), form->scan->maskCheckBoxes().end(),
                                  [](QCheckBox* b) { return b->isChecked(); }));
     }
     QCheckBox* box(int n) { return form->findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(n)); }
@@ -230,7 +230,7 @@ TEST_F(ScanWindow, MaskTabShowsTheCatalogueInItsGroupBox)
 // same scrolled page; every caption fits its box and no box overlaps another.
 TEST_F(ScanWindow, LinuxGroupHasItsOwnGroupBoxWhereEveryCaptionFits)
 {
-    QGroupBox* linuxGroup = form->GroupBoxLinux;
+    QGroupBox* linuxGroup = form->scan->GroupBoxLinux;
     ASSERT_NE(linuxGroup, nullptr);
     auto* design = form->TabSheet3->findChild<QGroupBox*>("GroupBoxTypy");
     ASSERT_NE(design, nullptr);
@@ -239,10 +239,10 @@ TEST_F(ScanWindow, LinuxGroupHasItsOwnGroupBoxWhereEveryCaptionFits)
     EXPECT_EQ(linuxGroup->title(), linuxGroupBoxCaption());
     EXPECT_EQ(linuxGroup->findChildren<QCheckBox*>().size(), 17);
     EXPECT_EQ(linuxGroup->findChildren<QLabel*>().size(), 6);
-    ASSERT_EQ(form->linuxCheckBoxes().size(), 17);
-    EXPECT_EQ(form->linuxCheckBoxes()[0]->objectName(), "CheckBoxLinux0");
-    EXPECT_EQ(form->linuxCheckBoxes()[0]->text(), "*~");
-    EXPECT_EQ(form->linuxCheckBoxes()[13]->text(), "core");
+    ASSERT_EQ(form->scan->linuxCheckBoxes().size(), 17);
+    EXPECT_EQ(form->scan->linuxCheckBoxes()[0]->objectName(), "CheckBoxLinux0");
+    EXPECT_EQ(form->scan->linuxCheckBoxes()[0]->text(), "*~");
+    EXPECT_EQ(form->scan->linuxCheckBoxes()[13]->text(), "core");
 
     for (QGroupBox* group : {design, linuxGroup}) {
         const QFontMetrics titleMetrics(group->font());
@@ -272,10 +272,10 @@ TEST_F(ScanWindow, LinuxGroupHasItsOwnGroupBoxWhereEveryCaptionFits)
 TEST_F(ScanWindow, LinuxSwitchDecidesWhetherScansSearchTheGroup)
 {
     const auto checkedLinux = [this] {
-        return int(std::count_if(form->linuxCheckBoxes().begin(), form->linuxCheckBoxes().end(),
+        return int(std::count_if(form->scan->linuxCheckBoxes().begin(), form->scan->linuxCheckBoxes().end(),
                                  [](QCheckBox* b) { return b->isChecked(); }));
     };
-    ASSERT_TRUE(form->CheckBoxLinux->isChecked());
+    ASSERT_TRUE(form->settingsTab->CheckBoxLinux->isChecked());
     EXPECT_EQ(checkedLinux(), 3);  // the safe mode's at design time
     const std::pair<ScanMode, int> modes[] = {
         {ScanMode::LessSafe, 13}, {ScanMode::Intermediate, 17}, {ScanMode::Advanced, 17}, {ScanMode::Safe, 3}};
@@ -284,9 +284,9 @@ TEST_F(ScanWindow, LinuxSwitchDecidesWhetherScansSearchTheGroup)
         EXPECT_EQ(checkedLinux(), count) << int(mode);
     }
     selectMode(ScanMode::Intermediate);
-    form->CheckBoxLinux->setChecked(false);
+    form->settingsTab->CheckBoxLinux->setChecked(false);
     EXPECT_EQ(checkedLinux(), 0);
-    EXPECT_FALSE(form->GroupBoxLinux->isEnabled());
+    EXPECT_FALSE(form->scan->GroupBoxLinux->isEnabled());
     EXPECT_EQ(checkedBoxes(), 113);  // the design's boxes keep showing the mode
 
     makeFile(root + "/notatki.txt~", "x");
@@ -295,8 +295,8 @@ TEST_F(ScanWindow, LinuxSwitchDecidesWhetherScansSearchTheGroup)
     scan(ScanMode::Safe);
     EXPECT_EQ(sorted(rows()), sorted(expectedRows(ScanMode::Safe)));
 
-    form->CheckBoxLinux->setChecked(true);
-    EXPECT_TRUE(form->GroupBoxLinux->isEnabled());
+    form->settingsTab->CheckBoxLinux->setChecked(true);
+    EXPECT_TRUE(form->scan->GroupBoxLinux->isEnabled());
     EXPECT_EQ(checkedLinux(), 3);
     scan(ScanMode::Safe);
     EXPECT_EQ(sorted(rows()), sorted(expectedRows(ScanMode::Safe) << "notatki.txt~" << "sub/.DS_Store"));
@@ -359,7 +359,7 @@ TEST_P(ScanEachMode, FindsExactlyTheModesFilesOnceEach)
     EXPECT_TRUE(form->Button11->isEnabled());
     EXPECT_TRUE(form->btnUsun->isEnabled());
     EXPECT_FALSE(form->btnStop->isEnabled());
-    EXPECT_FALSE(form->Timer2.isActive());
+    EXPECT_FALSE(form->scan->Timer2.isActive());
     EXPECT_FALSE(form->Animate1->isPlaying());
     // The end sets the gauge to 0; a gauge tick already due in the same pass
     // of the event loop then shows 100 and stops its timer.
@@ -381,7 +381,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, ScanEachMode,
 
 TEST_F(ScanWindow, WithoutSubfoldersOnlyTheChosenFolderIsSearched)
 {
-    form->cbRecursive->setChecked(false);
+    form->settingsTab->cbRecursive->setChecked(false);
     scan(ScanMode::Safe);
     EXPECT_EQ(sorted(rows()),
               sorted({"a.tmp", "B.TMP", "b.tmp", "~draft.tmp", "file123._dd", "file._dd", "photo[1].js", "a[1].vbs"}));
@@ -392,8 +392,8 @@ TEST_F(ScanWindow, TheRunEndsOnlyOnceAllFourComponentsHaveEnded)
     bool anyRunningAtEnd = false;
     sound.onPlay = [&](SoundId id) {
         if (id == SoundId::Gotowe)
-            for (ThlcFileSearch* s : {&form->hlcFileSearch0, &form->hlcFileSearch1, &form->hlcFileSearch2,
-                                      &form->hlcFileSearch3})
+            for (ThlcFileSearch* s : {&form->scan->hlcFileSearch0, &form->scan->hlcFileSearch1, &form->scan->hlcFileSearch2,
+                                      &form->scan->hlcFileSearch3})
                 anyRunningAtEnd = anyRunningAtEnd || s->Running();
     };
     for (int round = 0; round < 5; ++round)
@@ -402,18 +402,18 @@ TEST_F(ScanWindow, TheRunEndsOnlyOnceAllFourComponentsHaveEnded)
     EXPECT_EQ(sorted(rows()), sorted(safeRows));
     // Every scan started its components as shared walks with the mode's pairs,
     // the Linux group's three safe entries among them while its switch is on.
-    EXPECT_TRUE(form->hlcFileSearch0.SharedWalk);
-    EXPECT_EQ(form->hlcFileSearch0.Masks().size(), 15);
-    EXPECT_EQ(form->hlcFileSearch1.Masks().size(), 6);
-    EXPECT_EQ(form->hlcFileSearch2.Masks().size(), 5);
-    EXPECT_EQ(form->hlcFileSearch3.Masks().size(), 9);
-    EXPECT_EQ(form->hlcFileSearch0.Folders().front(), root);
-    form->CheckBoxLinux->setChecked(false);
+    EXPECT_TRUE(form->scan->hlcFileSearch0.SharedWalk);
+    EXPECT_EQ(form->scan->hlcFileSearch0.Masks().size(), 15);
+    EXPECT_EQ(form->scan->hlcFileSearch1.Masks().size(), 6);
+    EXPECT_EQ(form->scan->hlcFileSearch2.Masks().size(), 5);
+    EXPECT_EQ(form->scan->hlcFileSearch3.Masks().size(), 9);
+    EXPECT_EQ(form->scan->hlcFileSearch0.Folders().front(), root);
+    form->settingsTab->CheckBoxLinux->setChecked(false);
     scan(ScanMode::Safe);
-    EXPECT_EQ(form->hlcFileSearch0.Masks().size(), 14);
-    EXPECT_EQ(form->hlcFileSearch1.Masks().size(), 5);
-    EXPECT_EQ(form->hlcFileSearch2.Masks().size(), 4);
-    EXPECT_EQ(form->hlcFileSearch3.Masks().size(), 9);
+    EXPECT_EQ(form->scan->hlcFileSearch0.Masks().size(), 14);
+    EXPECT_EQ(form->scan->hlcFileSearch1.Masks().size(), 5);
+    EXPECT_EQ(form->scan->hlcFileSearch2.Masks().size(), 4);
+    EXPECT_EQ(form->scan->hlcFileSearch3.Masks().size(), 9);
 }
 
 // A folder the walk cannot read is counted in the end text and listed for
@@ -438,7 +438,7 @@ TEST_F(ScanWindow, UnreadableFoldersAreCountedAndRawNamesShownWithAStandIn)
         GTEST_SKIP() << "this system lets the test read a folder of mode 0";
     }
     EXPECT_EQ(form->Label12->text(), QStringLiteral("Przeszukiwanie gotowe ! Nie odczytano folderów: 1"));
-    EXPECT_EQ(form->runRecord().unreadableFolders,
+    EXPECT_EQ(form->reports->runRecord().unreadableFolders,
               QStringList{root + QStringLiteral("/zamknięty: brak uprawnień")});
     QStringList expected = safeRows;
     expected << nativeName("caf\xe9.tmp");
@@ -511,10 +511,10 @@ TEST_F(ScanWindow, FullListCopyFocusAndSortedPlacement)
     EXPECT_TRUE(form->ListBox1->selectedRows().empty());
 
     // Once sorted, new rows go to their sorted place.
-    form->Wyczylist1Click();
+    form->results->Wyczylist1Click();
     form->ListBox1->addRow(root + "/zz earlier.tmp");
     form->ListBox1->addRow(root + "/aa earlier.tmp");
-    form->Sortujlist1Click();
+    form->results->Sortujlist1Click();
     const int before = form->ListBox1->count();
     scan(ScanMode::Advanced);
     const QStringList after = form->ListBox1->rows();
@@ -533,13 +533,13 @@ TEST_F(ScanWindow, CancelStopsAllFourAndTheEndFollows)
     EXPECT_TRUE(form->btnStop->isEnabled());
     EXPECT_FALSE(form->Button11->isEnabled());
     EXPECT_EQ(form->Label12->text(), "Skanuję. Proszę czekać...");
-    form->btnStopClick();
+    form->scan->btnStopClick();
     EXPECT_EQ(form->Label12->text(), "Anulowano dalsze szukanie !");
     EXPECT_FALSE(form->btnStop->isEnabled());
     EXPECT_TRUE(form->Button11->isEnabled());
-    EXPECT_FALSE(form->Timer2.isActive());
+    EXPECT_FALSE(form->scan->Timer2.isActive());
     for (ThlcFileSearch* s :
-         {&form->hlcFileSearch0, &form->hlcFileSearch1, &form->hlcFileSearch2, &form->hlcFileSearch3})
+         {&form->scan->hlcFileSearch0, &form->scan->hlcFileSearch1, &form->scan->hlcFileSearch2, &form->scan->hlcFileSearch3})
         EXPECT_FALSE(s->Running());
     EXPECT_EQ(sound.count(SoundId::Gotowe), 0);
     ASSERT_TRUE(pumpUntil([&] { return runEnded(0); }));
@@ -551,9 +551,9 @@ TEST_F(ScanWindow, CancelStopsAllFourAndTheEndFollows)
     EXPECT_EQ(form->EncartaGauge->value(), 0);
     EXPECT_TRUE(rows().size() <= expectedRows(ScanMode::Advanced).size());
     // The gauge: 100 at the next tick after the end, and its timer stops.
-    form->Timer1Timer();
+    form->scan->Timer1Timer();
     EXPECT_EQ(form->EncartaGauge->value(), 100);
-    EXPECT_FALSE(form->Timer1.isActive());
+    EXPECT_FALSE(form->scan->Timer1.isActive());
 }
 
 TEST_F(ScanWindow, Label50ChangesOnlyOnFolderEvents)
@@ -561,8 +561,8 @@ TEST_F(ScanWindow, Label50ChangesOnlyOnFolderEvents)
     int fileEvents = 0;
     int changedByAFind = 0;
     int folderEvents = 0;
-    ThlcFileSearch* const searches[] = {&form->hlcFileSearch0, &form->hlcFileSearch1, &form->hlcFileSearch2,
-                                        &form->hlcFileSearch3};
+    ThlcFileSearch* const searches[] = {&form->scan->hlcFileSearch0, &form->scan->hlcFileSearch1, &form->scan->hlcFileSearch2,
+                                        &form->scan->hlcFileSearch3};
     for (ThlcFileSearch* s : searches) {
         auto handler = s->OnFileFound;
         s->OnFileFound = [&, handler](ThlcFileSearch* sender, const QString& name, const SearchRec& rec, bool& go) {
@@ -572,8 +572,8 @@ TEST_F(ScanWindow, Label50ChangesOnlyOnFolderEvents)
             changedByAFind += form->Label50->text() != before;
         };
     }
-    auto folderHandler = form->hlcFileSearch1.OnPathChange;
-    form->hlcFileSearch1.OnPathChange = [&, folderHandler](ThlcFileSearch* sender, const QString& name,
+    auto folderHandler = form->scan->hlcFileSearch1.OnPathChange;
+    form->scan->hlcFileSearch1.OnPathChange = [&, folderHandler](ThlcFileSearch* sender, const QString& name,
                                                            const SearchRec& rec, bool& go) {
         folderHandler(sender, name, rec, go);
         ++folderEvents;
@@ -593,16 +593,16 @@ TEST_F(ScanWindow, ElapsedTimeContinuesAcrossScans)
     selectMode(ScanMode::Safe);
     form->Bezpieczny->click();
     EXPECT_TRUE(form->Label27->isVisibleTo(form.get()));
-    EXPECT_TRUE(form->Timer2.isActive());
+    EXPECT_TRUE(form->scan->Timer2.isActive());
     for (int i = 0; i < 3; ++i)
-        form->Timer2Timer();  // three ticks of the elapsed-time timer
+        form->scan->Timer2Timer();  // three ticks of the elapsed-time timer
     EXPECT_EQ(form->Label27->text(), "00:03");
     ASSERT_TRUE(pumpUntil([&] { return runEnded(0); }));
-    EXPECT_FALSE(form->Timer2.isActive());
+    EXPECT_FALSE(form->scan->Timer2.isActive());
 
     form->Bezpieczny->click();
     EXPECT_EQ(form->Label27->text(), "00:03");
-    form->Timer2Timer();
+    form->scan->Timer2Timer();
     EXPECT_EQ(form->Label27->text(), "00:04");
     ASSERT_TRUE(pumpUntil([&] { return runEnded(1); }));
     EXPECT_TRUE(form->Label27->isVisibleTo(form.get()));
@@ -646,10 +646,10 @@ TEST_F(ScanWindow, NormalAttributeIsSetOnFoundFilesWhenSwitchedOn)
     const QString other = root + "/sub/x.bak";
     for (const QString& path : {readOnly, other})
         ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
-    form->CheckBox103->setChecked(false);
+    form->settingsTab->CheckBox103->setChecked(false);
     scan(ScanMode::Safe);
     EXPECT_FALSE(ownerMayWrite(readOnly));
-    form->CheckBox103->setChecked(true);
+    form->settingsTab->CheckBox103->setChecked(true);
     scan(ScanMode::Safe);  // already listed: the attribute is set all the same
     EXPECT_TRUE(ownerMayWrite(readOnly));
     EXPECT_TRUE(ownerMayWrite(other));
@@ -675,7 +675,7 @@ TEST_F(ScanWindow, AStartWhileAComponentStillRunsShowsTheComponentsError)
 TEST_F(ScanWindow, ClockShowsTheDateTimeStamp)
 {
     EXPECT_EQ(form->DataSystemowa->text(), "-");
-    form->Timer3Timer();
+    form->scan->Timer3Timer();
     EXPECT_TRUE(QRegularExpression("^\\d\\d-\\d\\d-\\d{4} \\S").match(form->DataSystemowa->text()).hasMatch())
         << form->DataSystemowa->text().toStdString();
     EXPECT_FALSE(form->DataSystemowa->text().contains(u':'));
@@ -707,9 +707,9 @@ TEST_F(ScanWindow, AClipThatCannotBePlayedDoesNotStopScans)
     // Without a playing clip the gauge still runs until the end of the run.
     selectMode(ScanMode::Safe);
     form->Bezpieczny->click();
-    form->Timer1Timer();
+    form->scan->Timer1Timer();
     EXPECT_EQ(form->EncartaGauge->value(), 1);
-    EXPECT_TRUE(form->Timer1.isActive());
+    EXPECT_TRUE(form->scan->Timer1.isActive());
     ASSERT_TRUE(pumpUntil([&] { return runEnded(1); }));
 }
 

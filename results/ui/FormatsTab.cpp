@@ -3,7 +3,7 @@
 // between design order and alphabetical order.
 
 #include "platform/Language.h"
-#include "app/ui/SearchForm.h"
+#include "results/ui/FormatsTab.h"
 #include "results/FormatDescriptions.h"
 #include "results/FormatOrder.h"
 #include "results/ui/FormatIcons.h"
@@ -37,7 +37,8 @@ public:
 
 }  // namespace
 
-void TSearchForm::buildFormatTab()
+FormatsTab::FormatsTab(QWidget* TabSheet4, std::function<bool()> linuxLeftoversOn, QObject* parent)
+    : QObject(parent), m_linuxLeftoversOn(std::move(linuxLeftoversOn))
 {
     ImageFormaty = formatCategoryIcons();
 
@@ -84,13 +85,13 @@ void TSearchForm::buildFormatTab()
     Sorted->setObjectName(QStringLiteral("Sorted"));
     Sorted->setChecked(false);
     Sorted->setGeometry(10, kLegendTop + kLegendRows * kLegendRow + 4, 658, 20);
-    connect(Sorted, &QCheckBox::clicked, this, &TSearchForm::SortedClick);
+    connect(Sorted, &QCheckBox::clicked, this, &FormatsTab::SortedClick);
 
     fillFormatList(false);
 }
 
 // Puts the rows in design order, or in alphabetical order of their captions.
-void TSearchForm::fillFormatList(bool alphabetical)
+void FormatsTab::fillFormatList(bool alphabetical)
 {
     const auto rows = formatRows();
     ListView->clear();
@@ -106,12 +107,12 @@ void TSearchForm::fillFormatList(bool alphabetical)
     ListView->addTopLevelItems(items);
 }
 
-void TSearchForm::showFormatCounts()
+void FormatsTab::showFormatCounts()
 {
-    ListView->headerItem()->setText(1, formatDescriptionColumnCaption(CheckBoxLinux->isChecked()));
+    ListView->headerItem()->setText(1, formatDescriptionColumnCaption(m_linuxLeftoversOn()));
 }
 
-void TSearchForm::SortedClick()
+void FormatsTab::SortedClick()
 {
     fillFormatList(Sorted->isChecked());
 }

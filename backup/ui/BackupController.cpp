@@ -4,7 +4,8 @@
 
 #include "platform/Language.h"
 #include "results/ui/CheckListBox.h"
-#include "app/ui/SearchForm.h"
+#include "backup/ui/BackupController.h"
+#include "cleanup/Deletion.h"
 #include "backup/BackupCommands.h"
 #include "backup/RestoreTexts.h"
 #include "backup/ui/FileBrowsers.h"
@@ -44,17 +45,20 @@ const QString kIncompleteText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik",
 
 }  // namespace
 
-const QString TSearchForm::kBackupBusyText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Trwa odzyskiwanie plików z kopii zapasowej.\nKopię zapasową można utworzyć po jego zakończeniu."));
-const QString TSearchForm::kBackupFailedText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Błąd - kopia zapasowa nie została utworzona !"));
+const QString BackupController::kBackupBusyText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Trwa odzyskiwanie plików z kopii zapasowej.\nKopię zapasową można utworzyć po jego zakończeniu."));
+const QString BackupController::kBackupFailedText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Błąd - kopia zapasowa nie została utworzona !"));
 
-bool TSearchForm::archiveWorkRunning() const
+bool BackupController::archiveWorkRunning() const
 {
-    return m_windows.form9 && m_windows.form9->Backupfile1.IsBusy();
+    return m_restore && m_restore->Backupfile1.IsBusy();
 }
 
 // "Odzyskiwanie": the archives of the backup folder, the restore settings
 // (shown, never changed here), restore and the advanced restore window.
-void TSearchForm::buildRestoreTab()
+BackupController::BackupController(const MainWindowParts& parts, QWidget* TabSheet6, std::function<QString()> stampNow,
+                                   std::function<void(bool)> enableDeleteCommands, QObject* parent)
+    : QObject(parent), m_parts(parts), m_stampNow(std::move(stampNow)),
+      m_enableDeleteCommands(std::move(enableDeleteCommands))
 {
     Label43 = named(new QLabel(QCoreApplication::translate("Miotelnik", "Dostępne pliki kopii zapasowych"), TabSheet6), "Label43");
     Label43->setGeometry(8, 6, 356, 16);
@@ -84,8 +88,8 @@ void TSearchForm::buildRestoreTab()
     Button2->setGeometry(372, 170, 308, 26);
     for (QPushButton* button : {Button3, Button2})
         button->setAutoDefault(false);
-    connect(Button3, &QPushButton::clicked, this, &TSearchForm::Button3Click);
-    connect(Button2, &QPushButton::clicked, this, &TSearchForm::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &BackupController::Button3Click);
+    connect(Button2, &QPushButton::clicked, this, &BackupController::Button2Click);
 
     ProgressBar2 = named(new QProgressBar(TabSheet6), "ProgressBar2");
     ProgressBar2->setRange(0, 100);
@@ -94,26 +98,28 @@ void TSearchForm::buildRestoreTab()
     ProgressBar2->setGeometry(0, 396, 686, 16);
 }
 
-void TSearchForm::showBackupFolderArchives()
+void BackupController::showBackupFolderArchives()
 {
-    FileListBox1->setDirectory(LabelBAK_Katalog);
+    FileListBox1->setDirectory(m_parts.run->backupFolder);
 }
 
-void TSearchForm::connectBackupWindows()
+void BackupController::attachWindows(TForm9* restore, TForm7* progress)
 {
-    if (m_windows.form9)
-        m_windows.form9->attachWindows({[this] { return DataSystemowa->text(); }, [this] { return Kopiuj_Do; },
-                                        [this] { return LabelBAK_Katalog; },
-                                        [this](QDialog& window) { return runModal ? runModal(window) : window.exec(); }},
-                                       m_windows.form7);
-    if (m_windows.form7)
-        m_windows.form7->resultRowCount = [this] { return qsizetype(ListBox1->count()); };
+    m_restore = restore;
+    m_progress = progress;
+    if (m_restore)
+        m_restore->attachWindows({[this] { return m_stampNow(); }, [this] { return m_parts.run->backupDestination; },
+                                  [this] { return m_parts.run->backupFolder; },
+                                  [this](QDialog& window) { return m_parts.showModal(window); }},
+                                 m_progress);
+    if (m_progress)
+        m_progress->resultRowCount = [this] { return qsizetype(m_parts.ListBox1->count()); };
 }
 
-bool TSearchForm::createBackup(const QStringList& files)
+bool BackupController::createBackup(const QStringList& files)
 {
-    TForm9* restore = m_windows.form9;
-    prepareBackupFolder(LabelBAK_Katalog);
+    TForm9* restore = m_restore;
+    prepareBackupFolder(m_parts.run->backupFolder);
     restore->FileListBox->clear();
     restore->FileListBox->addItems(files);
     // Found files are paths, not patterns: a file named "*.tmp" is that file.
@@ -122,16 +128,16 @@ bool TSearchForm::createBackup(const QStringList& files)
     restore->Backupfile1.LiteralPaths = true;
     auto found = std::make_shared<FoundFiles>();
     restore->Backupfile1.OpenSourceFile = [this, found](const QString& path) {
-        return found->openForReading(path, originOf(path));
+        return found->openForReading(path, m_parts.ListBox1->rowsModel().originOf(path));
     };
     const bool written = restore->Button2Click();
     restore->Backupfile1.LiteralPaths = false;
     restore->Backupfile1.OpenSourceFile = nullptr;
     if (!written) {
-        Label12->setText(translated(kBackupFailedText));
+        m_parts.setStatus(translated(kBackupFailedText));
         return false;
     }
-    m_services.sound.play(SoundId::Gotowe);
+    m_parts.services.sound.play(SoundId::Gotowe);
     // The new archive shows at once in the tab's list.
     FileListBox1->refresh();
     return true;
@@ -139,85 +145,79 @@ bool TSearchForm::createBackup(const QStringList& files)
 
 // The start both backup commands share: refused while the archive component
 // is busy (a backup or restore runs), otherwise the status line asks to wait.
-bool TSearchForm::beginBackupCommand()
+bool BackupController::beginBackupCommand()
 {
-    if (!m_windows.form9)
+    if (!m_restore)
         return false;
-    if (m_windows.form9->Backupfile1.IsBusy()) {
+    if (m_restore->Backupfile1.IsBusy()) {
         // Say which of the two is running.
-        m_services.prompts.inform(m_windows.form9->Backupfile1.IsBackingUp() ? translated(kAnotherBackupRunningText) : translated(kBackupBusyText),
+        m_parts.services.prompts.inform(m_restore->Backupfile1.IsBackingUp() ? translated(kAnotherBackupRunningText) : translated(kBackupBusyText),
                                   PromptIcon::Information);
         return false;
     }
-    Label12->setText(translated(kWaitText));
+    m_parts.setStatus(translated(kWaitText));
     return true;
 }
 
 // "Zrób kopię tylko wybranego pliku": the focused row's file.
-void TSearchForm::Utwrzkopizapasowpliku1Click()
+void BackupController::Utwrzkopizapasowpliku1Click()
 {
     if (!beginBackupCommand())
         return;
-    if (!backupFolderSet(LabelBAK_Katalog)) {
-        m_services.prompts.inform(translated(kNoFolderText));
+    if (!backupFolderSet(m_parts.run->backupFolder)) {
+        m_parts.services.prompts.inform(translated(kNoFolderText));
         return;
     }
-    Timer3Timer();  // the stamp of this very moment
-    Kopiuj_Do = backupArchivePath(LabelBAK_Katalog, DataSystemowa->text());
-    const int row = ListBox1->currentRow();
+    m_parts.run->backupDestination = backupArchivePath(m_parts.run->backupFolder, m_stampNow());
+    const int row = m_parts.ListBox1->currentRow();
     bool complete = true;
     if (row < 0) {
-        m_services.prompts.inform(translated(kNoFilesText));
-    } else if (!createBackup({ListBox1->rowText(row)})) {
+        m_parts.services.prompts.inform(translated(kNoFilesText));
+    } else if (!createBackup({m_parts.ListBox1->rowText(row)})) {
         return;
     } else {
-        complete = m_windows.form9->Backupfile1.Omissions().isEmpty();
+        complete = m_restore->Backupfile1.Omissions().isEmpty();
     }
-    Label12->setText(complete ? translated(kReadyText) : translated(kIncompleteText));
+    m_parts.setStatus(complete ? translated(kReadyText) : translated(kIncompleteText));
 }
 
 // "Utwórz kopię wszystkich plików": every row, checked or not. The delete
 // commands stay disabled while it runs.
-void TSearchForm::Utwrzkopiwszystkichplikw1Click()
+void BackupController::Utwrzkopiwszystkichplikw1Click()
 {
     if (!beginBackupCommand())
         return;
-    const auto enableDelete = [this](bool on) {
-        Usuwszystko1->setEnabled(on);
-        btnUsun->setEnabled(on);
-        Usuplik1->setEnabled(on);
-    };
+    const auto enableDelete = [this](bool on) { m_enableDeleteCommands(on); };
     enableDelete(false);
-    if (!backupFolderSet(LabelBAK_Katalog)) {
-        m_services.prompts.inform(translated(kNoFolderAllText));
+    if (!backupFolderSet(m_parts.run->backupFolder)) {
+        m_parts.services.prompts.inform(translated(kNoFolderAllText));
         enableDelete(true);
         return;
     }
-    Timer3Timer();
-    Kopiuj_Do = backupArchivePath(LabelBAK_Katalog, DataSystemowa->text());
-    const bool written = createBackup(ListBox1->rows());
+    m_parts.run->backupDestination = backupArchivePath(m_parts.run->backupFolder, m_stampNow());
+    const bool written = createBackup(m_parts.ListBox1->rows());
     if (written)
-        Label12->setText(m_windows.form9->Backupfile1.Omissions().isEmpty() ? translated(kReadyText) : translated(kIncompleteText));
+        m_parts.setStatus(m_restore->Backupfile1.Omissions().isEmpty() ? translated(kReadyText) : translated(kIncompleteText));
     enableDelete(true);
 }
 
 // Shows TForm9 modally.
-void TSearchForm::Odzyskajplikizkopiizapas1Click()
+void BackupController::Odzyskajplikizkopiizapas1Click()
 {
-    if (m_windows.form9)
-        runModal(*m_windows.form9);
+    if (m_restore)
+        m_parts.showModal(*m_restore);
 }
 
-void TSearchForm::Button2Click()
+void BackupController::Button2Click()
 {
     Odzyskajplikizkopiizapas1Click();
 }
 
 // The tab's one-click restore, with the destination and restore mode last
 // set in TForm9. Without a chosen archive there is nothing to do.
-void TSearchForm::Button3Click()
+void BackupController::Button3Click()
 {
-    TForm9* restore = m_windows.form9;
+    TForm9* restore = m_restore;
     if (!restore || restore->Backupfile1.IsBusy())
         return;
     const std::optional<QString> destination = restore->prepareDestination();
@@ -230,10 +230,10 @@ void TSearchForm::Button3Click()
     if (restored) {
         if (*restored) {
             ProgressBar2->setValue(restore->ProgressBar1->value());
-            m_services.prompts.inform(
+            m_parts.services.prompts.inform(
                 restoreSuccessText(restore->Backupfile1.FilesDone(), restore->Backupfile1.FileCount()));
         } else {
-            m_services.prompts.inform(restore->withOmissions(translated(kTabRestoreFailedText)));
+            m_parts.services.prompts.inform(restore->withOmissions(translated(kTabRestoreFailedText)));
         }
     }
     ProgressBar2->setValue(0);

@@ -1,11 +1,9 @@
-// The ignore list on the main window: its tab, adding checked rows, the pass
-// after every scan, and its file "ignoral.dat", read at creation and written
-// at destruction. The rules live in cleanup/IgnoreList.h; this file moves
-// rows between the lists and sets the labels.
+// The ignore list on the main window. The rules live in cleanup/IgnoreList.h;
+// this file moves rows between the lists and sets the labels.
 
 #include "platform/Language.h"
 #include "results/ui/CheckListBox.h"
-#include "app/ui/SearchForm.h"
+#include "cleanup/ui/IgnoreListController.h"
 #include "cleanup/IgnoreList.h"
 #include "platform/Prompts.h"
 
@@ -37,7 +35,8 @@ QFont boldFont()
 
 // "Ignorowania": the description, the own-entry field and buttons, the count,
 // and the list along the bottom.
-void TSearchForm::buildIgnoreTab()
+IgnoreListController::IgnoreListController(const MainWindowParts& parts, QWidget* TabSheet7, QObject* parent)
+    : QObject(parent), m_parts(parts)
 {
     Label1 = named(new QLabel(ignoreTabDescription(), TabSheet7), "Label1");
     Label1->setWordWrap(true);
@@ -77,13 +76,13 @@ void TSearchForm::buildIgnoreTab()
     Label46->setGeometry(640, 98, 40, 18);
     ListaIgnorowania->setGeometry(8, 128, 670, 280);
 
-    connect(Button5, &QPushButton::clicked, this, &TSearchForm::Button5Click);
-    connect(Edit6, &QLineEdit::returnPressed, this, &TSearchForm::Button5Click);  // Enter adds the entry
-    connect(Button10, &QPushButton::clicked, this, &TSearchForm::Button10Click);
-    connect(Button14, &QPushButton::clicked, this, &TSearchForm::Button14Click);
+    connect(Button5, &QPushButton::clicked, this, &IgnoreListController::Button5Click);
+    connect(Edit6, &QLineEdit::returnPressed, this, &IgnoreListController::Button5Click);  // Enter adds the entry
+    connect(Button10, &QPushButton::clicked, this, &IgnoreListController::Button10Click);
+    connect(Button14, &QPushButton::clicked, this, &IgnoreListController::Button14Click);
 }
 
-void TSearchForm::showIgnoredCount()
+void IgnoreListController::showIgnoredCount()
 {
     Label_Ignorowan->setText(QString::number(ListaIgnorowania->count()));
 }
@@ -91,33 +90,36 @@ void TSearchForm::showIgnoredCount()
 // Creation step: reads "ignoral.dat" from the program's data folder, or
 // creates it empty. Throws when the file can be neither read nor created:
 // the list stays empty, the count "0", and the exit never saves over it.
-void TSearchForm::loadIgnoreList()
+void IgnoreListController::loadIgnoreList(const QString& dataFolder)
 {
-    m_ignoreListFile = IgnoreListFile(ignoreListPath(m_windowsDirectory));
-    const IgnoreListFile::Loaded loaded = m_ignoreListFile.load();
+    m_file = IgnoreListFile(ignoreListPath(dataFolder));
+    const IgnoreListFile::Loaded loaded = m_file.load();
     if (!loaded.entries)
         throw std::runtime_error(loaded.error.message.toStdString());
     ListaIgnorowania->clear();
     for (const QString& entry : *loaded.entries)
         ListaIgnorowania->addRow(entry);
     showIgnoredCount();
+    m_loaded = true;
 }
 
-// Destruction step: runs only when loadIgnoreList succeeded at creation.
-// Throws (and so is reported once) when the file cannot be written; the file
-// then stays as it was.
-void TSearchForm::saveIgnoreList()
+// Destruction step: a list that was never read must not replace the stored
+// one. Throws (and so is reported once) when the file cannot be written; the
+// file then stays as it was.
+void IgnoreListController::saveIgnoreList()
 {
-    if (const std::optional<FileError> error = m_ignoreListFile.save(ListaIgnorowania->rows()))
+    if (!m_loaded)
+        return;
+    if (const std::optional<FileError> error = m_file.save(ListaIgnorowania->rows()))
         throw std::runtime_error(error->message.toStdString());
     ListaIgnorowania->clear();
 }
 
 // "Dodaj pliki do listy Ignorowań": the checked rows, last first, move from
 // the results to the ignore list.
-void TSearchForm::Usuignorowane1Click()
+void IgnoreListController::Usuignorowane1Click()
 {
-    const ResultsModel& results = ListBox1->rowsModel();
+    const ResultsModel& results = m_parts.ListBox1->rowsModel();
     QList<bool> checked;
     checked.reserve(results.count());
     for (int i = 0; i < results.count(); ++i)
@@ -125,21 +127,21 @@ void TSearchForm::Usuignorowane1Click()
     const CheckedRowsTaken taken = takeCheckedRows(results.paths(), checked);
     for (const QString& path : taken.added)
         ListaIgnorowania->addRow(path);
-    ListBox1->rowsModel().removeRows({taken.removed.begin(), taken.removed.end()});
-    Label11->setText(translated(rowsLeftCaptionText));
-    Label50->setText(taken.leftCountText());
-    Label12->setText(translated(addedToIgnoreListText));
+    m_parts.ListBox1->rowsModel().removeRows({taken.removed.begin(), taken.removed.end()});
+    m_parts.Label11->setText(translated(rowsLeftCaptionText));
+    m_parts.Label50->setText(taken.leftCountText());
+    m_parts.setStatus(translated(addedToIgnoreListText));
     showIgnoredCount();
 }
 
 // "Dodaj własny wpis": any text but an empty one, unless an entry is the
 // very same text.
-void TSearchForm::Button5Click()
+void IgnoreListController::Button5Click()
 {
     const QString text = Edit6->text();
     switch (ownEntryOutcome(ListaIgnorowania->rows(), text)) {
     case OwnEntryOutcome::Empty:
-        m_services.prompts.inform(translated(emptyOwnEntryText));
+        m_parts.services.prompts.inform(translated(emptyOwnEntryText));
         return;
     case OwnEntryOutcome::Added:
         ListaIgnorowania->addRow(text);
@@ -151,7 +153,7 @@ void TSearchForm::Button5Click()
 }
 
 // "Usuń": the focused entry only, whatever else is selected.
-void TSearchForm::Button10Click()
+void IgnoreListController::Button10Click()
 {
     const int row = ListaIgnorowania->currentRow();
     if (row >= 0)
@@ -160,41 +162,41 @@ void TSearchForm::Button10Click()
 }
 
 // "Czyść listę": asks first; the file is written only at exit.
-void TSearchForm::Button14Click()
+void IgnoreListController::Button14Click()
 {
-    if (m_services.prompts.message(clearIgnoreListRequest()) == PromptButton::Yes)
+    if (m_parts.services.prompts.message(clearIgnoreListRequest()) == PromptButton::Yes)
         ListaIgnorowania->clear();
     showIgnoredCount();
 }
 
 // The ignore pass ("porownaj"), run at the end of every scan: drops every
 // results row named in the ignore list, one row per entry.
-void TSearchForm::Button15Click()
+void IgnoreListController::Button15Click()
 {
     ListaPorownana.clear();
-    setStatusLine(QString());
-    Label12->setText(translated(ignorePassRunningText));
-    ListaPorownana = ListBox1->rows();
+    m_parts.setStatusLine(QString());
+    m_parts.setStatus(translated(ignorePassRunningText));
+    ListaPorownana = m_parts.ListBox1->rows();
 
-    const IgnorePassResult pass = ignorePass(ListaPorownana, ListaIgnorowania->rows(), &m_ignoreListFile.decoded());
+    const IgnorePassResult pass = ignorePass(ListaPorownana, ListaIgnorowania->rows(), &m_file.decoded());
     if (pass.kept.size() == ListaPorownana.size()) {
         // Nothing ignored: the rows stay as they are, in the state a refill
         // would leave them in (unchecked, none selected, none focused), and
         // a long list is not rebuilt for nothing at the end of every scan.
-        for (int i = 0; i < ListBox1->count(); ++i)
-            ListBox1->setCheckState(i, Qt::Unchecked);
-        ListBox1->clearSelection();
-        ListBox1->setCurrentRow(-1);
-        ListBox1->scrollToTop();
+        for (int i = 0; i < m_parts.ListBox1->count(); ++i)
+            m_parts.ListBox1->setCheckState(i, Qt::Unchecked);
+        m_parts.ListBox1->clearSelection();
+        m_parts.ListBox1->setCurrentRow(-1);
+        m_parts.ListBox1->scrollToTop();
     } else {
-        ListBox1->rowsModel().replaceRows(pass.kept);  // every row unchecked
+        m_parts.ListBox1->rowsModel().replaceRows(pass.kept);  // every row unchecked
     }
 
-    Label48->setText(pass.ignoredCountText());
+    m_parts.Label48->setText(pass.ignoredCountText());
     ListaPorownana.clear();
-    Label50->setText(pass.foundCountText());
-    Label12->setText(translated(scanFinishedText));
-    setStatusLine(translated(ignorePassStatusLine));
+    m_parts.Label50->setText(pass.foundCountText());
+    m_parts.setStatus(translated(scanFinishedText));
+    m_parts.setStatusLine(translated(ignorePassStatusLine));
 }
 
 }  // namespace miotelnik

@@ -6,7 +6,7 @@
 #include "platform/Language.h"
 #include "platform/ui/ProgramFont.h"
 #include "platform/ui/RgbColour.h"
-#include "app/ui/SearchForm.h"
+#include "scan/ui/ScanController.h"
 #include "platform/SpecialFolders.h"
 #include "scan/ui/AnimatePlayer.h"
 
@@ -118,19 +118,19 @@ QList<QCheckBox*> addCheckBoxes(QGroupBox* group, std::span<const MaskEntry> ent
 
 }  // namespace
 
-void TSearchForm::buildMaskTab()
+void ScanController::buildMaskTab()
 {
-    auto* scroll = new QScrollArea(TabSheet3);
+    auto* scroll = new QScrollArea(m_controls.TabSheet3);
     scroll->setObjectName(QStringLiteral("ScrollBoxTypy"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    auto* layout = new QVBoxLayout(TabSheet3);
+    auto* layout = new QVBoxLayout(m_controls.TabSheet3);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(scroll);
 
     // As wide as the page leaves beside the scroll bar.
-    const int width = PageControl->width() - 8 - scroll->verticalScrollBar()->sizeHint().width();
+    const int width = m_controls.pageWidth - 8 - scroll->verticalScrollBar()->sizeHint().width();
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("ScrollBoxTypyContent"));
     content->resize(width, kDesignGroupHeight + kGroupGap + kLinuxGroupHeight);
@@ -152,12 +152,12 @@ void TSearchForm::buildMaskTab()
 
 // The check boxes show what a scan in `mode` searches: the Linux group only
 // while its switch is on (its boxes are greyed out while it is off).
-void TSearchForm::showMaskTabFor(ScanMode mode)
+void ScanController::showMaskTabFor(ScanMode mode)
 {
     const auto catalogue = maskCatalogue();
     for (int i = 0; i < m_maskCheckBoxes.size(); ++i)
         m_maskCheckBoxes[i]->setChecked(searches(mode, catalogue[size_t(i)]));
-    const bool linuxOn = CheckBoxLinux->isChecked();
+    const bool linuxOn = m_switches().linuxLeftovers;
     const auto linuxEntries = linuxCatalogue();
     for (int i = 0; i < m_linuxCheckBoxes.size(); ++i)
         m_linuxCheckBoxes[i]->setChecked(linuxOn && searches(mode, linuxEntries[size_t(i)]));
@@ -167,7 +167,7 @@ void TSearchForm::showMaskTabFor(ScanMode mode)
 // Creation step: every hidden mask switch at its first item. Nothing ever
 // changes those switches, so they are not kept at all: a scan start takes
 // every mask of its mode, and the folder of the folder tree.
-void TSearchForm::selectMaskSwitches()
+void ScanController::selectMaskSwitches()
 {
 }
 
@@ -175,7 +175,7 @@ void TSearchForm::selectMaskSwitches()
 // data folder, replacing any file of that name, and given to Animate1. When
 // the file cannot be written the failure is reported and Animate1 plays the
 // clip straight from the program's resources, so scans keep their animation.
-void TSearchForm::writeAnimationClip()
+void ScanController::writeAnimationClip(const QString& dataFolder)
 {
     QFile resource(QString::fromLatin1(kClipResource));
     if (!resource.open(QIODevice::ReadOnly))
@@ -183,13 +183,13 @@ void TSearchForm::writeAnimationClip()
             QCoreApplication::translate("Miotelnik", "Brak animacji MONITOR w zasobach programu.").toStdString());
     const QByteArray clip = resource.readAll();
 
-    const QString folder = m_windowsDirectory.isEmpty() ? folders::programData() : m_windowsDirectory;
+    const QString folder = dataFolder.isEmpty() ? folders::programData() : dataFolder;
     const QString path = folder + QStringLiteral("/monitor.avi");
     QSaveFile file(path);
     const bool written = file.open(QIODevice::WriteOnly) && file.write(clip) == clip.size() && file.commit();
-    if (written && Animate1->setFileName(path))
+    if (written && m_controls.Animate1->setFileName(path))
         return;
-    Animate1->setFileName(QString::fromLatin1(kClipResource));
+    m_controls.Animate1->setFileName(QString::fromLatin1(kClipResource));
     if (!written)
         throw std::runtime_error(
             QCoreApplication::translate("Miotelnik", "Nie można zapisać pliku animacji %1: %2").arg(path, file.errorString()).toStdString());

@@ -1,13 +1,10 @@
-// The "Ustawienia" tab of the main window: the scan-mode group, the other
-// switches with the list and reset buttons, the folders for backups and logs
-// with their two folder trees, and "Zastosuj wprowadzone zmiany". The
-// registry side (load, exit save, counts, reset) is in
-// SearchFormStatistics.cpp.
+// The "Ustawienia" tab of the main window. The registry side of the
+// statistics (load, exit save, counts, reset) is in StatisticsController.cpp.
 
 #include "platform/Language.h"
 #include "app/SettingsStore.h"
-#include "platform/ui/FolderTree.h"
-#include "app/ui/SearchForm.h"
+#include "app/ui/SettingsController.h"
+#include "scan/ui/ScanController.h"
 #include "app/ui/ShellFolderTree.h"
 #include "platform/Prompts.h"
 #include "platform/SpecialFolders.h"
@@ -28,10 +25,10 @@
 
 namespace miotelnik {
 
-const QString TSearchForm::kSettingsSavedText = QString::fromUtf8(QT_TRANSLATE_NOOP(
+const QString SettingsController::kSettingsSavedText = QString::fromUtf8(QT_TRANSLATE_NOOP(
     "Miotelnik",
     "Zapisano nowe ustawienia programu\nZmiany będą wykonywane od następnego uruchomienia Miotelnika !"));
-const QString TSearchForm::kSettingsNotSavedText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Error nr 0.x25523!"));
+const QString SettingsController::kSettingsNotSavedText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Error nr 0.x25523!"));
 
 namespace {
 
@@ -44,7 +41,10 @@ W* named(W* widget, const char* name)
 
 }  // namespace
 
-void TSearchForm::buildSettingsTab()
+SettingsController::SettingsController(Services services, QWidget* TabSheet2, ScanController& scan,
+                                       QWidget* folderTree, StepTrace trace, QObject* parent)
+    : QObject(parent), m_services(services), m_page(TabSheet2), m_scan(scan), m_folderTree(folderTree),
+      m_trace(std::move(trace))
 {
     // Left, top: the scan mode.
     auto* modes = named(new QGroupBox(scanModeGroupCaption(), TabSheet2), "GroupBoxTryb");
@@ -65,11 +65,11 @@ void TSearchForm::buildSettingsTab()
     RadioButton4->setChecked(true);
     // A mode handler runs when its button becomes checked, by a click or by
     // the settings load; unchecking runs none.
-    const std::tuple<QRadioButton*, void (TSearchForm::*)(), const char*> modeHandlers[] = {
-        {RadioButton4, &TSearchForm::RadioButton4Click, "RadioButton4Click"},
-        {RadioButton1, &TSearchForm::RadioButton1Click, "RadioButton1Click"},
-        {RadioButton2, &TSearchForm::RadioButton2Click, "RadioButton2Click"},
-        {RadioButton3, &TSearchForm::RadioButton3Click, "RadioButton3Click"},
+    const std::tuple<QRadioButton*, void (SettingsController::*)(), const char*> modeHandlers[] = {
+        {RadioButton4, &SettingsController::RadioButton4Click, "RadioButton4Click"},
+        {RadioButton1, &SettingsController::RadioButton1Click, "RadioButton1Click"},
+        {RadioButton2, &SettingsController::RadioButton2Click, "RadioButton2Click"},
+        {RadioButton3, &SettingsController::RadioButton3Click, "RadioButton3Click"},
     };
     for (auto [button, handler, name] : modeHandlers)
         connect(button, &QRadioButton::toggled, this, [this, handler, name](bool on) {
@@ -103,8 +103,8 @@ void TSearchForm::buildSettingsTab()
     CheckBoxLinux = check("CheckBoxLinux", linuxSwitchCaption(), true, linuxSwitchHint());
     CheckBoxKosz = check("CheckBoxKosz", QCoreApplication::translate("Miotelnik", "Przenoś usuwane pliki do Kosza"), false,
                          QCoreApplication::translate("Miotelnik", "Usuwane pliki trafiają do Kosza pulpitu, skąd można je przywrócić"));
-    connect(CheckBox99, &QCheckBox::toggled, this, &TSearchForm::CheckBox99Click);
-    connect(CheckBoxLinux, &QCheckBox::toggled, this, &TSearchForm::CheckBoxLinuxClick);
+    connect(CheckBox99, &QCheckBox::toggled, this, &SettingsController::CheckBox99Click);
+    connect(CheckBoxLinux, &QCheckBox::toggled, this, &SettingsController::linuxLeftoversSwitched);
     othersLayout->addSpacing(8);
     auto button = [others, othersLayout](const char* name, const QString& caption, const QString& hint = {}) {
         auto* b = named(new QToolButton(others), name);
@@ -115,12 +115,11 @@ void TSearchForm::buildSettingsTab()
         othersLayout->addWidget(b);
         return b;
     };
-    // The list-file buttons are connected by the list-file code.
+    // The list-file and reset buttons are connected by the main window.
     SpeedButton2 = button("SpeedButton2", QCoreApplication::translate("Miotelnik", "Zapisz listę"));
     SpeedButton3 = button("SpeedButton3", QCoreApplication::translate("Miotelnik", "Wczytaj listę"));
     SpeedButton1 = button("SpeedButton1", QCoreApplication::translate("Miotelnik", " Odśwież statystyki"),
                           QCoreApplication::translate("Miotelnik", "Usuwanie wszystkich statystyk ze skanowania"));
-    connect(SpeedButton1, &QToolButton::clicked, this, &TSearchForm::SpeedButton1Click);
     othersLayout->addStretch();
 
     // Right: the folders for backups and logs.
@@ -159,13 +158,8 @@ void TSearchForm::buildSettingsTab()
         if (on)
             RadioButton8Click();
     });
-    connect(KatalogBAK, &ShellFolderTree::clickedInTree, this, &TSearchForm::KatalogBAKClick);
-    connect(KatalogLOG, &ShellFolderTree::clickedInTree, this, &TSearchForm::KatalogLOGClick);
-
-    // The folders in force before anything is loaded: the program's own
-    // backup folder and the home folder.
-    LabelBAK_Katalog = folders::defaultBackups();
-    LabelLOG_Katalog = folders::home();
+    connect(KatalogBAK, &ShellFolderTree::clickedInTree, this, &SettingsController::KatalogBAKClick);
+    connect(KatalogLOG, &ShellFolderTree::clickedInTree, this, &SettingsController::KatalogLOGClick);
 
     // Right, below the folders: the language of the windows, taken at the
     // next start like the rest of Apply.
@@ -192,11 +186,11 @@ void TSearchForm::buildSettingsTab()
     Button8->setGeometry(346, 366, 334, 28);
     Button8->setToolTip(QCoreApplication::translate("Miotelnik", "Zapisz ustawienia programu. Będą one zawsze automatycznie ustawiane po "
                                        "uruchomieniu programu."));
-    connect(Button8, &QPushButton::clicked, this, &TSearchForm::Button8Click);
+    connect(Button8, &QPushButton::clicked, this, &SettingsController::Button8Click);
 }
 
 // The backup folder is being chosen.
-void TSearchForm::RadioButton5Click()
+void SettingsController::RadioButton5Click()
 {
     Edit4->setEnabled(true);
     KatalogBAK->show();
@@ -206,7 +200,7 @@ void TSearchForm::RadioButton5Click()
 }
 
 // The log folder is being chosen.
-void TSearchForm::RadioButton8Click()
+void SettingsController::RadioButton8Click()
 {
     Edit5->setEnabled(true);
     KatalogLOG->show();
@@ -215,19 +209,19 @@ void TSearchForm::RadioButton8Click()
     KatalogBAK->hide();
 }
 
-void TSearchForm::KatalogBAKClick()
+void SettingsController::KatalogBAKClick()
 {
     Edit4->setText(KatalogBAK->selectedFolder());
 }
 
-void TSearchForm::KatalogLOGClick()
+void SettingsController::KatalogLOGClick()
 {
     Edit5->setText(KatalogLOG->selectedFolder());
 }
 
 // "Zastosuj wprowadzone zmiany": the switches and both folders stored for
 // the next start. The folders in force stay those loaded at this start.
-void TSearchForm::Button8Click()
+void SettingsController::Button8Click()
 {
     RegistryHive hive;
     RegistryStatus status = settings::apply(hive, currentSwitches(), Edit4->text(), Edit5->text());
@@ -239,12 +233,89 @@ void TSearchForm::Button8Click()
 
 // Hints switched on for the folder tree and the results list. Unchecking
 // changes nothing in this run.
-void TSearchForm::CheckBox99Click()
+void SettingsController::CheckBox99Click()
 {
     if (!CheckBox99->isChecked())
         return;
-    DhCheckFolder1->setToolTip(translated(kFolderTreeHint));
+    m_folderTree->setToolTip(translated(ScanController::kFolderTreeHint));
     // The results list has no hint text of its own to show.
+}
+
+}  // namespace miotelnik
+
+namespace miotelnik {
+
+void SettingsController::RadioButton4Click()
+{
+    m_scan.selectScanMode(ScanMode::Safe, RadioButton4->isChecked());
+}
+
+void SettingsController::RadioButton1Click()
+{
+    m_scan.selectScanMode(ScanMode::LessSafe, RadioButton1->isChecked());
+}
+
+void SettingsController::RadioButton2Click()
+{
+    m_scan.selectScanMode(ScanMode::Intermediate, RadioButton2->isChecked());
+}
+
+void SettingsController::RadioButton3Click()
+{
+    m_scan.selectScanMode(ScanMode::Advanced, RadioButton3->isChecked());
+}
+
+ScanMode SettingsController::selectedScanMode() const
+{
+    const std::pair<QRadioButton*, ScanMode> buttons[] = {{RadioButton1, ScanMode::LessSafe},
+                                                          {RadioButton2, ScanMode::Intermediate},
+                                                          {RadioButton3, ScanMode::Advanced}};
+    for (const auto& [button, mode] : buttons)
+        if (button->isChecked())
+            return mode;
+    return ScanMode::Safe;
+}
+
+QAbstractButton* SettingsController::switchControl(settings::Switch id) const
+{
+    const settings::SwitchInfo& info = settings::kSwitches[settings::switchIndex(id)];
+    return m_page->findChild<QAbstractButton*>(QString::fromLatin1(info.control));
+}
+
+// A switch set as a click would set it: checking a mode button unchecks the
+// other three and runs its mode handler; unchecking runs nothing; a control
+// already in that state is left alone.
+void SettingsController::setSwitch(settings::Switch id, bool on)
+{
+    QAbstractButton* control = switchControl(id);
+    if (!control || control->isChecked() == on)
+        return;
+    if (on || !control->autoExclusive()) {
+        control->setChecked(on);
+        return;
+    }
+    // A checked radio button of a group refuses to be unchecked on its own.
+    control->setAutoExclusive(false);
+    control->setChecked(false);
+    control->setAutoExclusive(true);
+}
+
+settings::Switches SettingsController::currentSwitches() const
+{
+    settings::Switches states{};
+    for (const settings::SwitchInfo& info : settings::kSwitches)
+        if (QAbstractButton* control = switchControl(info.id))
+            states[settings::switchIndex(info.id)] = control->isChecked();
+    return states;
+}
+
+void SettingsController::showFolders(const QString& backupFolder, const QString& logFolder)
+{
+    Edit4->setText(backupFolder);
+    Edit5->setText(logFolder);
+    // The trees open at the folders in force, without choosing them.
+    KatalogBAK->reveal(backupFolder);
+    KatalogLOG->reveal(logFolder);
 }
 
 }  // namespace miotelnik
