@@ -97,12 +97,40 @@ QString deletedListLine(const QString& path)
     return u"<p align=\"left\"><font color=\"#FFCC33\">"_s + path.toHtmlEscaped() + u"</font></p>"_s;
 }
 
-void RunLists::recordDeletion(const DeletedFile& file)
+QStringList RunLists::logBlocks() const
 {
-    ListBoxPomocniczy += logBlockLines(file);
-    ListBox4 += locationLine(file.path);
-    ListBoxPomocniczyHTML += htmlBlockLines(file);
-    ListBoxUsuniete += deletedListLine(file.path);
+    QStringList lines;
+    lines.reserve(files.size() * 10);
+    for (const DeletedFile& file : files)
+        lines += logBlockLines(file);
+    return lines;
+}
+
+QStringList RunLists::locations() const
+{
+    QStringList lines;
+    lines.reserve(files.size());
+    for (const DeletedFile& file : files)
+        lines += locationLine(file.path);
+    return lines;
+}
+
+QStringList RunLists::htmlBlocks() const
+{
+    QStringList lines;
+    lines.reserve(files.size() * 43);
+    for (const DeletedFile& file : files)
+        lines += htmlBlockLines(file);
+    return lines;
+}
+
+QStringList RunLists::deletedList() const
+{
+    QStringList lines;
+    lines.reserve(files.size());
+    for (const DeletedFile& file : files)
+        lines += deletedListLine(file.path);
+    return lines;
 }
 
 }  // namespace miotelnik
