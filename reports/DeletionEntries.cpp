@@ -97,40 +97,39 @@ QString deletedListLine(const QString& path)
     return u"<p align=\"left\"><font color=\"#FFCC33\">"_s + path.toHtmlEscaped() + u"</font></p>"_s;
 }
 
+namespace {
+
+// The lines of every record, `perFile` lines each, in deletion order.
+template <typename Lines>
+QStringList linesOf(const QList<DeletedFile>& files, qsizetype perFile, Lines lines)
+{
+    QStringList all;
+    all.reserve(files.size() * perFile);
+    for (const DeletedFile& file : files)
+        all += lines(file);
+    return all;
+}
+
+}  // namespace
+
 QStringList RunLists::logBlocks() const
 {
-    QStringList lines;
-    lines.reserve(files.size() * 10);
-    for (const DeletedFile& file : files)
-        lines += logBlockLines(file);
-    return lines;
+    return linesOf(files, 10, logBlockLines);
 }
 
 QStringList RunLists::locations() const
 {
-    QStringList lines;
-    lines.reserve(files.size());
-    for (const DeletedFile& file : files)
-        lines += locationLine(file.path);
-    return lines;
+    return linesOf(files, 1, [](const DeletedFile& file) { return locationLine(file.path); });
 }
 
 QStringList RunLists::htmlBlocks() const
 {
-    QStringList lines;
-    lines.reserve(files.size() * 43);
-    for (const DeletedFile& file : files)
-        lines += htmlBlockLines(file);
-    return lines;
+    return linesOf(files, 43, htmlBlockLines);
 }
 
 QStringList RunLists::deletedList() const
 {
-    QStringList lines;
-    lines.reserve(files.size());
-    for (const DeletedFile& file : files)
-        lines += deletedListLine(file.path);
-    return lines;
+    return linesOf(files, 1, [](const DeletedFile& file) { return deletedListLine(file.path); });
 }
 
 }  // namespace miotelnik
