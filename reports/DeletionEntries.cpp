@@ -97,12 +97,39 @@ QString deletedListLine(const QString& path)
     return u"<p align=\"left\"><font color=\"#FFCC33\">"_s + path.toHtmlEscaped() + u"</font></p>"_s;
 }
 
-void RunLists::recordDeletion(const DeletedFile& file)
+namespace {
+
+// The lines of every record, `perFile` lines each, in deletion order.
+template <typename Lines>
+QStringList linesOf(const QList<DeletedFile>& files, qsizetype perFile, Lines lines)
 {
-    ListBoxPomocniczy += logBlockLines(file);
-    ListBox4 += locationLine(file.path);
-    ListBoxPomocniczyHTML += htmlBlockLines(file);
-    ListBoxUsuniete += deletedListLine(file.path);
+    QStringList all;
+    all.reserve(files.size() * perFile);
+    for (const DeletedFile& file : files)
+        all += lines(file);
+    return all;
+}
+
+}  // namespace
+
+QStringList RunLists::logBlocks() const
+{
+    return linesOf(files, 10, logBlockLines);
+}
+
+QStringList RunLists::locations() const
+{
+    return linesOf(files, 1, [](const DeletedFile& file) { return locationLine(file.path); });
+}
+
+QStringList RunLists::htmlBlocks() const
+{
+    return linesOf(files, 43, htmlBlockLines);
+}
+
+QStringList RunLists::deletedList() const
+{
+    return linesOf(files, 1, [](const DeletedFile& file) { return deletedListLine(file.path); });
 }
 
 }  // namespace miotelnik

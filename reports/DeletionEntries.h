@@ -3,6 +3,7 @@
 // deletion log and the HTML report are written: the log block, the location
 // line, the HTML table block and the deleted-list line.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -39,19 +40,20 @@ QStringList htmlBlockLines(const DeletedFile& file);
 // The deleted-list entry: the path, HTML-escaped, in a paragraph mark-up.
 QString deletedListLine(const QString& path);
 
-// The run lists, one entry (or block) per deleted file, in deletion order.
-// Empty at start, they only grow until the program ends.
+// The files deleted in this run, in deletion order, each as recorded at its
+// deletion. The lines the log and the report are written from are made from
+// these records when they are written, not kept per file (a deletion of many
+// files would otherwise keep dozens of lines each).
 struct RunLists {
-    QStringList ListBoxUsuniete;        // deleted list; its count is this run's deletions
-    QStringList ListBoxPomocniczy;      // log blocks, ten lines per file
-    QStringList ListBoxPomocniczyHTML;  // HTML blocks, 43 lines per file
-    QStringList ListBox4;               // locations, one line per file
+    QList<DeletedFile> files;
 
-    // Appends the entries of one deletion in the program's order: log block,
-    // location, HTML block, deleted-list line.
-    void recordDeletion(const DeletedFile& file);
+    void recordDeletion(const DeletedFile& file) { files.append(file); }
+    qsizetype deletedCount() const { return files.size(); }
 
-    qsizetype deletedCount() const { return ListBoxUsuniete.size(); }
+    QStringList logBlocks() const;      // the log blocks, ten lines per file
+    QStringList locations() const;      // the location lines, one per file
+    QStringList htmlBlocks() const;     // the HTML blocks, 43 lines per file
+    QStringList deletedList() const;    // the deleted-list lines, one per file
 };
 
 }  // namespace miotelnik

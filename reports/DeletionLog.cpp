@@ -50,14 +50,14 @@ QStringList normalLogLines(const DeletionLogRun& run, const QString& stamp)
 {
     const RunLists& lists = run.record.lists;
     QStringList lines;
-    lines.reserve(40 + lists.ListBoxPomocniczy.size());
+    lines.reserve(40 + lists.deletedCount() * (run.details ? 10 : 1));
     lines << banner() << u"================ LOG usuniętych plików =================="_s << banner()
           << QString() << u"Wersja: "_s + run.applicationTitle
           << u"Plik LOG wygenerowany dnia: "_s + stamp << QString();
     lines << logStatisticsLines(run.record.counters);
     lines << QString() << QString() << banner()
           << u"================ Spis usuniętych plików ================="_s << banner() << QString();
-    lines << (run.details ? lists.ListBoxPomocniczy : lists.ListBox4);
+    lines << (run.details ? lists.logBlocks() : lists.locations());
     // The list goes in as one entry ending in its own line break, so two
     // empty lines follow it, whether it holds anything or not.
     lines << QString() << QString();
@@ -74,7 +74,7 @@ QStringList normalLogLines(const DeletionLogRun& run, const QString& stamp)
 QStringList errorLogLines(const DeletionLogRun& run, const QString& stamp)
 {
     QStringList lines;
-    lines.reserve(40 + run.record.lists.ListBox4.size());
+    lines.reserve(40 + run.record.lists.deletedCount());
     lines << banner() << u"============ ERROR LOG usuniętych plików ================"_s << banner()
           << QString() << banner()
           << u"Błąd ten NIE WYSTĘPUJE w systemie Windows NT, 2000, XP"_s << QString()
@@ -91,7 +91,7 @@ QStringList errorLogLines(const DeletionLogRun& run, const QString& stamp)
     lines << logStatisticsLines(run.record.counters);
     lines << QString() << QString() << banner()
           << u"======= Spis usuniętych plików (tylko ścieżki) =========="_s << banner() << QString();
-    lines << run.record.lists.ListBox4;
+    lines << run.record.lists.locations();
     lines << QString() << QString() << banner();
     return lines;
 }

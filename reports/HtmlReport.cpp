@@ -39,7 +39,7 @@ QStringList htmlReportLines(const RunRecord& record, const QDateTime& now, const
 {
     const RunCounters& c = record.counters;
     QStringList lines;
-    lines.reserve(100 + record.lists.ListBoxPomocniczyHTML.size());
+    lines.reserve(100 + record.lists.deletedCount() * 43);
     lines << u"<HTML>"_s
           << u"<HEAD>"_s
           << u"<META NAME=\"GENERATOR\" CONTENT=\"Miotelnik\">"_s
@@ -127,7 +127,7 @@ QStringList htmlReportLines(const RunRecord& record, const QDateTime& now, const
           << u"<TABLE WIDTH=100%>"_s
           << u"  <TD CLASS=pt> Lista usuniętych plików:"_s
           << u"<TR><TD><HR></TABLE>"_s;
-    lines << record.lists.ListBoxPomocniczyHTML;
+    lines << record.lists.htmlBlocks();
     // The blocks go in as one entry ending in its own line break: one empty
     // line follows them, whether there are any or not.
     lines << QString()

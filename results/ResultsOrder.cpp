@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <numeric>
+#include <optional>
+#include <string_view>
 #include <string>
 #include <thread>
 
@@ -74,7 +76,11 @@ int ResultsOrder::compare(const QString& a, const QString& b) const
 }
 
 // A text of printable ASCII only is sorted by the string of its weights,
-// compared byte by byte; two others, or one of each, by compare().
+// compared byte by byte; two others, or one of each, by compare(). The
+// weights all such texts begin with are passed over, and the eight that
+// follow are packed into one number, so that most comparisons of a long
+// sort are one comparison of numbers next to each other in memory rather
+// than a walk along two strings elsewhere.
 std::vector<int> ResultsOrder::sortedOrder(const QStringList& rows) const
 {
     std::string weights;
@@ -97,27 +103,62 @@ std::vector<int> ResultsOrder::sortedOrder(const QStringList& rows) const
         plain[size_t(r)] = all;
         start[size_t(r) + 1] = qsizetype(weights.size());
     }
-    const auto less = [&](int a, int b) {
-        if (plain[size_t(a)] && plain[size_t(b)]) {
-            const std::string_view x(weights.data() + start[size_t(a)], size_t(start[size_t(a) + 1] - start[size_t(a)]));
-            const std::string_view y(weights.data() + start[size_t(b)], size_t(start[size_t(b) + 1] - start[size_t(b)]));
-            return x < y;
-        }
-        return compare(rows[a], rows[b]) < 0;
+    const auto key = [&](int r) {
+        return std::string_view(weights.data() + start[size_t(r)], size_t(start[size_t(r) + 1] - start[size_t(r)]));
     };
-    std::vector<int> order(size_t(rows.size()));
-    std::iota(order.begin(), order.end(), 0);
+
+    // The weights every plain text begins with.
+    std::optional<std::string_view> shared;
+    for (int r = 0; r < int(rows.size()); ++r) {
+        if (!plain[size_t(r)])
+            continue;
+        const std::string_view k = key(r);
+        if (!shared) {
+            shared = k;
+            continue;
+        }
+        const auto [end, unused] = std::mismatch(shared->begin(), shared->end(), k.begin(), k.end());
+        shared = shared->substr(0, size_t(end - shared->begin()));
+    }
+    const size_t skip = shared ? shared->size() : 0;
+
+    // Weights are never 0, so a text that ends within the eight packs as
+    // zeros there and comes first, as it does byte by byte.
+    struct Entry {
+        quint64 head;
+        int row;
+    };
+    std::vector<Entry> entries(size_t(rows.size()));
+    for (int r = 0; r < int(rows.size()); ++r) {
+        quint64 head = 0;
+        if (plain[size_t(r)]) {
+            const std::string_view k = key(r);
+            for (size_t i = 0; i < 8; ++i)
+                head = (head << 8) | (skip + i < k.size() ? quint8(k[skip + i]) : 0);
+        }
+        entries[size_t(r)] = {head, r};
+    }
+    const auto less = [&](const Entry& a, const Entry& b) {
+        if (plain[size_t(a.row)] && plain[size_t(b.row)]) {
+            if (a.head != b.head)
+                return a.head < b.head;
+            return key(a.row).substr(skip) < key(b.row).substr(skip);
+        }
+        return compare(rows[a.row], rows[b.row]) < 0;
+    };
     // A long list is sorted in two halves on two threads, then merged: both
     // stable, so equal rows keep the order they came in.
-    const auto middle = order.begin() + qsizetype(order.size() / 2);
-    if (order.size() >= kTwoThreadsFrom && std::thread::hardware_concurrency() > 1) {
-        std::thread first([&] { std::stable_sort(order.begin(), middle, less); });
-        std::stable_sort(middle, order.end(), less);
+    const auto middle = entries.begin() + qsizetype(entries.size() / 2);
+    if (entries.size() >= kTwoThreadsFrom && std::thread::hardware_concurrency() > 1) {
+        std::thread first([&] { std::stable_sort(entries.begin(), middle, less); });
+        std::stable_sort(middle, entries.end(), less);
         first.join();
-        std::inplace_merge(order.begin(), middle, order.end(), less);
+        std::inplace_merge(entries.begin(), middle, entries.end(), less);
     } else {
-        std::stable_sort(order.begin(), order.end(), less);
+        std::stable_sort(entries.begin(), entries.end(), less);
     }
+    std::vector<int> order(entries.size());
+    std::transform(entries.begin(), entries.end(), order.begin(), [](const Entry& e) { return e.row; });
     return order;
 }
 

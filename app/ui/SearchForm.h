@@ -191,10 +191,6 @@ public:
     // ---- this program run, and the hidden working storage of the design
     // (lists and edits that were never shown) under their design names
     RunState run;
-    QStringList& ListBoxUsuniete = run.lists.ListBoxUsuniete;            // one HTML line per deleted file
-    QStringList& ListBox4 = run.lists.ListBox4;                          // one location line per deleted file
-    QStringList& ListBoxPomocniczy = run.lists.ListBoxPomocniczy;        // log text blocks of deleted files
-    QStringList& ListBoxPomocniczyHTML = run.lists.ListBoxPomocniczyHTML; // HTML rows of deleted files
     QStringList& ListBox2 = run.deletedSizes;     // byte sizes making up the total deleted bytes
     QStringList& ListBox3 = run.runDeletedSizes;  // byte sizes of this run's deletions
     QString& Edit1 = run.deletedBytes;            // total deleted bytes

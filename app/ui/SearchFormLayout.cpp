@@ -4,6 +4,7 @@
 // extra room to the page control (the results list grows with its tab), the
 // gauge and the status bar, and keeps "Zamknij program" at the top right.
 
+#include "platform/ui/Named.h"
 #include "platform/Language.h"
 #include "results/ui/CheckListBox.h"
 #include "platform/ui/FittingLabel.h"
@@ -46,13 +47,6 @@ constexpr int kStatusPanelWidth = 800;
 const QString kStartHint = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Rozpocznij wyszukiwanie.\n\nUpewnij się, czy wybrałeś\nodpowiedni tryb szukania.\n(domyślnie: \"bezpieczny\")."));
 const QString kAlertHint = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Pokazuje alert stopnia bezpieczenstwa przy usuwaniu pliku. Zielony - niski, Żółty - średni, "
     "Czerwony - wysoki, Znak zapytania - nieznany"));
-
-template <typename W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 }  // namespace
 

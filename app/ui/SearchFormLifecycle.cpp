@@ -187,9 +187,9 @@ void TSearchForm::FormDestroy()
 void TSearchForm::emptyLists()
 {
     ListBox1->clear();
-    for (QStringList* list : {&ListBox2, &ListBox3, &ListBox4, &ListBoxPomocniczy, &ListBoxPomocniczyHTML,
-                              &ListBoxUsuniete, &ignoreList->ListaPorownana})
+    for (QStringList* list : {&ListBox2, &ListBox3, &ignoreList->ListaPorownana})
         list->clear();
+    run.lists.files.clear();
     // FileListBox1 and ListaIgnorowania are emptied by their own subsystems'
     // steps once those lists exist (see saveIgnoreList and the restore tab).
 }

@@ -1,6 +1,7 @@
 // The "Ustawienia" tab of the main window. The registry side of the
 // statistics (load, exit save, counts, reset) is in StatisticsController.cpp.
 
+#include "platform/ui/Named.h"
 #include "platform/Language.h"
 #include "app/SettingsStore.h"
 #include "app/ui/SettingsController.h"
@@ -29,17 +30,6 @@ const QString SettingsController::kSettingsSavedText = QString::fromUtf8(QT_TRAN
     "Miotelnik",
     "Zapisano nowe ustawienia programu\nZmiany będą wykonywane od następnego uruchomienia Miotelnika !"));
 const QString SettingsController::kSettingsNotSavedText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Error nr 0.x25523!"));
-
-namespace {
-
-template <typename W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-}  // namespace
 
 SettingsController::SettingsController(Services services, QWidget* TabSheet2, ScanController& scan,
                                        QWidget* folderTree, StepTrace trace, QObject* parent)

@@ -161,25 +161,26 @@ void StatisticsController::SpeedButton1Click()
 // Size text of the whole total: the deleted bytes -> Label26.
 void StatisticsController::Button12Click()
 {
-    if (const std::optional<QString> text = wholeTotalTextFrom(m_parts.run->deletedBytes)) {
-        state().totalSize = *text;
-        show();
-    } else {
-        m_parts.reportFailure(QCoreApplication::translate("Miotelnik", "„%1” nie jest poprawną liczbą bajtów.")
-                                  .arg(m_parts.run->deletedBytes));
-    }
+    showSizeText(state().totalSize, wholeTotalTextFrom(m_parts.run->deletedBytes), m_parts.run->deletedBytes);
 }
 
 // Size text of this run: this run's deleted bytes -> Label18.
 void StatisticsController::Button13Click()
 {
-    if (const std::optional<QString> text = runTotalTextFrom(m_parts.run->runDeletedBytes)) {
-        state().sizeThisRun = *text;
-        show();
-    } else {
-        m_parts.reportFailure(QCoreApplication::translate("Miotelnik", "„%1” nie jest poprawną liczbą bajtów.")
-                                  .arg(m_parts.run->runDeletedBytes));
+    showSizeText(state().sizeThisRun, runTotalTextFrom(m_parts.run->runDeletedBytes), m_parts.run->runDeletedBytes);
+}
+
+// A size text made from `bytes`, or the failure when they are no number (the
+// counter then keeps what it showed).
+void StatisticsController::showSizeText(QString& counter, const std::optional<QString>& text, const QString& bytes)
+{
+    if (!text) {
+        m_parts.reportFailure(
+            QCoreApplication::translate("Miotelnik", "„%1” nie jest poprawną liczbą bajtów.").arg(bytes));
+        return;
     }
+    counter = *text;
+    show();
 }
 
 // "sumowanie": the whole deleted total from the deleted sizes.

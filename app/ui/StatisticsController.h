@@ -72,6 +72,7 @@ private:
     RunStatistics& state();
     const RunStatistics& state() const;
     settings::Statistics currentStatistics() const;
+    void showSizeText(QString& counter, const std::optional<QString>& text, const QString& bytes);
 
     MainWindowParts m_parts;
     Counters m_counters;

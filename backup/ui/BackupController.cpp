@@ -2,6 +2,7 @@
 // (and the delete-all question's "No", which runs the second), the restore
 // window, and the "Odzyskiwanie" tab with its one-click restore.
 
+#include "platform/ui/Named.h"
 #include "platform/Language.h"
 #include "results/ui/CheckListBox.h"
 #include "backup/ui/BackupController.h"
@@ -26,13 +27,6 @@
 namespace miotelnik {
 
 namespace {
-
-template <typename W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 const QString kWaitText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "CZEKAJ - TWORZĘ KOPIĘ !"));
 const QString kReadyText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Kopia zapasowa gotowa..."));

@@ -1,6 +1,7 @@
 // The restore window's controls and layout. Its handlers are in
 // RestoreFormHandlers.cpp.
 
+#include "platform/ui/Named.h"
 #include "platform/Language.h"
 #include "backup/ui/RestoreForm.h"
 
@@ -25,13 +26,6 @@
 namespace miotelnik {
 
 namespace {
-
-template <typename W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 void blueText(QLineEdit* edit)
 {

@@ -1,6 +1,7 @@
 // The ignore list on the main window. The rules live in cleanup/IgnoreList.h;
 // this file moves rows between the lists and sets the labels.
 
+#include "platform/ui/Named.h"
 #include "platform/Language.h"
 #include "results/ui/CheckListBox.h"
 #include "cleanup/ui/IgnoreListController.h"
@@ -16,13 +17,6 @@
 namespace miotelnik {
 
 namespace {
-
-template <typename W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QFont boldFont()
 {

@@ -2,6 +2,7 @@
 // own background picture, the alert images at the top right corner, the type
 // description and the position counter below, the buttons along the bottom.
 
+#include "platform/ui/Named.h"
 #include "platform/Language.h"
 #include "results/ui/DetailsForm.h"
 
@@ -32,13 +33,6 @@ constexpr int kCaptionX = 14;
 constexpr int kValueX = 122;
 constexpr int kRowHeight = 20;
 constexpr int kAlertSize = 22;
-
-template <typename W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 }  // namespace
 
