@@ -154,6 +154,10 @@ IgnorePassResult ignorePass(const QStringList& rows, const QStringList& entries,
 
     IgnorePassResult result;
     result.before = rows.size();
+    if (unused.isEmpty()) {
+        result.kept = rows;  // nothing to drop: the rows as they are, shared
+        return result;
+    }
     result.kept.reserve(rows.size());
     for (const QString& row : rows) {
         const auto found = unused.find(row);
