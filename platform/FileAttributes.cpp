@@ -163,6 +163,11 @@ bool clearAllAttributes(const QString& path)
     struct stat info {};
     if (name.isEmpty() || ::lstat(name.constData(), &info) != 0 || !hasOwnAttributes(info))
         return false;
+    // Writable and cleared since it last changed: nothing to write, so a scan
+    // of the same folder again reads one attribute per file instead of
+    // rewriting every file's.
+    if ((info.st_mode & S_IWUSR) && archiveCleared(name, info))
+        return true;
     FileDescriptor fd(openEntry(name));
     if (fd.valid())
         return clearAllAttributesOpen(fd.get());
