@@ -83,25 +83,38 @@ int ResultsOrder::compare(const QString& a, const QString& b) const
 // than a walk along two strings elsewhere.
 std::vector<int> ResultsOrder::sortedOrder(const QStringList& rows) const
 {
-    std::string weights;
-    std::vector<qsizetype> start(size_t(rows.size()) + 1, 0);
-    std::vector<bool> plain(size_t(rows.size()));
-    for (qsizetype r = 0; r < rows.size(); ++r) {
-        const QString& row = rows[r];
-        bool all = true;
-        const qsizetype begin = qsizetype(weights.size());
-        for (QChar c : row) {
-            const quint8 w = c.unicode() < 128 ? m_weight[c.unicode()] : 0;
-            if (w == 0) {
-                all = false;
-                break;
+    // Every row's weights at the place its length reserves; a row with any
+    // other character is not plain and its place goes unused.
+    const size_t count = size_t(rows.size());
+    std::vector<qsizetype> start(count + 1, 0);
+    for (size_t r = 0; r < count; ++r)
+        start[r + 1] = start[r] + rows[qsizetype(r)].size();
+    std::string weights(static_cast<size_t>(start[count]), '\0');
+    std::vector<char> plain(count);
+    const auto fill = [&](size_t from, size_t to) {
+        for (size_t r = from; r < to; ++r) {
+            const QString& row = rows[qsizetype(r)];
+            const char16_t* c = reinterpret_cast<const char16_t*>(row.constData());
+            char* out = weights.data() + start[r];
+            bool all = true;
+            for (qsizetype i = 0; i < row.size(); ++i) {
+                const quint8 w = c[i] < 128 ? m_weight[c[i]] : 0;
+                if (w == 0) {
+                    all = false;
+                    break;
+                }
+                out[i] = char(w);
             }
-            weights.push_back(char(w));
+            plain[r] = all;
         }
-        if (!all)
-            weights.resize(size_t(begin));
-        plain[size_t(r)] = all;
-        start[size_t(r) + 1] = qsizetype(weights.size());
+    };
+    const bool twoThreads = count >= kTwoThreadsFrom && std::thread::hardware_concurrency() > 1;
+    if (twoThreads) {
+        std::thread first([&] { fill(0, count / 2); });
+        fill(count / 2, count);
+        first.join();
+    } else {
+        fill(0, count);
     }
     const auto key = [&](int r) {
         return std::string_view(weights.data() + start[size_t(r)], size_t(start[size_t(r) + 1] - start[size_t(r)]));
@@ -149,7 +162,7 @@ std::vector<int> ResultsOrder::sortedOrder(const QStringList& rows) const
     // A long list is sorted in two halves on two threads, then merged: both
     // stable, so equal rows keep the order they came in.
     const auto middle = entries.begin() + qsizetype(entries.size() / 2);
-    if (entries.size() >= kTwoThreadsFrom && std::thread::hardware_concurrency() > 1) {
+    if (twoThreads) {
         std::thread first([&] { std::stable_sort(entries.begin(), middle, less); });
         std::stable_sort(middle, entries.end(), less);
         first.join();
