@@ -15,7 +15,8 @@
 //   app/ui/SettingsController       "Ustawienia"
 //
 // Where its own code lives:
-//   app/ui/SearchFormLayout.cpp      frame, left column, tabs, gauge, status bar, composition
+//   app/ui/SearchFormLayout.cpp      frame, left column, tabs, gauge, status bar
+//   app/ui/SearchFormFeatures.cpp    the features put together, the other windows attached
 //   app/ui/SearchFormMenu.cpp        the results list's pop-up menu
 //   app/ui/SearchFormLifecycle.cpp   FormCreate, FormShow, FormClose, Button1Click, FormDestroy
 //   app/ui/SearchFormAbout.cpp       the "O programie" tab
@@ -221,7 +222,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Layout and composition (SearchFormLayout.cpp, SearchFormMenu.cpp, SearchFormAbout.cpp)
+    // Layout (SearchFormLayout.cpp, SearchFormMenu.cpp, SearchFormAbout.cpp) and
+    // composition (SearchFormFeatures.cpp)
     void buildFrame();
     void buildLeftColumn();
     void buildPageControl();
