@@ -140,8 +140,13 @@ int main(int argc, char** argv)
             keepAttributes = true;  // CheckBox103 off
         else if (args[i] == "--rows" && i + 1 < args.size())
             manyRows = std::max(1, args[++i].toInt());
-        else
+        else if (!args[i].startsWith(QLatin1Char('-')))
             dir = args[i];
+        else {
+            // Never a tree made in a folder named after a mistyped option.
+            std::fprintf(stderr, "usage: bench_results [TREE_DIR] [--runs N] [--rows N] [--keep-attributes]\n");
+            return 2;
+        }
     }
     if (dir.isEmpty()) {
         const QByteArray tmp = qgetenv("TMPDIR");
