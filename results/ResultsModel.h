@@ -55,7 +55,6 @@ public:
     const FoundFileOrigin* originOf(const QString& path) const;
     // Puts the queued finds in as rows (unchecked). Returns how many.
     int flushFound();
-    int queuedFinds() const { return int(m_queued.size()); }
 
     // One row at the end (or at its sorted place), unchecked, even when the
     // text is listed already.

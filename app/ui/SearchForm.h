@@ -241,7 +241,6 @@ private:
 
     // Ending: steps 1 and 2 of Button1Click. True when the program may end.
     bool mayEnd();
-    void reportFailure(const QString& error);
 
     Services m_services;
     StepTrace m_trace;

@@ -110,7 +110,6 @@ void TSearchForm::attachWindows(const OtherWindows& windows)
 {
     m_windows = windows;
     results->attachWindows(windows.form1, windows.form5, windows.form8);
-    reports->attachFullList(windows.form1);
     backup->attachWindows(windows.form9, windows.form7);
 }
 

@@ -46,11 +46,6 @@ TSearchForm::~TSearchForm()
     FormDestroy();
 }
 
-void TSearchForm::reportFailure(const QString& error)
-{
-    m_services.prompts.message({{}, error, PromptIcon::Error, PromptButton::Ok, PromptButton::Ok});
-}
-
 // Each step runs on its own, so a failure in one (a clip that cannot be
 // written, say) never keeps the ignore list from being loaded.
 void TSearchForm::FormCreate()
@@ -70,7 +65,7 @@ void TSearchForm::FormCreate()
                 m_services.prompts.message({{}, translated(kSettingsNotLoadedText) + QStringLiteral("\n\n") + error,
                                             PromptIcon::Error, PromptButton::Ok, PromptButton::Ok});
             else
-                reportFailure(error);
+                parts().reportFailure(error);
         },
         m_trace);
 }
@@ -181,7 +176,7 @@ void TSearchForm::FormDestroy()
         {"saveIgnoreList", [this] { ignoreList->saveIgnoreList(); }},
         {"emptyLists", [this] { emptyLists(); }},
     };
-    runSteps(steps, [this](const LifecycleStep&, const QString& error) { reportFailure(error); }, m_trace);
+    runSteps(steps, [this](const LifecycleStep&, const QString& error) { parts().reportFailure(error); }, m_trace);
 }
 
 void TSearchForm::emptyLists()

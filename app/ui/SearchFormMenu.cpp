@@ -3,6 +3,7 @@
 
 #include "results/ui/CheckListBox.h"
 #include "app/ui/SearchForm.h"
+#include "platform/ui/Named.h"
 #include "backup/ui/BackupController.h"
 #include "cleanup/ui/DeletionController.h"
 #include "cleanup/ui/IgnoreListController.h"
@@ -17,21 +18,15 @@ namespace miotelnik {
 
 void TSearchForm::buildPopupMenu()
 {
-    PopupMenu = new QMenu(this);
-    PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
+    PopupMenu = named(new QMenu(this), "PopupMenu");
 
     auto item = [this]<typename Feature>(const char* name, const QString& caption, Feature* feature,
                                          void (Feature::*handler)()) {
-        QAction* action = PopupMenu->addAction(caption);
-        action->setObjectName(QString::fromLatin1(name));
+        QAction* action = named(PopupMenu->addAction(caption), name);
         connect(action, &QAction::triggered, feature, handler);
         return action;
     };
-    auto separator = [this](const char* name) {
-        QAction* action = PopupMenu->addSeparator();
-        action->setObjectName(QString::fromLatin1(name));
-        return action;
-    };
+    auto separator = [this](const char* name) { return named(PopupMenu->addSeparator(), name); };
 
     Szczegyobiektu1 = item("Szczegyobiektu1", QCoreApplication::translate("Miotelnik", "Szczegóły obiektu"), results, &ResultsController::Szczegyobiektu1Click);
     N5 = separator("N5");

@@ -33,11 +33,11 @@ namespace miotelnik {
 namespace {
 
 constexpr int kAfterLoopPause = 80;  // ms, after the delete loops
-// A delete loop lets the window draw and take m_controls.btnStop or Esc this often.
+// A delete loop lets the window draw and take btnStop or Esc this often.
 constexpr qint64 kSliceMs = 20;
 
 // While a delete loop runs the window keeps drawing, but its controls take
-// no command: clicks, keys and menus go nowhere, except a click on m_controls.btnStop
+// no command: clicks, keys and menus go nowhere, except a click on btnStop
 // and Esc, which stop the loop. Other windows (a message box) are left alone.
 class DeletionInputGate : public QObject {
 public:
@@ -160,7 +160,7 @@ bool DeletionController::deleteFocusedRow(const OpenFiles& openFiles, FoundFiles
 
 // Visits the selected rows from the last to the first and deletes each one:
 // removing a row leaves the rows still to visit where they were. The window
-// stays responsive: the gauge shows the progress, and m_controls.btnStop or Esc ends
+// stays responsive: the gauge shows the progress, and btnStop or Esc ends
 // the loop after the file it is at, with the list, counters, run lists and
 // statistics telling what was deleted.
 qsizetype DeletionController::deleteSelectedRows(const OpenFiles& openFiles)

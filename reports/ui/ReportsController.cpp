@@ -14,9 +14,8 @@
 #include "reports/DeletionLog.h"
 #include "reports/FoundFileList.h"
 #include "reports/HtmlReport.h"
-#include "results/ui/FullListForm.h"
+#include "results/FullListCopy.h"
 
-#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QLabel>
@@ -36,16 +35,6 @@ namespace {
 QString stampNow()
 {
     return dateTimeStamp(QDateTime::currentDateTime(), fileLocale());
-}
-
-// The entries of the full-list window's list (ListBox2 of TForm1): the files
-// found by the last scan.
-qsizetype fullListCount(const TForm1* form1)
-{
-    if (!form1)
-        return 0;
-    const auto* list = form1->findChild<QAbstractItemView*>(u"ListBox2"_s);
-    return list && list->model() ? list->model()->rowCount() : 0;
 }
 
 const char* const logNotWrittenText =
@@ -71,7 +60,8 @@ RunRecord ReportsController::runRecord() const
 {
     RunRecord record;
     record.counters = m_counters();
-    record.counters.foundCount = fullListCount(m_fullList);
+    // What the full-list window shows: the files the last scan found.
+    record.counters.foundCount = m_results.fullListCopy().rowCount();
     // Shared, not copied: the record is read while the lists stand still.
     record.lists = m_parts.run->lists;
     record.unreadableFolders = m_parts.run->unreadableFolders;

@@ -14,7 +14,6 @@
 namespace miotelnik {
 
 class ResultsController;
-class TForm1;
 struct DeletedFile;
 
 class ReportsController : public QObject {
@@ -30,9 +29,6 @@ public:
     ReportsController(const MainWindowParts& parts, ResultsController& results,
                       std::function<RunCounters()> counters, std::function<LogSwitches()> logSwitches,
                       QObject* parent);
-
-    // The full-list window, whose entries are the files the last scan found.
-    void attachFullList(TForm1* fullList) { m_fullList = fullList; }
 
     void RaportHTMLClick();
     void Zapiszlist1Click();
@@ -56,7 +52,6 @@ private:
     ResultsController& m_results;
     std::function<RunCounters()> m_counters;
     std::function<LogSwitches()> m_logSwitches;
-    TForm1* m_fullList = nullptr;
 };
 
 }  // namespace miotelnik

@@ -75,6 +75,14 @@ ScanController::ScanController(const MainWindowParts& parts, const Controls& con
     buildMaskTab();
 }
 
+// The start buttons and the delete button, which a scan start disables.
+void ScanController::enableCommandsAfterRun()
+{
+    for (QPushButton* b : {m_controls.Bezpieczny, m_controls.Button9, m_controls.btnSearch, m_controls.Button11,
+                           m_controls.btnUsun})
+        b->setEnabled(true);
+}
+
 bool ScanController::scanRunning() const
 {
     return m_controls.btnStop->isEnabled() && !m_parts.run->deletionRunning;
@@ -303,8 +311,7 @@ void ScanController::hlcFileSearch1Stop(ThlcFileSearch*)
     m_parts.services.sound.play(SoundId::Gotowe);
     m_controls.Animate1->stop();
     Timer2.stop();
-    for (QPushButton* b : {m_controls.Bezpieczny, m_controls.Button9, m_controls.btnSearch, m_controls.Button11, m_controls.btnUsun})
-        b->setEnabled(true);
+    enableCommandsAfterRun();
     m_controls.btnStop->setEnabled(false);
     m_controls.EncartaGauge->setValue(0);
     hlcFileSearch0.Stop();
@@ -326,8 +333,7 @@ void ScanController::btnStopClick()
         m_parts.run->deletionStopped = true;  // the delete loop ends after the file it is at
         return;
     }
-    for (QPushButton* b : {m_controls.Bezpieczny, m_controls.Button9, m_controls.btnSearch, m_controls.Button11, m_controls.btnUsun})
-        b->setEnabled(true);
+    enableCommandsAfterRun();
     Timer2.stop();
     m_controls.btnStop->setEnabled(false);
     m_scanSession.stopAll();
@@ -358,7 +364,7 @@ void ScanController::Timer2Timer()
     QCoreApplication::processEvents();
 }
 
-// Clock tick: m_controls.DataSystemowa shows the date-time stamp.
+// Clock tick: DataSystemowa shows the date-time stamp.
 void ScanController::Timer3Timer()
 {
     m_controls.DataSystemowa->setText(dateTimeStamp(QDateTime::currentDateTime()));

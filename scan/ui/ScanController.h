@@ -134,6 +134,7 @@ private:
     void endOfFindsSoon();
     void endOfFinds();
     QPushButton* startButton(ScanMode mode) const;
+    void enableCommandsAfterRun();
 
     MainWindowParts m_parts;
     Controls m_controls;
