@@ -64,6 +64,11 @@ void ThlcFileSearch::Start()
     run->pathsOnly = PathsOnly;
     run->identityOnly = IdentityOnly;
     run->probe = WorkerProbe;
+    if (!WorkerFileChecks.isEmpty()) {
+        run->fileChecks.resize(size_t(m_masks.size()));
+        for (int i = 0; i < m_masks.size(); ++i)
+            run->fileChecks[size_t(i)] = WorkerFileChecks.value(m_masks[i]);
+    }
     const QString current = QDir::currentPath();
     QHash<QString, int> groupOf;
     for (int i = 0; i < m_folders.size(); ++i) {

@@ -154,6 +154,8 @@ struct THlcFileSearchThread::Walk {
             const int pair = (*group)[size_t(hits[h])];
             if (pairEnded(pair))
                 continue;
+            if (!run.fileChecks.empty() && run.fileChecks[size_t(pair)] && !run.fileChecks[size_t(pair)](whole))
+                continue;
             const bool last = h + 1 == hits.size();
             SearchReport r;
             r.kind = SearchReport::Kind::File;

@@ -49,6 +49,8 @@ struct SearchRun {
     bool pathsOnly = false;
     bool identityOnly = false;
     std::function<void(const QString& folder)> probe;
+    // Per pair: a check a find must pass to be reported (empty: none).
+    std::vector<std::function<bool(const QString& path)>> fileChecks;
 
     std::atomic<bool> terminated{false};
     // Pairs whose handler said Continue False (set by the main thread; the
