@@ -94,6 +94,7 @@ enum class Switch {
     AutoAtrybut,
     PozostalosciLinuksa,
     DoKosza,
+    ZostawWysokie,
 };
 
 struct SwitchInfo {
@@ -104,7 +105,7 @@ struct SwitchInfo {
     QString value() const { return QString::fromLatin1(valueName); }
 };
 
-inline constexpr std::size_t kSwitchCount = 10;
+inline constexpr std::size_t kSwitchCount = 11;
 
 inline constexpr std::array<SwitchInfo, kSwitchCount> kSwitches{{
     {Switch::AutoLog, "AutoLog", "CheckBox100", true},           // "Zawsze zapisuj logi skanowania"
@@ -122,6 +123,10 @@ inline constexpr std::array<SwitchInfo, kSwitchCount> kSwitches{{
     // "Przenoś usuwane pliki do Kosza": the delete commands move files into
     // the Trash instead of deleting them for good.
     {Switch::DoKosza, "PrzenosDoKosza", "CheckBoxKosz", false},
+    // "Szybkie usuwanie pomija pliki o wysokim ryzyku": the quick delete
+    // leaves the files rated "Wysokie" and above. A hive written before it
+    // existed leaves it on.
+    {Switch::ZostawWysokie, "PomijajWysokieRyzyko", "CheckBoxRyzyko", true},
 }};
 
 constexpr std::size_t switchIndex(Switch id)

@@ -45,6 +45,29 @@ bool isContinuationName(const QString& fileName)
     return volume.match(fileName).hasMatch();
 }
 
+// A data segment at the start whose first chunk record is a whole chunk: a
+// zlib stream of at most 16384 bytes (its two-byte header checked), or at
+// most 16384 raw bytes, all present. Tells a continuation volume whatever
+// its name ("kopia.002.old").
+bool opensWithChunk(QIODevice& file)
+{
+    constexpr qint32 maxChunk = 16384;
+    if (!readSignature(file))
+        return false;
+    const std::optional<qint32> length = readInt32(file);
+    if (!length || *length == 0 || *length > maxChunk || *length < -maxChunk)
+        return false;
+    const qint64 bytes = *length > 0 ? *length : -qint64(*length);
+    if (file.size() - file.pos() < bytes)
+        return false;
+    if (*length < 0)
+        return true;
+    uchar header[2];
+    if (file.read(reinterpret_cast<char*>(header), 2) != 2)
+        return false;
+    return (header[0] & 0x0f) == 8 && (header[0] >> 4) <= 7 && ((header[0] << 8) | header[1]) % 31 == 0;
+}
+
 }  // namespace
 
 bool readsAsBackupArchive(QIODevice& file, const QString& fileName)
@@ -52,6 +75,10 @@ bool readsAsBackupArchive(QIODevice& file, const QString& fileName)
     if (!file.seek(0))
         return false;
     if (isContinuationName(fileName) && readSignature(file))
+        return true;
+    if (!file.seek(0))
+        return false;
+    if (opensWithChunk(file))
         return true;
     if (!file.seek(0))
         return false;

@@ -1,7 +1,9 @@
 #pragma once
 // Whether a file reads as one of the program's own .backup archives: the
 // first volume by its header and the start of its first entry, a
-// continuation volume (".002" to ".999") by the segment that opens it. Only
+// continuation volume by the segment that opens it: with its name (".002" to
+// ".999") the segment's signature is enough, under any other name its first
+// chunk record must be a whole chunk. Only
 // a few bytes are read; nothing is inflated.
 
 #include <QString>

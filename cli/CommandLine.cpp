@@ -60,6 +60,16 @@ std::vector<OptionDef> scanOptions()
         {"linux", false, [](Invocation& inv, const QString&) { inv.scan.linuxLeftovers = true; return QString(); }},
         {"no-ignore", false, [](Invocation& inv, const QString&) { inv.scan.ignore = false; return QString(); }},
         {"details", false, [](Invocation& inv, const QString&) { inv.scan.details = true; return QString(); }},
+        {"max-risk", true,
+         [](Invocation& inv, const QString& value) {
+             inv.scan.maxRisk = riskLevelFromWord(value);
+             if (inv.scan.maxRisk)
+                 return QString();
+             return QCoreApplication::translate("Miotelnik", "nieprawidłowa wartość %1 opcji %2; dozwolone: %3")
+                 .arg(quoted(value), quoted(QStringLiteral("--max-risk")),
+                      QStringLiteral("niskie, srednie, podwyzszone, wysokie, bardzo-wysokie, "
+                                     "low, medium, elevated, high, very-high"));
+         }},
         {"null", false, [](Invocation& inv, const QString&) { inv.scan.nullSeparated = true; return QString(); }},
     };
 }
@@ -241,6 +251,27 @@ std::optional<ScanMode> scanModeFromWord(const QString& word)
         return ScanMode::Intermediate;
     if (word == u"zaawansowany")
         return ScanMode::Advanced;
+    return std::nullopt;
+}
+
+std::optional<RiskLevel> riskLevelFromWord(const QString& word)
+{
+    struct Word {
+        const char* text;
+        RiskLevel level;
+    };
+    static constexpr Word words[] = {
+        {"niskie", RiskLevel::Niskie},           {"low", RiskLevel::Niskie},
+        {"srednie", RiskLevel::Srednie},         {"średnie", RiskLevel::Srednie},
+        {"medium", RiskLevel::Srednie},          {"podwyzszone", RiskLevel::Podwyzszone},
+        {"podwyższone", RiskLevel::Podwyzszone}, {"elevated", RiskLevel::Podwyzszone},
+        {"wysokie", RiskLevel::Wysokie},         {"high", RiskLevel::Wysokie},
+        {"bardzo-wysokie", RiskLevel::BardzoWysokie}, {"bardzo wysokie", RiskLevel::BardzoWysokie},
+        {"very-high", RiskLevel::BardzoWysokie},
+    };
+    for (const Word& entry : words)
+        if (word.compare(QString::fromUtf8(entry.text), Qt::CaseInsensitive) == 0)
+            return entry.level;
     return std::nullopt;
 }
 

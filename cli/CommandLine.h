@@ -5,6 +5,7 @@
 // the program ends with status 2.
 
 #include "backup/BackupTypes.h"
+#include "results/RiskAssessment.h"
 #include "scan/MaskCatalogue.h"
 
 #include <QString>
@@ -26,8 +27,16 @@ struct ScanOptions {
     bool ignore = true;
     bool details = false;
     bool nullSeparated = false;  // lines end in NUL instead of LF
+    // --max-risk: files rated above it are not listed (scan) or not deleted
+    // (clean). Nothing: scan lists every level, clean takes
+    // defaultCleanCeiling.
+    std::optional<RiskLevel> maxRisk;
     QString folder;
 };
+
+// What clean deletes at most when --max-risk is not given: the level below
+// "Wysokie".
+inline constexpr RiskLevel defaultCleanCeiling = RiskLevel::Podwyzszone;
 
 // delete: the files named on the command line and in lists; clean: the
 // scan options above and what to do with the found files.
@@ -90,5 +99,10 @@ QString helpText(Command command);
 // The scan mode of a --mode word, and the word of a mode.
 std::optional<ScanMode> scanModeFromWord(const QString& word);
 QString scanModeWord(ScanMode mode);
+
+// The level of a --max-risk word: Polish ("niskie", "srednie" or "średnie",
+// "podwyzszone" or "podwyższone", "wysokie", "bardzo-wysokie") or English
+// ("low", "medium", "elevated", "high", "very-high"), any letter case.
+std::optional<RiskLevel> riskLevelFromWord(const QString& word);
 
 }  // namespace miotelnik::cli

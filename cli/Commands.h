@@ -60,6 +60,9 @@ std::optional<FoundRows> scanFolder(const ScanOptions& options, Console& console
 // Deletes what a scan found (clean after its scan) and lists it on the
 // output; ExitFailure when a file was kept.
 int deleteFound(const FoundRows& found, const DeleteOptions& options, Console& console);
+// Takes the files rated above `ceiling` out of what clean deletes, each
+// named on the messages (kept by policy: not a failure).
+void leaveAboveCeiling(FoundRows& found, RiskLevel ceiling, Console& console);
 // Messages for a walk that ended early.
 void reportIncomplete(const FoundRows& found, Console& console);
 

@@ -163,9 +163,10 @@ int deleteFound(const FoundRows& found, const DeleteOptions& options, Console& c
 
 int runClean(const ScanOptions& scan, const DeleteOptions& options, Console& console)
 {
-    const std::optional<FoundRows> found = scanFolder(scan, console, true);
+    std::optional<FoundRows> found = scanFolder(scan, console, true);
     if (!found)
         return ExitFailure;
+    leaveAboveCeiling(*found, scan.maxRisk.value_or(defaultCleanCeiling), console);
     const int status = deleteFound(*found, options, console);
     reportIncomplete(*found, console);
     return found->complete ? status : ExitFailure;

@@ -29,6 +29,10 @@ QString helpText(Command command)
             "                    komentarz (te same poziomy co w oknie programu: klucze,\n"
             "                    bazy haseł, dokumenty i kopie zapasowe programu mają\n"
             "                    co najmniej poziom \"Wysokie\")\n"
+            "  --max-risk POZIOM\n"
+            "                    tylko pliki o ryzyku nie wyższym niż POZIOM: niskie,\n"
+            "                    srednie, podwyzszone, wysokie albo bardzo-wysokie (także\n"
+            "                    low, medium, elevated, high, very-high); domyślnie wszystkie\n"
             "  -0, --null        każdy wiersz kończy znak NUL zamiast końca wiersza\n"
             "  -h, --help        ta pomoc\n");
     case Command::Clean:
@@ -48,6 +52,12 @@ QString helpText(Command command)
             "  --linux           z pozostałościami Linuksa, bez względu na ustawienia\n"
             "  --no-recursive    bez podfolderów\n"
             "  --no-ignore       bez pomijania plików z listy ignorowań\n"
+            "  --max-risk POZIOM\n"
+            "                    usuwa tylko pliki o ryzyku nie wyższym niż POZIOM (słowa\n"
+            "                    jak w scan); domyślnie podwyzszone: pliki o ryzyku\n"
+            "                    \"Wysokie\" i \"Bardzo wysokie\" zostają, każdy wymieniony\n"
+            "                    na standardowym wyjściu błędów (to nie jest błąd: kod\n"
+            "                    wyjścia się nie zmienia)\n"
             "  --trash           przenosi pliki do Kosza zamiast usuwać je na zawsze\n"
             "  -0, --null        każdy wiersz kończy znak NUL zamiast końca wiersza\n"
             "  -h, --help        ta pomoc\n");

@@ -43,13 +43,15 @@ std::optional<DecodedLines> readIgnoreList(Console& console)
 }
 
 // One line of --details: path, size, risk level and comment, TAB-separated.
-// Nothing when the file is gone by now.
-std::optional<QByteArray> detailsLine(const QString& path)
+// Nothing when the file is gone by now or rated above `ceiling`.
+std::optional<QByteArray> detailsLine(const QString& path, std::optional<RiskLevel> ceiling)
 {
     const std::optional<FileFacts> facts = lookUpFile(path);
     if (!facts)
         return std::nullopt;
     const Assessment assessment = assessRisk(*facts, screenLocale(), currentLanguage());
+    if (ceiling && assessment.level > *ceiling)
+        return std::nullopt;
     return nativeBytes(path) + '\t' + QByteArray::number(facts->size) + '\t' +
            assessment.levelText.toUtf8() + '\t' + assessment.comment.toUtf8();
 }
@@ -146,6 +148,23 @@ std::optional<FoundRows> scanFolder(const ScanOptions& options, Console& console
     return found;
 }
 
+void leaveAboveCeiling(FoundRows& found, RiskLevel ceiling, Console& console)
+{
+    QStringList below;
+    below.reserve(found.paths.size());
+    for (const QString& path : std::as_const(found.paths)) {
+        const std::optional<RiskLevel> level = lookUpRiskLevel(path);
+        if (!level || *level <= ceiling) {
+            below << path;
+            continue;
+        }
+        const auto levelText = [](RiskLevel l) { return translated(riskLevelLook(l).text); };
+        console.message(QCoreApplication::translate("Miotelnik", "Pozostawiono %1: ryzyko %2 jest wyższe niż %3 (--max-risk).")
+                            .arg(quoted(path), quoted(levelText(*level)), quoted(levelText(ceiling))));
+    }
+    found.paths = std::move(below);
+}
+
 void reportIncomplete(const FoundRows& found, Console& console)
 {
     for (const QString& failure : found.failures)
@@ -161,9 +180,14 @@ int runScan(const ScanOptions& options, Console& console)
     QByteArray text;
     for (const QString& path : found->paths) {
         if (!options.details) {
+            if (options.maxRisk) {
+                const std::optional<RiskLevel> level = lookUpRiskLevel(path);
+                if (level && *level > *options.maxRisk)
+                    continue;
+            }
             appendNativeBytes(text, path);
             text += end;
-        } else if (const std::optional<QByteArray> line = detailsLine(path)) {
+        } else if (const std::optional<QByteArray> line = detailsLine(path, options.maxRisk)) {
             text += *line + end;
         }
         if (text.size() >= 65536) {

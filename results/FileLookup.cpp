@@ -5,6 +5,9 @@
 #include "platform/FileAttributes.h"
 #include "platform/FolderReader.h"
 #include "platform/NativeName.h"
+#include "results/GitTracked.h"
+#include "results/Secrets.h"
+#include "scan/CoreDumps.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -16,19 +19,6 @@
 namespace miotelnik {
 
 namespace {
-
-// An ELF file of type ET_CORE, in either byte order.
-bool isCoreDump(QIODevice& file)
-{
-    if (!file.seek(0))
-        return false;
-    const QByteArray head = file.read(18);
-    if (head.size() < 18 || !head.startsWith("\x7f" "ELF"))
-        return false;
-    const auto* type = reinterpret_cast<const uchar*>(head.constData() + 16);
-    const quint16 elfType = head[5] == 2 ? qFromBigEndian<quint16>(type) : qFromLittleEndian<quint16>(type);
-    return (head[5] == 1 || head[5] == 2) && elfType == 4;
-}
 
 // What the first bytes of a regular file say; nothing when it cannot be read.
 FileContent readContent(const QString& path, const QString& name)
@@ -45,14 +35,15 @@ FileContent readContent(const QString& path, const QString& name)
         return content;
     }
     content.programArchive = readsAsBackupArchive(file, name);
-    if (name.compare(QLatin1StringView("core"), Qt::CaseInsensitive) == 0)
-        content.coreDump = isCoreDump(file);
+    if (isCoreDumpName(name))
+        content.coreDump = readsAsCoreDump(file);
+    if (file.seek(0))
+        content.privateKey = startsWithPrivateKey(file.read(privateKeyHeadSize));
     return content;
 }
 
-}  // namespace
-
-std::optional<FileFacts> lookUpFile(const QString& path)
+// Without `whole`, only what the risk rules read.
+std::optional<FileFacts> lookUp(const QString& path, bool whole)
 {
     // Through the platform layer: a name that is not UTF-8 is reached too.
     // The entry itself first; a link is then followed for the size.
@@ -66,13 +57,32 @@ std::optional<FileFacts> lookUpFile(const QString& path)
     facts.path = path;
     facts.name = path.mid(path.lastIndexOf(u'/') + 1);
     facts.size = found.kind == EntryKind::File ? found.size : 0;
-    facts.modified = fromDosDateTime(dosDateTimeFromUnix(own.modified));
-    if (!facts.modified.isValid())
-        facts.modified = QDateTime::fromSecsSinceEpoch(found.modified);
-    facts.attributes = readAttributes(path);
+    if (whole) {
+        facts.modified = fromDosDateTime(dosDateTimeFromUnix(own.modified));
+        if (!facts.modified.isValid())
+            facts.modified = QDateTime::fromSecsSinceEpoch(found.modified);
+        facts.attributes = readAttributes(path);
+    }
     if (own.kind == EntryKind::File)  // not through a link
         facts.content = readContent(path, facts.name);
+    facts.content.secretFolder = secretFolderOf(path);
+    facts.content.gitWorkTree = gitWorkTreeTracking(path);
     return facts;
+}
+
+}  // namespace
+
+std::optional<FileFacts> lookUpFile(const QString& path)
+{
+    return lookUp(path, true);
+}
+
+std::optional<RiskLevel> lookUpRiskLevel(const QString& path)
+{
+    const std::optional<FileFacts> facts = lookUp(path, false);
+    if (!facts)
+        return std::nullopt;
+    return riskLevelOf(facts->name, facts->size, facts->content);
 }
 
 }  // namespace miotelnik

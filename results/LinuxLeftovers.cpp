@@ -3,6 +3,7 @@
 #include "results/LinuxLeftovers.h"
 
 #include "platform/Wildcard.h"
+#include "scan/CoreDumps.h"
 
 #include <array>
 #include <QtGlobal>
@@ -62,9 +63,9 @@ constexpr std::array<LinuxLeftover, linuxLeftoverCount> leftovers{{
      5},
     {"yarn-error.log", RiskLevel::Niskie, QT_TRANSLATE_NOOP("Miotelnik", "Log błędu menedżera pakietów Yarn"),
      QT_TRANSLATE_NOOP("Miotelnik", "Log błędu menedżera pakietów Yarn, zapisywany w folderze projektu po nieudanym poleceniu"), 5},
-    {"core", RiskLevel::Podwyzszone, QT_TRANSLATE_NOOP("Miotelnik", "Zrzut pamięci programu po awarii (core dump)"),
+    {"core.*", RiskLevel::Podwyzszone, QT_TRANSLATE_NOOP("Miotelnik", "Zrzut pamięci programu po awarii (core dump)"),
      QT_TRANSLATE_NOOP("Miotelnik", "Zrzut pamięci (core dump) zapisany przez system po awarii programu; potrzebny tylko do zbadania "
-     "awarii, często bardzo duży. Szukany tylko plik o nazwie dokładnie \"core\""),
+     "awarii, często bardzo duży. Szukane są tylko pliki \"core\" i \"core.NNNN\", które są zrzutem pamięci ELF"),
      4},
     {"*.orig", RiskLevel::Podwyzszone, QT_TRANSLATE_NOOP("Miotelnik", "Oryginał pliku zachowany przy nakładaniu łatki lub scalaniu"),
      QT_TRANSLATE_NOOP("Miotelnik", "Oryginał pliku zachowany przez program patch lub przez git przy scalaniu zmian; zbędny, gdy zmiany "
@@ -93,15 +94,21 @@ const LinuxLeftover* linuxLeftoverFor(const QString& fileName)
             compiled[size_t(i)] = WildcardMask(leftovers[size_t(i)].maskText());
         return compiled;
     }();
-    for (int i = 0; i < linuxLeftoverCount; ++i)
-        if (masks[size_t(i)].matches(fileName))
-            return &leftovers[size_t(i)];
+    for (int i = 0; i < linuxLeftoverCount; ++i) {
+        if (!masks[size_t(i)].matches(fileName))
+            continue;
+        // The core mask matches "core.c" too: only the names of core dumps
+        // belong to it.
+        if (leftovers[size_t(i)].maskText() == QLatin1StringView(coreDumpMask) && !isCoreDumpName(fileName))
+            continue;
+        return &leftovers[size_t(i)];
+    }
     return nullptr;
 }
 
 QString notACoreDumpComment(Language language)
 {
-    return inLanguage(language, QT_TRANSLATE_NOOP("Miotelnik", "Plik o nazwie \"core\", który nie jest zrzutem pamięci: może to być plik użytkownika"));
+    return inLanguage(language, QT_TRANSLATE_NOOP("Miotelnik", "Plik o nazwie zrzutu pamięci (\"core\"), który nim nie jest: może to być plik użytkownika"));
 }
 
 }  // namespace miotelnik

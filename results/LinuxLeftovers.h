@@ -34,8 +34,9 @@ std::span<const LinuxLeftover, linuxLeftoverCount> linuxLeftovers();
 // matches it.
 const LinuxLeftover* linuxLeftoverFor(const QString& fileName);
 
-// A file named "core" (the mask matches that name only, in any letter case)
-// that is no core dump: something a user keeps, whatever its name.
+// A file named as a core dump ("core", "core.NNNN", any letter case) that is
+// no core dump: something a user keeps. The scan does not find such a file;
+// a loaded list may hold one.
 QString notACoreDumpComment(Language language = Language::Polish);
 
 }  // namespace miotelnik

@@ -1,5 +1,7 @@
 #include "results/ResultsModel.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace miotelnik {
@@ -40,6 +42,15 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const
         return row.path;
     case Qt::CheckStateRole:
         return row.checked ? Qt::Checked : Qt::Unchecked;
+    case RiskLevelRole:
+    case Qt::ToolTipRole: {
+        const std::optional<RiskLevel> level = levelOf(row.path);
+        if (!level)
+            return {};
+        if (role == RiskLevelRole)
+            return int(*level);
+        return QCoreApplication::translate("Miotelnik", riskLevelLook(*level).text);
+    }
     default:
         return {};
     }
@@ -131,6 +142,7 @@ int ResultsModel::flushFound()
     QStringList incoming;
     incoming.swap(m_queued);
     const int added = int(incoming.size());
+    emit rowsNeedLevels(incoming);
     if (!m_sorted) {
         beginInsertRows({}, count(), count() + added - 1);
         for (QString& path : incoming)
@@ -198,6 +210,8 @@ void ResultsModel::addRow(const QString& path)
     m_rows.insert(m_rows.begin() + at, Row{path, false});
     noteListed(path);
     endInsertRows();
+    if (!levelOf(path))
+        emit rowsNeedLevels({path});
 }
 
 void ResultsModel::replaceRows(const QStringList& paths)
@@ -223,6 +237,8 @@ void ResultsModel::replaceRows(const QStringList& paths)
             listing.origin = before.value(row.path).origin;
     }
     endResetModel();
+    emit levelsForgotten();
+    emit rowsNeedLevels(paths);
 }
 
 void ResultsModel::removeRow(int row)
@@ -263,6 +279,42 @@ void ResultsModel::clear()
     m_queued.clear();
     m_listed.clear();
     endResetModel();
+    emit levelsForgotten();
+}
+
+std::optional<RiskLevel> ResultsModel::levelOf(const QString& path) const
+{
+    const auto it = m_listed.constFind(path);
+    if (it == m_listed.constEnd() || it->level < 0)
+        return std::nullopt;
+    return RiskLevel(it->level);
+}
+
+void ResultsModel::setLevels(const std::vector<std::pair<QString, std::optional<RiskLevel>>>& levels)
+{
+    bool changed = false;
+    for (const auto& [path, level] : levels) {
+        const auto it = m_listed.find(path);
+        if (it == m_listed.end() || !level)
+            continue;
+        it->level = qint8(*level);
+        changed = true;
+    }
+    // One change over all rows: a list view then repaints what it shows,
+    // however many rows there are.
+    if (changed && count() > 0)
+        emit dataChanged(index(0), index(count() - 1), {RiskLevelRole, Qt::ToolTipRole});
+}
+
+void ResultsModel::setLevelOfRow(int row, RiskLevel level)
+{
+    if (row < 0 || row >= count())
+        return;
+    const auto it = m_listed.find(m_rows[size_t(row)].path);
+    if (it == m_listed.end() || it->level == qint8(level))
+        return;
+    it->level = qint8(level);
+    emit dataChanged(index(row), index(row), {RiskLevelRole, Qt::ToolTipRole});
 }
 
 void ResultsModel::sort()

@@ -12,9 +12,15 @@
 // a binary search, the rows moved once per burst, not once per find).
 // Queued finds are not rows yet: row numbers handed out before a flush stay
 // valid until it.
+//
+// Each listed path may carry its risk level, rated elsewhere (off the window
+// thread, RiskLevelWorker): rows that come in are announced through
+// rowsNeedLevels, and setLevels puts the answers in. Views read the level
+// through RiskLevelRole and its text through the tool tip.
 
 #include "results/FoundFileOrigin.h"
 #include "results/ResultsOrder.h"
+#include "results/RiskAssessment.h"
 
 #include <QAbstractListModel>
 #include <QHash>
@@ -29,6 +35,9 @@ namespace miotelnik {
 class ResultsModel : public QAbstractListModel {
     Q_OBJECT
 public:
+    // The row's risk level as an int (RiskLevel); no value while not rated.
+    static constexpr int RiskLevelRole = Qt::UserRole + 1;
+
     explicit ResultsModel(QObject* parent = nullptr);
     ~ResultsModel() override;
 
@@ -68,6 +77,16 @@ public:
     void removeRows(std::vector<int> rows);
     void clear();
 
+    // The level of a listed path; nothing while it is not rated (or its file
+    // was gone when it was).
+    std::optional<RiskLevel> levelOf(const QString& path) const;
+    std::optional<RiskLevel> levelOfRow(int row) const { return levelOf(path(row)); }
+    // Levels of listed paths (others are passed over); the views repaint
+    // once.
+    void setLevels(const std::vector<std::pair<QString, std::optional<RiskLevel>>>& levels);
+    // The level of one row, as a click's assessment found it.
+    void setLevelOfRow(int row, RiskLevel level);
+
     // Sorting is one way: once sorted, every later row takes its sorted
     // place. Rows keep their check marks; rows equal but for letter case
     // keep their order.
@@ -79,6 +98,12 @@ signals:
     // mark (a removal, clearing, sorting, a loaded list): a copy that follows
     // the finds knows it must stop following here.
     void rowsAboutToChangeOtherThanFinds();
+    // Rows with these paths came in (finds, an added row, a loaded list)
+    // and have no level yet.
+    void rowsNeedLevels(const QStringList& paths);
+    // The rows are gone all at once (cleared, replaced): levels still being
+    // worked out for them are of no use.
+    void levelsForgotten();
 
 private:
     struct Row {
@@ -88,6 +113,7 @@ private:
     struct Listing {
         int count = 0;  // rows and queued finds holding the path (a loaded list may repeat one)
         std::optional<FoundFileOrigin> origin;
+        qint8 level = -1;  // RiskLevel; -1 while not rated
     };
     void noteListed(const QString& path);
     void forgetListed(const QString& path);

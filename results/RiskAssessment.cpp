@@ -7,6 +7,8 @@
 #include "platform/NativeName.h"
 #include "results/LinuxLeftovers.h"
 #include "results/ProtectedNames.h"
+#include "results/Secrets.h"
+#include "scan/CoreDumps.h"
 
 #include <algorithm>
 #include <array>
@@ -136,7 +138,7 @@ RiskRule ruleByName(const QString& fileName, const QString& extension, qint64 si
     // Size says little about these: a core dump or a download is large by
     // nature. A file named "core" that is no core dump is someone's file.
     if (const LinuxLeftover* leftover = linuxLeftoverFor(fileName)) {
-        if (leftover->maskText() == u"core" && !content.coreDump)
+        if (leftover->maskText() == QLatin1StringView(coreDumpMask) && !content.coreDump)
             return {notACoreDumpComment(language), blue, RiskLevel::Wysokie};
         return {leftover->commentText(language), std::nullopt, leftover->level};
     }
@@ -145,6 +147,13 @@ RiskRule ruleByName(const QString& fileName, const QString& extension, qint64 si
             return {inLanguage(language, rule.comment),
                     rule.blueComment ? std::optional<Rgb>(blue) : std::nullopt, rule.level};
     return {inLanguage(language, oversizeComment), blue, RiskLevel::BardzoWysokie};
+}
+
+QString gitTrackedComment(const QString& workTree, Language language)
+{
+    return inLanguage(language, QT_TRANSLATE_NOOP("Miotelnik", "Plik należy do repozytorium git (%1): jest w jego indeksie, "
+                                                               "usunięcie zmieni pliki projektu"))
+        .arg(displayName(workTree));
 }
 
 // At least "Wysokie", with the comment that says why.
@@ -161,8 +170,14 @@ RiskRule riskRule(const QString& fileName, const QString& extension, qint64 size
     const RiskRule rule = ruleByName(fileName, extension, size, content, language);
     if (content.programArchive)
         return atLeastHigh(rule, programArchiveComment(language));
+    if (content.privateKey)
+        return atLeastHigh(rule, privateKeyContentComment(language));
     if (const std::optional<ProtectedName> name = protectedName(fileName))
         return atLeastHigh(rule, protectionComment(*name, language));
+    if (!content.secretFolder.isEmpty())
+        return atLeastHigh(rule, secretFolderComment(content.secretFolder, language));
+    if (!content.gitWorkTree.isEmpty())
+        return atLeastHigh(rule, gitTrackedComment(content.gitWorkTree, language));
     return rule;
 }
 

@@ -55,18 +55,23 @@ struct RiskRule {
     RiskLevel level;
 };
 
-// What the file lookup read from the file itself, for the rules that look
-// past the name.
+// What the file lookup read from the file itself and where it lies, for the
+// rules that look past the name.
 struct FileContent {
     bool programArchive = false;  // reads as a .backup archive of the program, or one of its volumes
     bool coreDump = false;        // an ELF core file
+    bool privateKey = false;      // opens with a private-key header (Secrets.h)
+    QString secretFolder;         // the folder of keys and passwords it lies in; empty: none
+    QString gitWorkTree;          // the work tree whose index tracks it; empty: none
 };
 
 // The rules, first that applies: the installer-log names and the dangerous
 // extensions ("Bardzo wysokie"), the empty file ("Niskie"), the rule of the
 // mask catalogue's Linux group that the name belongs to, the size ranges.
-// Then, whatever the size: the program's own archives and the protected
-// names (ProtectedNames.h) are rated at least "Wysokie", with their own
+// Then, whatever the size, at least "Wysokie" with a comment of their own:
+// the program's own archives, private keys by content, the protected names
+// (ProtectedNames.h), files in a folder of keys and passwords, and files a
+// git repository tracks, the first of these that applies giving the
 // comment. Sizes that fall between two ranges of the size rules (1 byte,
 // 650,000 and 650,001, ...) take the lower neighbouring level.
 RiskRule riskRule(const QString& fileName, const QString& extension, qint64 size,
@@ -76,6 +81,12 @@ RiskRule riskRule(const QString& fileName, const QString& extension, qint64 size
 // joined by ", "; a word of 0 reads as normal. Nothing when the word holds no
 // bit with a text (the caller keeps what it showed).
 std::optional<QString> attributeText(quint32 attributes, Language language = Language::Polish);
+
+// The level alone, as assessRisk would rate the file.
+inline RiskLevel riskLevelOf(const QString& fileName, qint64 size, const FileContent& content)
+{
+    return riskRule(fileName, extensionOf(fileName), size, content).level;
+}
 
 // What the file lookup gives the assessment.
 struct FileFacts {

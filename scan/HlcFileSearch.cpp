@@ -75,6 +75,11 @@ std::shared_ptr<detail::SearchRun> ThlcFileSearch::prepareRun()
     run->clearAttributes = ClearAttributes;
     run->threads = detail::walkThreadCount(WalkThreads);
     run->probe = WorkerProbe;
+    if (!WorkerFileChecks.isEmpty()) {
+        run->fileChecks.resize(size_t(m_masks.size()));
+        for (int i = 0; i < m_masks.size(); ++i)
+            run->fileChecks[size_t(i)] = WorkerFileChecks.value(m_masks[i]);
+    }
     const QString current = QDir::currentPath();
     QHash<QString, int> groupOf;
     for (int i = 0; i < m_folders.size(); ++i) {

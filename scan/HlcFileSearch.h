@@ -38,6 +38,7 @@
 
 #include "scan/SearchRec.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -132,6 +133,11 @@ public:
     // at Start). An exception from it ends the walk as a
     // failed one: the way tests make a worker fail.
     std::function<void(const QString& folder)> WorkerProbe;
+    // Finds of a pair whose mask is a key here (exactly as added) are
+    // reported only when its check accepts them: called on the worker
+    // thread with the whole path, for names that only a file's content
+    // tells apart. Copied at Start.
+    QHash<QString, std::function<bool(const QString& path)>> WorkerFileChecks;
 
     TOnPathChange OnPathChange;
     TOnFileFound OnFileFound;

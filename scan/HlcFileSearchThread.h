@@ -66,6 +66,8 @@ struct SearchRun {
     bool clearAttributes = false;
     int threads = 1;  // walking threads
     std::function<void(const QString& folder)> probe;
+    // Per pair: a check a find must pass to be reported (empty: none).
+    std::vector<std::function<bool(const QString& path)>> fileChecks;
     // Set when the run takes part in a joint walk (then `thread` is unused).
     std::shared_ptr<JointWalk> joint;
 

@@ -1,5 +1,7 @@
 #include "scan/ScanSession.h"
 
+#include "scan/CoreDumps.h"
+
 #include <QEventLoop>
 
 #include <cerrno>
@@ -41,6 +43,11 @@ std::optional<QString> ScanSession::startComponents(ScanMode mode, const QString
         search.OnFolderUnreadable = [this](ThlcFileSearch*, const QString& path, int error) {
             noteUnreadable(path, error);
         };
+        // The core mask also matches "core.c" and "core.txt": only a core
+        // dump by name and by content is a find.
+        search.WorkerFileChecks.insert(QString::fromLatin1(coreDumpMask), [](const QString& path) {
+            return isCoreDumpName(path.mid(path.lastIndexOf(u'/') + 1)) && isCoreDumpFile(path);
+        });
         for (const QString& mask : masks[size_t(c)])
             search.Add(folder, mask);
     }

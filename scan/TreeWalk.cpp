@@ -316,6 +316,8 @@ struct TreeWalk::Impl {
             const SearchRun& run = *sinks[size_t(t)].target.run;
             if (pairEnded(pair, run))
                 continue;
+            if (!run.fileChecks.empty() && run.fileChecks[size_t(pair)] && !run.fileChecks[size_t(pair)](whole))
+                continue;
             SearchReport r;
             r.kind = SearchReport::Kind::File;
             r.target = pair;

@@ -8,7 +8,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6svg6
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-  zlib1g-dev libdeflate-dev libisal-dev
+  zlib1g-dev libdeflate-dev libisal-dev libgit2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick fonts-dejavu-core fonts-liberation2 qt6-translations-l10n
   attr pigz zstd desktop-file-utils

@@ -80,6 +80,7 @@ void TSearchForm::buildFeatures()
         [this] { return settingsTab->CheckBoxKosz->isChecked(); }, this);
     ignoreList = new IgnoreListController(parts(), TabSheet7, this);
     settingsTab = new SettingsController(m_services, TabSheet2, *scan, DhCheckFolder1, m_trace, this);
+    deletion->setLeavesHighRisk([this] { return settingsTab->CheckBoxRyzyko->isChecked(); });
 
     connect(scan, &ScanController::scanStarting, statistics, &StatisticsController::stampScanStart);
     connect(scan, &ScanController::componentsStarted, statistics, &StatisticsController::countScanStart);

@@ -7,6 +7,7 @@
 #include "platform/ui/Named.h"
 #include "platform/Language.h"
 #include "results/ui/CheckListBox.h"
+#include "results/ui/RiskMarks.h"
 #include "platform/ui/FittingLabel.h"
 #include "app/ui/FixedTabWidget.h"
 #include "platform/ui/FolderTree.h"
@@ -253,7 +254,10 @@ void TSearchForm::buildPageControl()
     ListBox1 = named(new CheckListBox(Qt::white, TabSheet1), "ListBox1");
     auto* layout = new QVBoxLayout(TabSheet1);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     layout->addWidget(ListBox1);
+    // What the marks before the paths mean.
+    layout->addWidget(new RiskLegend(TabSheet1));
 
     buildFeatures();
     buildPopupMenu();

@@ -74,7 +74,7 @@ SettingsController::SettingsController(Services services, QWidget* TabSheet2, Sc
     auto* others = named(new QGroupBox(QCoreApplication::translate("Miotelnik", "Ustawienia pozostałe"), TabSheet2), "GroupBoxPozostale");
     others->setGeometry(8, 130, 330, 280);
     auto* othersLayout = new QVBoxLayout(others);
-    othersLayout->setSpacing(4);
+    othersLayout->setSpacing(2);  // eight switches and three buttons share the box
     auto check = [others, othersLayout](const char* name, const QString& caption, bool checked,
                                         const QString& hint = {}) {
         auto* box = named(new QCheckBox(caption, others), name);
@@ -93,9 +93,12 @@ SettingsController::SettingsController(Services services, QWidget* TabSheet2, Sc
     CheckBoxLinux = check("CheckBoxLinux", linuxSwitchCaption(), true, linuxSwitchHint());
     CheckBoxKosz = check("CheckBoxKosz", QCoreApplication::translate("Miotelnik", "Przenoś usuwane pliki do Kosza"), false,
                          QCoreApplication::translate("Miotelnik", "Usuwane pliki trafiają do Kosza pulpitu, skąd można je przywrócić"));
+    CheckBoxRyzyko = check("CheckBoxRyzyko", QCoreApplication::translate("Miotelnik", "Szybkie usuwanie pomija pliki o wysokim ryzyku"), true,
+                           QCoreApplication::translate("Miotelnik", "Pliki o ryzyku „Wysokie” i „Bardzo wysokie” zostają na liście; "
+                                                                    "wyłączone: Szybkie usuwanie usuwa wszystkie pliki z listy"));
     connect(CheckBox99, &QCheckBox::toggled, this, &SettingsController::CheckBox99Click);
     connect(CheckBoxLinux, &QCheckBox::toggled, this, &SettingsController::linuxLeftoversSwitched);
-    othersLayout->addSpacing(8);
+    othersLayout->addSpacing(4);
     auto button = [others, othersLayout](const char* name, const QString& caption, const QString& hint = {}) {
         auto* b = named(new QToolButton(others), name);
         b->setText(caption);

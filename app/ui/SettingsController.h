@@ -67,6 +67,7 @@ public:
     QCheckBox* CheckBox103;     // "Autom. ustaw normalny atrybut"
     QCheckBox* CheckBoxLinux;   // "Szukaj także pozostałości Linuksa"
     QCheckBox* CheckBoxKosz;    // "Przenoś usuwane pliki do Kosza"
+    QCheckBox* CheckBoxRyzyko;  // "Szybkie usuwanie pomija pliki o wysokim ryzyku"
     QComboBox* ComboBoxJezyk;   // "Język": automatic, polski, English (from the next start)
     QToolButton* SpeedButton2;  // "Zapisz listę"
     QToolButton* SpeedButton3;  // "Wczytaj listę"

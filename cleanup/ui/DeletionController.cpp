@@ -6,6 +6,8 @@
 
 #include "results/ui/CheckListBox.h"
 #include "cleanup/ui/DeletionController.h"
+#include "cleanup/RiskPolicy.h"
+#include "results/FileLookup.h"
 #include "backup/ui/BackupController.h"
 #include "reports/ui/ReportsController.h"
 #include "results/ui/ResultsController.h"
@@ -163,7 +165,7 @@ bool DeletionController::deleteFocusedRow(const OpenFiles& openFiles, FoundFiles
 // stays responsive: the gauge shows the progress, and btnStop or Esc ends
 // the loop after the file it is at, with the list, counters, run lists and
 // statistics telling what was deleted.
-qsizetype DeletionController::deleteSelectedRows(const OpenFiles& openFiles)
+qsizetype DeletionController::deleteSelectedRows(const OpenFiles& openFiles, bool leaveHighRisk)
 {
     std::vector<int> selected = m_parts.ListBox1->selectedRows();
     std::reverse(selected.begin(), selected.end());
@@ -175,6 +177,7 @@ qsizetype DeletionController::deleteSelectedRows(const OpenFiles& openFiles)
     m_controls.btnStop->setEnabled(true);
     m_controls.EncartaGauge->setValue(0);
     qsizetype kept = 0;
+    qsizetype left = 0;  // for their level
     qsizetype visited = 0;
     {
         const DeletionInputGate gate(m_parts.ListBox1->window(), m_controls.btnStop,
@@ -187,7 +190,10 @@ qsizetype DeletionController::deleteSelectedRows(const OpenFiles& openFiles)
                 break;
             m_parts.ListBox1->setCurrentRow(row, QItemSelectionModel::NoUpdate);
             m_results.ListBox1Click();
-            if (!deleteFocusedRow(openFiles, files))
+            // The click has just rated the row, as it rates it on screen.
+            if (leaveHighRisk && isHighRisk(m_parts.ListBox1->rowsModel().levelOfRow(row)))
+                ++left;
+            else if (!deleteFocusedRow(openFiles, files))
                 ++kept;
             ++visited;
             if (slice.elapsed() >= kSliceMs) {
@@ -204,8 +210,12 @@ qsizetype DeletionController::deleteSelectedRows(const OpenFiles& openFiles)
 
     QThread::msleep(kAfterLoopPause);
     const bool trashed = deletionMode() == FoundFiles::Mode::Trash;
-    m_parts.setStatus(m_parts.run->deletionStopped ? stoppedDeletionText(visited - kept, trashed)
-                                       : deletedSelectionText(kept, trashed));
+    QString status = m_parts.run->deletionStopped ? stoppedDeletionText(visited - kept - left, trashed)
+                                                  : deletedSelectionText(kept, trashed);
+    if (left > 0)
+        status = kept == 0 && !m_parts.run->deletionStopped ? leftForRiskText(left)
+                                                            : status + QStringLiteral("; ") + leftForRiskText(left);
+    m_parts.setStatus(status);
     return kept;
 }
 
@@ -218,7 +228,7 @@ void DeletionController::SpeedButton4Click()
     m_parts.ListBox1->selectAll();
     m_parts.setStatus(QCoreApplication::translate("Miotelnik", "Trwa Szybkie usuwanie..."));
     m_results.hideAlertIndicator();
-    deleteSelectedRows(OpenFiles::ofOtherProcesses());
+    deleteSelectedRows(OpenFiles::ofOtherProcesses(), m_leavesHighRisk());
 }
 
 // The question names what "Tak" deletes: the selected rows (the check marks
@@ -226,14 +236,25 @@ void DeletionController::SpeedButton4Click()
 void DeletionController::Usuwszystko1Click()
 {
     QStringList selected;
-    for (int row : m_parts.ListBox1->selectedRows())
-        selected << m_parts.ListBox1->rowText(row);
+    qsizetype highRisk = 0;
+    QString firstHighRisk;
+    const ResultsModel& rows = m_parts.ListBox1->rowsModel();
+    for (int row : m_parts.ListBox1->selectedRows()) {
+        const QString& path = m_parts.ListBox1->rowText(row);
+        selected << path;
+        // A row not rated yet is rated here, as the click would.
+        std::optional<RiskLevel> level = rows.levelOfRow(row);
+        if (!level)
+            level = lookUpRiskLevel(path);
+        if (isHighRisk(level) && highRisk++ == 0)
+            firstHighRisk = path;
+    }
     const PromptButton answer = m_parts.services.prompts.message(
         {QCoreApplication::translate("Miotelnik", "Ostrzeżenie"),
          QCoreApplication::translate("Miotelnik", "Czy napewno chcesz usunąć wszystkie zaznaczone obiekty ?\n\n\nTAK = Usuń te pliki teraz,\n\n"
                         "NIE  = Wykonaj kopię zapasową wszystkich plików przez usunięciem,\n\n"
                         "Anuluj = Nie wykonuj żadnych czynności")
-             + selectionSummary(selected),
+             + selectionSummary(selected) + (selected.isEmpty() ? QString() : highRiskSelectionText(highRisk, firstHighRisk)),
          PromptIcon::Warning, PromptButton::Yes | PromptButton::No | PromptButton::Cancel, PromptButton::Yes});
     if (answer == PromptButton::Yes)
         deleteSelectedRows(OpenFiles::ofOtherProcesses());

@@ -53,6 +53,10 @@ public:
                        ReportsController& reports, BackupController& backup, DeletionCounters& counters,
                        std::function<bool()> toTrash, QObject* parent);
 
+    // Whether the quick delete leaves the files rated "Wysokie" and above
+    // ("Szybkie usuwanie pomija pliki o wysokim ryzyku"); on when not given.
+    void setLeavesHighRisk(std::function<bool()> leaves) { m_leavesHighRisk = std::move(leaves); }
+
     void btnUsunClick();
     void SpeedButton4Click();
     void Usuwszystko1Click();
@@ -63,7 +67,9 @@ private:
     // The single delete; false when nothing was deleted (no row, or the
     // file was kept).
     bool deleteFocusedRow(const OpenFiles& openFiles, FoundFiles& files);
-    qsizetype deleteSelectedRows(const OpenFiles& openFiles);  // the number of files kept
+    // The number of files kept; with `leaveHighRisk`, rows whose assessment
+    // rates them "Wysokie" or above are left too (and said so).
+    qsizetype deleteSelectedRows(const OpenFiles& openFiles, bool leaveHighRisk = false);
     // Where the walk found a row's file; null for a row no walk listed.
     const FoundFileOrigin* originOf(const QString& path) const;
     FoundFiles::Mode deletionMode() const;
@@ -75,6 +81,7 @@ private:
     BackupController& m_backup;
     DeletionCounters& m_counters;
     std::function<bool()> m_toTrash;
+    std::function<bool()> m_leavesHighRisk = [] { return true; };
 };
 
 }  // namespace miotelnik

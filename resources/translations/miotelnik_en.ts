@@ -992,10 +992,6 @@ The settings are kept in the files %1 and %2.
         <translation>Yarn error log</translation>
     </message>
     <message>
-        <source>Zrzuty pamięci (core dump); tylko plik o nazwie dokładnie &quot;core&quot;</source>
-        <translation>Memory dumps (core dump); only a file named exactly &quot;core&quot;</translation>
-    </message>
-    <message>
         <source>Oryginały plików pozostawione przy nakładaniu łatek i scalaniu (patch, git)</source>
         <translation>Original files kept when applying patches and merging (patch, git)</translation>
     </message>
@@ -2052,10 +2048,6 @@ If it has: please ignore that file (tick it with the red cross and choose &quot;
         <translation>Memory dump of a program after a crash (core dump)</translation>
     </message>
     <message>
-        <source>Zrzut pamięci (core dump) zapisany przez system po awarii programu; potrzebny tylko do zbadania awarii, często bardzo duży. Szukany tylko plik o nazwie dokładnie &quot;core&quot;</source>
-        <translation>Memory dump (core dump) written by the system after a program crash; needed only to investigate the crash, and often very large. Only a file named exactly &quot;core&quot; is searched for</translation>
-    </message>
-    <message>
         <source>Oryginał pliku zachowany przy nakładaniu łatki lub scalaniu</source>
         <translation>Original of a file kept while applying a patch or merging</translation>
     </message>
@@ -2078,10 +2070,6 @@ If it has: please ignore that file (tick it with the red cross and choose &quot;
     <message>
         <source>Wyjście zadania uruchomionego w tle poleceniem nohup; zadanie może nadal do niego pisać</source>
         <translation>Output of a job run in the background with nohup; the job may still be writing to it</translation>
-    </message>
-    <message>
-        <source>Plik o nazwie &quot;core&quot;, który nie jest zrzutem pamięci: może to być plik użytkownika</source>
-        <translation>A file named &quot;core&quot; that is not a memory dump: it may be the user&apos;s own file</translation>
     </message>
     <message>
         <source>klucz prywatny lub certyfikat – bez niego można stracić dostęp do serwerów i usług</source>
@@ -3013,93 +3001,88 @@ Selected for deletion: %1, %2 bytes in all</translation>
         <source>Zapisz raport</source>
         <translation>Save report</translation>
     </message>
+    <message>
+        <source>Szybkie usuwanie pomija pliki o wysokim ryzyku</source>
+        <translation>Quick delete leaves high-risk files</translation>
+    </message>
+    <message>
+        <source>Pliki o ryzyku „Wysokie” i „Bardzo wysokie” zostają na liście; wyłączone: Szybkie usuwanie usuwa wszystkie pliki z listy</source>
+        <translation>Files rated “High” and “Very high” stay in the list; off: Quick delete deletes every file of the list</translation>
+    </message>
+    <message>
+        <source>Zrzuty pamięci (core dump): pliki &quot;core&quot; i &quot;core.NNNN&quot; będące zrzutem pamięci ELF</source>
+        <translation>Memory dumps (core dump): files &quot;core&quot; and &quot;core.NNNN&quot; that are ELF core dumps</translation>
+    </message>
+    <message>
+        <source>Zrzut pamięci (core dump) zapisany przez system po awarii programu; potrzebny tylko do zbadania awarii, często bardzo duży. Szukane są tylko pliki &quot;core&quot; i &quot;core.NNNN&quot;, które są zrzutem pamięci ELF</source>
+        <translation>Memory dump (core dump) written by the system after a program crash; needed only to investigate the crash, and often very large. Only files &quot;core&quot; and &quot;core.NNNN&quot; that are ELF core dumps are searched for</translation>
+    </message>
+    <message>
+        <source>Plik o nazwie zrzutu pamięci (&quot;core&quot;), który nim nie jest: może to być plik użytkownika</source>
+        <translation>A file named as a memory dump (&quot;core&quot;) that is not one: it may be the user&apos;s own file</translation>
+    </message>
+    <message>
+        <source>Plik należy do repozytorium git (%1): jest w jego indeksie, usunięcie zmieni pliki projektu</source>
+        <translation>The file belongs to a git repository (%1): it is in its index, and deleting it changes the project&apos;s files</translation>
+    </message>
+    <message>
+        <source>Plik z folderu kluczy i haseł (%1) – bez niego można stracić dostęp do serwerów, usług i zaszyfrowanych danych</source>
+        <translation>A file from a folder of keys and passwords (%1) – without it you may lose access to servers, services and encrypted data</translation>
+    </message>
+    <message>
+        <source>Plik zawiera klucz prywatny – bez niego można stracić dostęp do serwerów, usług i zaszyfrowanych danych</source>
+        <translation>The file holds a private key – without it you may lose access to servers, services and encrypted data</translation>
+    </message>
+    <message>
+        <source>Ryzyko usunięcia:</source>
+        <translation>Risk of deleting:</translation>
+    </message>
+    <message>
+        <source>ocenianie...</source>
+        <translation>rating...</translation>
+    </message>
+    <message>
+        <source>Znak przed plikiem na liście pokazuje ryzyko jego usunięcia, ocenione tak jak po kliknięciu pliku</source>
+        <translation>The mark before a file in the list shows the risk of deleting it, rated as a click on the file rates it</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pominięto %n plików o wysokim ryzyku</source>
+        <translation>
+            <numerusform>Left %n high-risk file</numerusform>
+            <numerusform>Left %n high-risk files</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+
+Żaden z zaznaczonych plików nie ma ryzyka „Wysokie” ani wyższego.</source>
+        <translation>
+
+None of the selected files is rated “High” or above.</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+
+UWAGA: ryzyko „Wysokie” lub wyższe ma %n z zaznaczonych plików, pierwszy z nich:
+%1</source>
+        <translation>
+            <numerusform>
+
+WARNING: %n of the selected files is rated “High” or above:
+%1</numerusform>
+            <numerusform>
+
+WARNING: %n of the selected files are rated “High” or above, the first of them:
+%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pozostawiono %1: ryzyko %2 jest wyższe niż %3 (--max-risk).</source>
+        <translation>Kept %1: its risk %2 is above %3 (--max-risk).</translation>
+    </message>
 </context>
 <context>
     <name>miotelnik::cli</name>
-    <message>
-        <source>Użycie: miotelnik-cli scan [OPCJE] FOLDER
-Przeszukuje FOLDER maskami wybranego trybu i wypisuje znalezione pliki,
-po jednej ścieżce w wierszu, każdą raz, bez plików z listy ignorowań.
-
-  --mode TRYB       bezpieczny, mniej-bezpieczny, posredni albo zaawansowany
-                    (domyślnie tryb zapisany w ustawieniach programu,
-                    a bez ustawień bezpieczny)
-  --no-linux        bez pozostałości Linuksa (kopii edytorów, nieukończonych
-                    pobrań, zrzutów pamięci, logów awarii): tylko 118 masek
-                    z bazy programu (domyślnie jak w ustawieniach programu:
-                    &quot;Szukaj także pozostałości Linuksa&quot;, a bez ustawień z nimi)
-  --linux           z pozostałościami Linuksa, bez względu na ustawienia
-  --no-recursive    bez podfolderów
-  --no-ignore       bez pomijania plików z listy ignorowań
-  --details         ścieżka, TAB, rozmiar w bajtach, TAB, poziom ryzyka, TAB,
-                    komentarz (te same poziomy co w oknie programu: klucze,
-                    bazy haseł, dokumenty i kopie zapasowe programu mają
-                    co najmniej poziom &quot;Wysokie&quot;)
-  -0, --null        każdy wiersz kończy znak NUL zamiast końca wiersza
-  -h, --help        ta pomoc
-</source>
-        <translation>Usage: miotelnik-cli scan [OPTIONS] FOLDER
-Searches FOLDER with the masks of the chosen mode and lists the files found,
-one path a line, each once, leaving out the files on the ignore list.
-
-  --mode MODE       bezpieczny (safe), mniej-bezpieczny (less safe), posredni
-                    (intermediate) or zaawansowany (advanced); by default the
-                    mode stored in the program&apos;s settings, or safe without them
-  --no-linux        without Linux leftovers (editor backups, unfinished
-                    downloads, memory dumps, crash logs): only the 118 masks
-                    of the program&apos;s catalogue (by default as in the program&apos;s
-                    settings: &quot;Also look for Linux leftovers&quot;, with them when
-                    there are no settings)
-  --linux           with Linux leftovers, whatever the settings say
-  --no-recursive    without subfolders
-  --no-ignore       do not leave out the files on the ignore list
-  --details         path, TAB, size in bytes, TAB, risk level, TAB, comment
-                    (the same levels as in the program&apos;s window: keys,
-                    password stores, documents and the program&apos;s own backups
-                    are rated &quot;High&quot; at least)
-  -0, --null        end each line with a NUL character instead of a newline
-  -h, --help        this help
-</translation>
-    </message>
-    <message>
-        <source>Użycie: miotelnik-cli clean [OPCJE] FOLDER
-Przeszukuje FOLDER jak polecenie scan i od razu usuwa znalezione pliki;
-wypisuje usunięte, po jednej ścieżce w wierszu. Plik zostaje, gdy jest
-otwarty w innym procesie, tylko do odczytu, nie jest zwykłym plikiem albo
-jest dowiązaniem symbolicznym, gdy folder na jego ścieżce zamieniono na
-dowiązanie albo pod jego nazwą jest już inny plik; każdy taki plik jest
-wymieniony na standardowym wyjściu błędów. Statystyki programu się nie
-zmieniają.
-
-  --mode TRYB       bezpieczny, mniej-bezpieczny, posredni albo zaawansowany
-                    (domyślnie jak w scan)
-  --no-linux        bez pozostałości Linuksa
-  --linux           z pozostałościami Linuksa, bez względu na ustawienia
-  --no-recursive    bez podfolderów
-  --no-ignore       bez pomijania plików z listy ignorowań
-  --trash           przenosi pliki do Kosza zamiast usuwać je na zawsze
-  -0, --null        każdy wiersz kończy znak NUL zamiast końca wiersza
-  -h, --help        ta pomoc
-</source>
-        <translation>Usage: miotelnik-cli clean [OPTIONS] FOLDER
-Searches FOLDER as the scan command does and deletes the files found at once;
-lists the deleted ones, one path a line. A file is kept when it is open in
-another process, read-only, not a regular file or a symbolic link, when a
-folder on its path has been replaced by a link, or when another file now has
-its name; each such file is named on standard error. The program&apos;s
-statistics do not change.
-
-  --mode MODE       bezpieczny, mniej-bezpieczny, posredni or zaawansowany
-                    (default as for scan)
-  --no-linux        without Linux leftovers
-  --linux           with Linux leftovers, whatever the settings say
-  --no-recursive    without subfolders
-  --no-ignore       do not leave out the files on the ignore list
-  --trash           move files to the Trash instead of deleting them for good
-  -0, --null        end each line with a NUL character instead of a newline
-  -h, --help        this help
-</translation>
-    </message>
     <message>
         <source>Użycie: miotelnik-cli delete [OPCJE] [ŚCIEŻKA...]
 Usuwa podane pliki, tak jak polecenia usuwania w oknie programu. Plik
@@ -3253,6 +3236,110 @@ Commands:
   -V, --version   the program&apos;s version
 
 Exit status: 0 success, 1 failure, 2 usage error.
+</translation>
+    </message>
+    <message>
+        <source>Użycie: miotelnik-cli scan [OPCJE] FOLDER
+Przeszukuje FOLDER maskami wybranego trybu i wypisuje znalezione pliki,
+po jednej ścieżce w wierszu, każdą raz, bez plików z listy ignorowań.
+
+  --mode TRYB       bezpieczny, mniej-bezpieczny, posredni albo zaawansowany
+                    (domyślnie tryb zapisany w ustawieniach programu,
+                    a bez ustawień bezpieczny)
+  --no-linux        bez pozostałości Linuksa (kopii edytorów, nieukończonych
+                    pobrań, zrzutów pamięci, logów awarii): tylko 118 masek
+                    z bazy programu (domyślnie jak w ustawieniach programu:
+                    &quot;Szukaj także pozostałości Linuksa&quot;, a bez ustawień z nimi)
+  --linux           z pozostałościami Linuksa, bez względu na ustawienia
+  --no-recursive    bez podfolderów
+  --no-ignore       bez pomijania plików z listy ignorowań
+  --details         ścieżka, TAB, rozmiar w bajtach, TAB, poziom ryzyka, TAB,
+                    komentarz (te same poziomy co w oknie programu: klucze,
+                    bazy haseł, dokumenty i kopie zapasowe programu mają
+                    co najmniej poziom &quot;Wysokie&quot;)
+  --max-risk POZIOM
+                    tylko pliki o ryzyku nie wyższym niż POZIOM: niskie,
+                    srednie, podwyzszone, wysokie albo bardzo-wysokie (także
+                    low, medium, elevated, high, very-high); domyślnie wszystkie
+  -0, --null        każdy wiersz kończy znak NUL zamiast końca wiersza
+  -h, --help        ta pomoc
+</source>
+        <translation>Usage: miotelnik-cli scan [OPTIONS] FOLDER
+Searches FOLDER with the masks of the chosen mode and lists the files found,
+one path a line, each once, leaving out the files on the ignore list.
+
+  --mode MODE       bezpieczny (safe), mniej-bezpieczny (less safe), posredni
+                    (intermediate) or zaawansowany (advanced); by default the
+                    mode stored in the program&apos;s settings, or safe without them
+  --no-linux        without Linux leftovers (editor backups, unfinished
+                    downloads, memory dumps, crash logs): only the 118 masks
+                    of the program&apos;s catalogue (by default as in the program&apos;s
+                    settings: &quot;Also look for Linux leftovers&quot;, with them when
+                    there are no settings)
+  --linux           with Linux leftovers, whatever the settings say
+  --no-recursive    without subfolders
+  --no-ignore       do not leave out the files on the ignore list
+  --details         path, TAB, size in bytes, TAB, risk level, TAB, comment
+                    (the same levels as in the program&apos;s window: keys,
+                    password stores, documents and the program&apos;s own backups
+                    are rated &quot;High&quot; at least)
+  --max-risk LEVEL
+                    only files whose risk is not above LEVEL: niskie (low),
+                    srednie (medium), podwyzszone (elevated), wysokie (high)
+                    or bardzo-wysokie (very high), or the English words low,
+                    medium, elevated, high, very-high; by default all
+  -0, --null        end each line with a NUL character instead of a newline
+  -h, --help        this help
+</translation>
+    </message>
+    <message>
+        <source>Użycie: miotelnik-cli clean [OPCJE] FOLDER
+Przeszukuje FOLDER jak polecenie scan i od razu usuwa znalezione pliki;
+wypisuje usunięte, po jednej ścieżce w wierszu. Plik zostaje, gdy jest
+otwarty w innym procesie, tylko do odczytu, nie jest zwykłym plikiem albo
+jest dowiązaniem symbolicznym, gdy folder na jego ścieżce zamieniono na
+dowiązanie albo pod jego nazwą jest już inny plik; każdy taki plik jest
+wymieniony na standardowym wyjściu błędów. Statystyki programu się nie
+zmieniają.
+
+  --mode TRYB       bezpieczny, mniej-bezpieczny, posredni albo zaawansowany
+                    (domyślnie jak w scan)
+  --no-linux        bez pozostałości Linuksa
+  --linux           z pozostałościami Linuksa, bez względu na ustawienia
+  --no-recursive    bez podfolderów
+  --no-ignore       bez pomijania plików z listy ignorowań
+  --max-risk POZIOM
+                    usuwa tylko pliki o ryzyku nie wyższym niż POZIOM (słowa
+                    jak w scan); domyślnie podwyzszone: pliki o ryzyku
+                    &quot;Wysokie&quot; i &quot;Bardzo wysokie&quot; zostają, każdy wymieniony
+                    na standardowym wyjściu błędów (to nie jest błąd: kod
+                    wyjścia się nie zmienia)
+  --trash           przenosi pliki do Kosza zamiast usuwać je na zawsze
+  -0, --null        każdy wiersz kończy znak NUL zamiast końca wiersza
+  -h, --help        ta pomoc
+</source>
+        <translation>Usage: miotelnik-cli clean [OPTIONS] FOLDER
+Searches FOLDER as the scan command does and deletes the files found at once;
+lists the deleted ones, one path a line. A file is kept when it is open in
+another process, read-only, not a regular file or a symbolic link, when a
+folder on its path has been replaced by a link, or when another file now has
+its name; each such file is named on standard error. The program&apos;s
+statistics do not change.
+
+  --mode MODE       bezpieczny, mniej-bezpieczny, posredni or zaawansowany
+                    (default as for scan)
+  --no-linux        without Linux leftovers
+  --linux           with Linux leftovers, whatever the settings say
+  --no-recursive    without subfolders
+  --no-ignore       do not leave out the files on the ignore list
+  --max-risk LEVEL
+                    delete only files whose risk is not above LEVEL (words as
+                    for scan); by default podwyzszone (elevated): files rated
+                    &quot;High&quot; and &quot;Very high&quot; stay, each named on standard error
+                    (not a failure: the exit status does not change)
+  --trash           move files to the Trash instead of deleting them for good
+  -0, --null        end each line with a NUL character instead of a newline
+  -h, --help        this help
 </translation>
     </message>
 </context>

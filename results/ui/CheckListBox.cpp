@@ -1,6 +1,7 @@
 #include "CheckListBox.h"
 
 #include "platform/NativeName.h"
+#include "results/ui/RiskMarks.h"
 
 #include <algorithm>
 
@@ -14,7 +15,10 @@ namespace {
 
 class FixedRowDelegate : public QStyledItemDelegate {
 public:
-    explicit FixedRowDelegate(QAbstractItemView* list) : QStyledItemDelegate(list), m_list(list) {}
+    FixedRowDelegate(QAbstractItemView* list, const bool& showsLevels)
+        : QStyledItemDelegate(list), m_list(list), m_showsLevels(showsLevels)
+    {
+    }
 
     // The focused row (the one Enter and the delete commands act on) always
     // wears a dotted frame in the text colour, whether or not it is
@@ -48,8 +52,23 @@ public:
         return displayName(QStyledItemDelegate::displayText(value, locale));
     }
 
+protected:
+    // The risk mark goes where an item's icon would, between the check
+    // glyph and the path, so every row's path starts at the same place.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!m_showsLevels)
+            return;
+        const QVariant level = index.data(ResultsModel::RiskLevelRole);
+        option->features |= QStyleOptionViewItem::HasDecoration;
+        option->icon = riskMarkIcon(level.isValid() ? std::optional<RiskLevel>(RiskLevel(level.toInt())) : std::nullopt);
+        option->decorationSize = QSize(kRiskMarkSize, kRiskMarkSize);
+    }
+
 private:
     QAbstractItemView* m_list;
+    const bool& m_showsLevels;
 };
 
 }  // namespace
@@ -61,7 +80,7 @@ CheckListBox::CheckListBox(const QColor& textColor, QWidget* parent) : QListView
             [this](const QModelIndex& current) { emit currentRowChanged(current.isValid() ? current.row() : -1); });
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setUniformItemSizes(true);
-    setItemDelegate(new FixedRowDelegate(this));
+    setItemDelegate(new FixedRowDelegate(this, m_showsLevels));
     QPalette p = palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         p.setColor(group, QPalette::Base, Qt::black);
@@ -72,6 +91,12 @@ CheckListBox::CheckListBox(const QColor& textColor, QWidget* parent) : QListView
     QFont bold;  // only the weight is set; the family and size come from the window
     bold.setBold(true);
     setFont(bold);
+}
+
+void CheckListBox::setShowsRiskLevels(bool shows)
+{
+    m_showsLevels = shows;
+    viewport()->update();
 }
 
 int CheckListBox::currentRow() const

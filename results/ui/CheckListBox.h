@@ -33,6 +33,11 @@ public:
     void removeRow(int row) { m_rows.removeRow(row); }
     void clear() { m_rows.clear(); }
 
+    // Each row shows the risk level of its file (a mark before the path, the
+    // level's text as its tool tip); off for lists of other things.
+    void setShowsRiskLevels(bool shows);
+    bool showsRiskLevels() const { return m_showsLevels; }
+
     // The focused row, -1 when none.
     int currentRow() const;
     // Focuses `row` and, as a click would, selects it (extended selection:
@@ -51,6 +56,7 @@ signals:
 
 private:
     ResultsModel m_rows;
+    bool m_showsLevels = false;
 };
 
 }  // namespace miotelnik

@@ -13,6 +13,7 @@
 #include "results/FileLocation.h"
 #include "results/FileLookup.h"
 #include "results/FullListCopy.h"
+#include "results/RiskLevelWorker.h"
 #include "results/ui/AssessmentLook.h"
 #include "results/ui/CheckListBox.h"
 #include "results/ui/DetailsForm.h"
@@ -93,6 +94,28 @@ ResultsController::ResultsController(const MainWindowParts& parts, const Control
     });
     Timer4.setInterval(5);
     connect(&Timer4, &QTimer::timeout, this, &ResultsController::Timer4Timer);
+
+    // Every row shows its level: rated off this thread as rows come in.
+    ResultsModel& rows = list->rowsModel();
+    list->setShowsRiskLevels(true);
+    m_levels = new RiskLevelWorker(this);
+    m_levels->OnRated = [&rows](const RatedLevels& levels) { rows.setLevels(levels); };
+    connect(&rows, &ResultsModel::rowsNeedLevels, this, [this](const QStringList& paths) {
+        if (m_ratesRows)
+            m_levels->rate(paths);
+    });
+    connect(&rows, &ResultsModel::levelsForgotten, m_levels, &RiskLevelWorker::forget);
+}
+
+void ResultsController::setRatesRows(bool rates)
+{
+    m_ratesRows = rates;
+    m_parts.ListBox1->setShowsRiskLevels(rates);
+}
+
+bool ResultsController::ratingRows() const
+{
+    return !m_levels->idle();
 }
 
 void ResultsController::attachWindows(TForm1* fullList, TForm5* goToLocation, TForm8* details)
@@ -119,11 +142,16 @@ void ResultsController::ListBox1Click()
     const CheckListBox* list = m_parts.ListBox1;
     if (list->count() == 0 || list->currentRow() < 0)
         return;
-    const QString path = list->rowText(list->currentRow());
+    const int row = list->currentRow();
+    const QString path = list->rowText(row);
     const std::optional<FileFacts> facts = lookUpFile(path);
     if (!facts)
         return;  // the file went meanwhile: everything keeps what it showed
-    showAssessment(assessRisk(*facts, screenLocale(), currentLanguage()));
+    const Assessment assessment = assessRisk(*facts, screenLocale(), currentLanguage());
+    // The row's mark says what the click found, should the file have
+    // changed since it was rated.
+    m_parts.ListBox1->rowsModel().setLevelOfRow(row, assessment.level);
+    showAssessment(assessment);
     // What a deletion records for the log and the report: always Polish.
     if (currentLanguage() != Language::Polish)
         m_lastAssessment = assessRisk(*facts);

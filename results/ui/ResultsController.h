@@ -18,6 +18,7 @@ class QLabel;
 namespace miotelnik {
 
 class FullListCopy;
+class RiskLevelWorker;
 class TForm1;
 class TForm5;
 class TForm8;
@@ -64,6 +65,11 @@ public:
     // All alert images hidden (also the details window's), LabelAlerty "-".
     void hideAlertIndicator();
     void hideDetailsAlerts();
+    // Whether rows that come in are rated and their marks shown (on from
+    // the start; a benchmark switches it off to compare), and whether
+    // ratings are still being worked out.
+    void setRatesRows(bool rates);
+    bool ratingRows() const;
     // The last risk assessment, if any (Polish, as deletions record it).
     const std::optional<Assessment>& lastAssessment() const { return m_lastAssessment; }
 
@@ -84,6 +90,8 @@ private:
     FullListCopy* m_fullListCopy;
     std::optional<Assessment> m_lastAssessment;
     bool m_keyMovingFocus = false;  // a key press on the list is being handled
+    RiskLevelWorker* m_levels;
+    bool m_ratesRows = true;
 };
 
 }  // namespace miotelnik

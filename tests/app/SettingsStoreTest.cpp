@@ -75,9 +75,9 @@ protected:
 using State = std::optional<bool>;
 std::array<State, kSwitchCount> switches(State autoLog, State hints, State recursive, State safe, State lessSafe,
                                          State intermediate, State advanced, State attribute, State linuxGroup = {},
-                                         State trash = {})
+                                         State trash = {}, State leaveHighRisk = {})
 {
-    return {autoLog, hints, recursive, safe, lessSafe, intermediate, advanced, attribute, linuxGroup, trash};
+    return {autoLog, hints, recursive, safe, lessSafe, intermediate, advanced, attribute, linuxGroup, trash, leaveHighRisk};
 }
 
 }  // namespace
@@ -98,7 +98,7 @@ TEST_F(SettingsStoreTest, FirstStartCreatesTheKeysWithTheirDefaultsAndIsNoFailur
     EXPECT_TRUE(folders::home().endsWith(u'/'));
     EXPECT_TRUE(folders::defaultBackups().startsWith(folders::programData() + u'/'));
     EXPECT_TRUE(folders::defaultBackups().endsWith(u'/'));
-    EXPECT_EQ(first.switches, switches(true, false, true, true, false, false, false, true, true, false));
+    EXPECT_EQ(first.switches, switches(true, false, true, true, false, false, false, true, true, false, true));
 
     const Loaded second = load(h);
     EXPECT_TRUE(second.ok());

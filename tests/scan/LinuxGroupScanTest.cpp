@@ -20,10 +20,23 @@ const QStringList lessSafeLeftovers = {"sub/.notatki.txt.swp", "#szkic.txt#", "a
                                        "Pobrane/Unconfirmed 1.crdownload", "Pobrane/film.partial",
                                        "app/hs_err_pid4711.log", "web/npm-debug.log", "web/npm-debug.log.123",
                                        "web/yarn-error.log"};
-const QStringList intermediateLeftovers = {"app/core", "src/main.c.orig", "src/main.c.rej", "nohup.out"};
+const QStringList intermediateLeftovers = {"app/core", "app/core.4711", "src/main.c.orig", "src/main.c.rej", "nohup.out"};
+// The core mask matches "core.c" and any "core": only core dumps by content
+// are finds (written as ELF core files below).
+const QStringList coreDumps = {"app/core", "app/core.4711"};
 const QStringList lookAlikes = {"src/core.c",  "corefile.txt",   "src/fix.patch", "src/swap.c", "notes.txt",
                                 "src/coredump.h", "notes.swp",     "part.txt",   "nohup.sh",
-                                ".ukryty/a~",  "app/modul.py"};
+                                ".ukryty/a~",  "app/modul.py", "skrypty/core", "wersje/core.12", "core.4711.txt"};
+
+QByteArray elfCore()
+{
+    QByteArray elf(64, '\0');
+    elf.replace(0, 4, "\x7f" "ELF");
+    elf[4] = 2;
+    elf[5] = 1;
+    elf[16] = 4;  // ET_CORE
+    return elf;
+}
 
 QStringList found(ScanMode mode, const QString& root, bool linuxLeftovers)
 {
@@ -45,7 +58,7 @@ TEST(LinuxGroupScan, ModesFindTheirLeftoversOnlyWhileTheGroupIsOn)
     const QString root = dir.path();
     for (const QStringList& group : {safeLeftovers, lessSafeLeftovers, intermediateLeftovers, lookAlikes})
         for (const QString& name : group)
-            test::makeFile(root + "/" + name, "x");
+            test::makeFile(root + "/" + name, coreDumps.contains(name) ? elfCore() : QByteArray("x"));
     // A folder named like a leftover is never a row.
     test::makeFolder(root + "/lib/core");
 

@@ -239,7 +239,7 @@ TEST(LinuxGroup, ModesAddItsEntriesOnlyWhenAsked)
     }
     EXPECT_EQ(masksOf(ScanMode::Safe, true).mid(32), (QStringList{"*~", ".DS_Store", "._*"}));
     EXPECT_EQ(masksOf(ScanMode::Intermediate, true).mid(126),
-              (QStringList{"core", "*.orig", "*.rej", "nohup.out"}));
+              (QStringList{"core.*", "*.orig", "*.rej", "nohup.out"}));
     EXPECT_EQ(catalogueInForce(false).size(), 118u);
     EXPECT_EQ(catalogueInForce(true).size(), 135u);
     for (int n = 0; n < 135; ++n)
@@ -265,7 +265,7 @@ TEST(LinuxGroup, EachComponentGetsAShareAfterItsDesignMasks)
     // "*[?].vb?" keeps its less-safe exception.
     EXPECT_TRUE(masksPerComponent(ScanMode::LessSafe, true)[2].contains("*[?].vb?"));
     EXPECT_EQ(masksPerComponent(ScanMode::Advanced, true)[1].mid(30),
-              (QStringList{".DS_Store", "*.pyc", "*.partial", "core"}));
+              (QStringList{".DS_Store", "*.pyc", "*.partial", "core.*"}));
 }
 
 TEST(LinuxGroup, CheckBoxesHeadingsAndHints)
@@ -333,8 +333,9 @@ TEST(LinuxGroup, MasksFindTheLeftoversAndNoLookAlike)
         {"npm-debug.log", "npm-debug.log*"},
         {"npm-debug.log.3102835934", "npm-debug.log*"},
         {"yarn-error.log", "yarn-error.log"},
-        {"core", "core"},
-        {"CORE", "core"},
+        {"core", "core.*"},
+        {"CORE", "core.*"},
+        {"core.4711", "core.*"},
         {"main.c.orig", "*.orig"},
         {"main.c.rej", "*.rej"},
         {"nohup.out", "nohup.out"},
@@ -342,8 +343,10 @@ TEST(LinuxGroup, MasksFindTheLeftoversAndNoLookAlike)
     for (const auto& [name, mask] : leftovers)
         EXPECT_EQ(linuxMatch(QString::fromUtf8(name)), QString::fromUtf8(mask)) << name;
 
+    // "core.c" and "core.py" match the core mask too: the scan keeps only
+    // the core dumps among its finds (LinuxGroupScanTest).
     const char* lookAlikes[] = {
-        "core.c",     "corefile.txt", "fix.patch",   "swap.c",        "notes.txt",     "core.py",
+        "corefile.txt", "fix.patch",   "swap.c",        "notes.txt",
         "coredump.h", "notes.swp",    "swp",         ".vimrc",        "vim.swp.txt",   "part.txt",
         "partial.pdf", "a.parts",     "orig.txt",    "a.original",    "reject.txt",    "nohup.sh",
         "nohup.out.txt", "npm-debug.txt", "yarn-error.txt", "hs_err.log", "#include.h", "readme#",

@@ -62,7 +62,8 @@ TEST_F(DeletionCommands, DeleteSelectedGoesFromTheLastRowUpAndLeavesTheOthers)
                                             "pliki teraz,\n\nNIE  = Wykonaj kopię zapasową wszystkich plików przez "
                                             "usunięciem,\n\nAnuluj = Nie wykonuj żadnych czynności\n\n"
                                             "Zaznaczone do usunięcia: 2 plików, razem 20 bajtów\n")
-                                 + files[1] + u'\n' + files[3]);
+                                 + files[1] + u'\n' + files[3]
+                                 + QStringLiteral("\n\nŻaden z zaznaczonych plików nie ma ryzyka „Wysokie” ani wyższego."));
     EXPECT_EQ(question.icon, PromptIcon::Warning);
     EXPECT_EQ(question.buttons, PromptButton::Yes | PromptButton::No | PromptButton::Cancel);
     EXPECT_EQ(question.defaultButton, PromptButton::Yes);

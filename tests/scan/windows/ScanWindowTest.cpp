@@ -242,7 +242,7 @@ TEST_F(ScanWindow, LinuxGroupHasItsOwnGroupBoxWhereEveryCaptionFits)
     ASSERT_EQ(form->scan->linuxCheckBoxes().size(), 17);
     EXPECT_EQ(form->scan->linuxCheckBoxes()[0]->objectName(), "CheckBoxLinux0");
     EXPECT_EQ(form->scan->linuxCheckBoxes()[0]->text(), "*~");
-    EXPECT_EQ(form->scan->linuxCheckBoxes()[13]->text(), "core");
+    EXPECT_EQ(form->scan->linuxCheckBoxes()[13]->text(), "core.*");
 
     for (QGroupBox* group : {design, linuxGroup}) {
         const QFontMetrics titleMetrics(group->font());
