@@ -5,6 +5,7 @@
 #include "platform/FileAttributes.h"
 #include "platform/FolderReader.h"
 #include "platform/NativeName.h"
+#include "results/CacheCatalogue.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -72,6 +73,7 @@ std::optional<FileFacts> lookUpFile(const QString& path)
     facts.attributes = readAttributes(path);
     if (own.kind == EntryKind::File)  // not through a link
         facts.content = readContent(path, facts.name);
+    facts.content.cache = cacheEntryForPath(path);
     return facts;
 }
 
