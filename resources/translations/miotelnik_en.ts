@@ -3006,10 +3006,6 @@ Selected for deletion: %1, %2 bytes in all</translation>
         <translation>Save report</translation>
     </message>
     <message>
-        <source>Pliki cache</source>
-        <translation>Caches</translation>
-    </message>
-    <message>
         <source>Pamięć podręczna przeglądarki: strony i skrypty pobierane ponownie przy następnej wizycie</source>
         <translation>Web browser cache: pages and scripts fetched again on the next visit</translation>
     </message>
@@ -3162,10 +3158,6 @@ Selected for deletion: %1, %2 bytes in all</translation>
         <translation>Skipped %1: %2 is running (lock %3)</translation>
     </message>
     <message>
-        <source>Pamięć podręczna programów i Kosz. Zaznacz pozycje i naciśnij „Szukaj plików cache”: znalezione pliki trafią na listę „Skanowanie...”, gdzie można je usunąć, skopiować lub zignorować. Usuwane są tylko pliki, foldery zostają.</source>
-        <translation>Program caches and the Trash. Check the entries and press “Search caches”: the files found go to the “Scanning...” list, where they can be deleted, backed up or ignored. Only files are deleted; the folders stay.</translation>
-    </message>
-    <message>
         <source>Program</source>
         <translation>Program</translation>
     </message>
@@ -3231,6 +3223,14 @@ Selected for deletion: %1, %2 bytes in all</translation>
     <message>
         <source>nieznane polecenie %1; dostępne: scan, clean, caches, delete, backup, restore, info</source>
         <translation>unknown command %1; available: scan, clean, caches, delete, backup, restore, info</translation>
+    </message>
+    <message>
+        <source>Pamięć podręczna programów i Kosz</source>
+        <translation>Program caches and the Trash</translation>
+    </message>
+    <message>
+        <source>Zaznacz pozycje i naciśnij „Szukaj plików cache”: znalezione pliki trafią na listę „Skanowanie...”, gdzie można je usunąć, skopiować lub zignorować. Usuwane są tylko pliki, foldery zostają.</source>
+        <translation>Check the entries and press “Search caches”: the files found go to the “Scanning...” list, where they can be deleted, backed up or ignored. Only files are deleted; the folders stay.</translation>
     </message>
 </context>
 <context>
