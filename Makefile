@@ -42,6 +42,7 @@ fuzz:
 	tools/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 bench: build
+	@tools/install-deps.sh --bench
 	cmake --build $(BUILD) -j $(JOBS) --target benches
 	bench/run-all.sh $(BUILD)
 

@@ -2,7 +2,7 @@
 # Per-match cost of the whole program: a tree where every file matches
 # (200,000 "*.tmp" files in 200 folders), `miotelnik-cli scan --mode
 # bezpieczny TREE` against a bare `find TREE -type f`, warm cache, the two
-# taking turns, best of RUNS (default 5); and the peak memory of the scan.
+# taking turns, median of RUNS (default 5); and the peak memory of the scan.
 # Usage: bench/cli-matches.sh [BUILD_DIR] [TREE_DIR]
 set -eu
 build=${1:-build}
@@ -28,23 +28,26 @@ trap 'rm -rf "$home"' EXIT
 export XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data
 
 now() { date +%s.%N; }
-seconds() { # best-so-far command...
+seconds() { # command...
   local start end
-  start=$(now); "${@:2}" >/dev/null; end=$(now)
-  awk -v a="$start" -v b="$end" -v best="$1" 'BEGIN { t = b - a; print (t < best ? t : best) }'
+  start=$(now); "$@" >/dev/null; end=$(now)
+  awk -v a="$start" -v b="$end" 'BEGIN { printf "%.4f\n", b - a }'
 }
-best_find=1e9 best_cli=1e9
+median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+finds=$(mktemp) scans=$(mktemp)
 find "$tree" -type f >/dev/null  # warm the cache
 for ((i = 0; i < runs; i++)); do
-  best_find=$(seconds "$best_find" find "$tree" -type f)
-  best_cli=$(seconds "$best_cli" "$cli" scan --mode bezpieczny "$tree")
+  seconds find "$tree" -type f >> "$finds"
+  seconds "$cli" scan --mode bezpieczny "$tree" >> "$scans"
 done
+best_find=$(median < "$finds") best_cli=$(median < "$scans")
+rm -f "$finds" "$scans"
 peak=$( { /usr/bin/time -f %M "$cli" scan --mode bezpieczny "$tree" >/dev/null; } 2>&1 | tail -n 1)
 rows=$("$cli" scan --mode bezpieczny "$tree" | wc -l)
-echo "Tree $tree ($rows matching files), best of $runs, warm cache"
+echo "Tree $tree ($rows matching files), median of $runs, warm cache (load $(cut -d' ' -f1-3 /proc/loadavg))"
 awk -v f="$best_find" -v c="$best_cli" -v m="$peak" 'BEGIN {
   printf "%-45s %8s %8s\n", "", "wall s", "x find"
   printf "%-45s %8.2f %8.2f\n", "find -type f", f, 1
   printf "%-45s %8.2f %8.2f   peak %.1f MB\n", "miotelnik-cli scan --mode bezpieczny", c, c / f, m / 1024
-  printf "target at most 3 x find: %s\n", (c <= 3 * f ? "met" : "NOT met")
+  printf "target at most 1.5 x find: %s\n", (c <= 1.5 * f ? "met" : "NOT met")
 }'

@@ -176,6 +176,39 @@ bool clearAllAttributes(const QString& path)
     return clearArchive(path);
 }
 
+bool clearAllAttributesAt(int folderFd, const char* name)
+{
+    const int fd = ::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        // Not readable for us: reached through an O_PATH descriptor, which
+        // names the very file (a link is refused by O_NOFOLLOW with fstat).
+        if (errno != EACCES)
+            return false;
+        FileDescriptor path(::openat(folderFd, name, O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        struct stat info {};
+        if (!path.valid() || ::fstat(path.get(), &info) != 0 || !S_ISREG(info.st_mode))
+            return false;
+        const QByteArray proc = "/proc/self/fd/" + QByteArray::number(path.get());
+        if (!(info.st_mode & S_IWUSR) && ::chmod(proc.constData(), (info.st_mode & 07777) | S_IWUSR) != 0)
+            return false;
+        const QByteArray stamp = archiveStamp(info);
+        return ::setxattr(proc.constData(), ArchiveClearedName, stamp.constData(), size_t(stamp.size()), 0) == 0
+               || unsupported(errno);
+    }
+    FileDescriptor file(fd);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    // Writable and cleared since it last changed: nothing to write.
+    char buffer[64];
+    if (info.st_mode & S_IWUSR) {
+        const ssize_t length = ::fgetxattr(fd, ArchiveClearedName, buffer, sizeof buffer);
+        if (length > 0 && QByteArray(buffer, length) == archiveStamp(info))
+            return true;
+    }
+    return clearAllAttributesOpen(fd);
+}
+
 bool clearAllAttributesOpen(int fd)
 {
     struct stat current {};

@@ -42,6 +42,12 @@ bool clearAllAttributes(const QString& path);
 // that very file, whatever its name leads to meanwhile.
 bool clearAllAttributesOpen(int fd);
 
+// The same on the entry `name` of an open folder (`folderFd`), a link not
+// followed: acts on the regular file the folder lists under that name now,
+// never on what a link swapped in for it leads to. False for anything but a
+// regular file, and when it cannot be changed.
+bool clearAllAttributesAt(int folderFd, const char* name);
+
 // Clears only the archive flag; the permissions stay as they were. True also
 // where the file system keeps no user extended attributes (archive then
 // simply stays set). False for anything but a regular file or folder.

@@ -7,7 +7,10 @@
 
 #include <QFile>
 
+#include <atomic>
 #include <cerrno>
+#include <memory>
+#include <new>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -24,6 +27,12 @@ namespace miotelnik {
 namespace {
 
 constexpr int openFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+
+// One large buffer per thread: a folder of thousands of entries is read in
+// a few calls, and no walk puts 256 KiB on its stack.
+constexpr size_t listingBufferSize = 256 * 1024;
+
+std::atomic<quint64 (*)(quint64)> listedInodeSeam{nullptr};
 
 EntryFacts factsOf(const struct stat& st)
 {
@@ -261,9 +270,11 @@ bool FolderHandle::read(FolderEntries& out) const
     if (m_read && lseek(m_fd, 0, SEEK_SET) != 0)
         return false;
     m_read = true;
-    alignas(8) char buffer[32768];
+    thread_local const std::unique_ptr<char[]> ownBuffer(new char[listingBufferSize]);  // aligned for dirent64
+    char* const buffer = ownBuffer.get();
+    quint64 (*const seam)(quint64) = listedInodeSeam.load(std::memory_order_relaxed);
     for (;;) {
-        const ssize_t got = getdents64(m_fd, buffer, sizeof buffer);
+        const ssize_t got = getdents64(m_fd, buffer, listingBufferSize);
         if (got == 0)
             return true;
         if (got < 0) {
@@ -289,7 +300,7 @@ bool FolderHandle::read(FolderEntries& out) const
             }
             default: break;
             }
-            out.add(name, std::strlen(name), kind, quint64(d->d_ino));
+            out.add(name, std::strlen(name), kind, seam ? seam(quint64(d->d_ino)) : quint64(d->d_ino));
         }
     }
 }
@@ -301,6 +312,11 @@ bool FolderHandle::stat(const char* name, EntryFacts& out) const
         return false;
     out = factsOf(st);
     return true;
+}
+
+void setListedInodeSeam(quint64 (*seam)(quint64))
+{
+    listedInodeSeam.store(seam);
 }
 
 EntryKind entryKindAt(const QString& path)

@@ -64,8 +64,10 @@ public:
         return {name(i), size_t(m_offsets[size_t(i) + 1] - m_offsets[size_t(i)] - 1)};
     }
     EntryKind kind(int i) const { return m_kinds[size_t(i)]; }
-    // The entry's inode as the listing tells it: for a file, the inode an
-    // lstat would give (the folder's device with it tells the file).
+    // The entry's inode as the listing tells it. Not a file's identity: on
+    // some file systems (FUSE mounts without use_ino: gvfs, sshfs, rclone)
+    // it differs from what stat gives, so identities come from
+    // FolderHandle::stat.
     quint64 inode(int i) const { return m_inodes[size_t(i)]; }
     void clear();
 
@@ -115,6 +117,9 @@ public:
     // folder itself.
     bool stat(const char* name, EntryFacts& out) const;
     const EntryFacts& facts() const { return m_facts; }
+    // The open descriptor, for the calls relative to this folder made
+    // elsewhere in the platform layer; -1 when not open.
+    int descriptor() const { return m_fd; }
     quint64 device() const { return m_device; }
     const FolderIdentity& identity() const { return m_identity; }
 
@@ -129,6 +134,10 @@ private:
     FolderIdentity m_identity;
     mutable bool m_read = false;  // read() rewinds only a folder it has read before
 };
+
+// For tests: every inode a listing reports passes through `seam` (nullptr:
+// none), as on a file system whose listing numbers differ from stat's.
+void setListedInodeSeam(quint64 (*seam)(quint64 listed));
 
 // What `path` names right now, a link not followed (a trailing '/' resolves
 // it, as usual). Other when nothing is there.

@@ -8,6 +8,7 @@
 #include "platform/ThreadPriority.h"
 #include "platform/FolderReader.h"
 #include "scan/HlcFileSearchThread.h"
+#include "scan/TreeWalk.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,6 +16,8 @@
 #include <QMetaObject>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace miotelnik {
 
@@ -33,11 +36,20 @@ ThlcFileSearch::~ThlcFileSearch()
 {
     m_alive.reset();
     m_running = false;
-    for (const auto& run : m_live)
+    for (const auto& run : m_live) {
         discardQueue(*run);
-    for (const auto& run : m_live)
+        std::lock_guard lock(run->mutex);
+        run->detached = true;  // a joint walk never asks this component to deliver again
+    }
+    for (const auto& run : m_live) {
         if (run->thread.joinable())
             run->thread.join();
+        // A joint walk that serves nobody any more ends at once: wait for
+        // it, so that no walk outlives every component it served.
+        if (run->joint && run->joint->allTerminated())
+            while (!run->joint->over.load())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 void ThlcFileSearch::Clear()
@@ -52,17 +64,16 @@ void ThlcFileSearch::Add(const QString& Folder, const QString& Mask)
     m_masks << Mask;
 }
 
-void ThlcFileSearch::Start()
+std::shared_ptr<detail::SearchRun> ThlcFileSearch::prepareRun()
 {
-    if (m_running)
-        throw EhlcFileSearch(QStringLiteral("%1 already started.").arg(u"ThlcFileSearch").toStdString());
-
     auto run = std::make_shared<detail::SearchRun>();
     run->folders = m_folders;
     run->masks = m_masks;
     run->recursive = Recursive;
     run->pathsOnly = PathsOnly;
     run->identityOnly = IdentityOnly;
+    run->clearAttributes = ClearAttributes;
+    run->threads = detail::walkThreadCount(WalkThreads);
     run->probe = WorkerProbe;
     const QString current = QDir::currentPath();
     QHash<QString, int> groupOf;
@@ -84,9 +95,13 @@ void ThlcFileSearch::Start()
     }
     run->pairEnded = std::make_unique<std::atomic<bool>[]>(size_t(m_folders.size()));
     run->pairEndedSeen.assign(size_t(m_folders.size()), 0);
+    return run;
+}
 
+std::function<void()> ThlcFileSearch::notifier(const std::shared_ptr<detail::SearchRun>& run)
+{
     std::weak_ptr<detail::SearchRun> weak = run;
-    auto notify = [this, weak] {
+    return [this, weak] {
         QMetaObject::invokeMethod(
             this,
             [this, weak] {
@@ -95,13 +110,90 @@ void ThlcFileSearch::Start()
             },
             Qt::QueuedConnection);
     };
-    run->thread = std::thread([worker = THlcFileSearchThread(run, std::move(notify))]() mutable {
+}
+
+void ThlcFileSearch::Start()
+{
+    if (m_running)
+        throw EhlcFileSearch(QStringLiteral("%1 already started.").arg(u"ThlcFileSearch").toStdString());
+
+    auto run = prepareRun();
+    run->thread = std::thread([worker = THlcFileSearchThread(run, notifier(run))]() mutable {
         yieldToMainThread();  // the window stays responsive while the walk keeps every core busy
         worker.Execute();
     });
     m_running = true;
     m_current = run;
     m_live.push_back(std::move(run));
+}
+
+// One walk can serve both when each has its pairs on one folder, the same
+// for both, and both ask for the same kind of walk.
+bool ThlcFileSearch::canWalkJointly(const ThlcFileSearch& other) const
+{
+    auto folderOf = [](const ThlcFileSearch& c) {
+        QString f = c.m_folders.front().isEmpty() ? QDir::currentPath() : c.m_folders.front();
+        if (!f.endsWith(u'/'))
+            f += u'/';
+        return f;
+    };
+    auto oneFolder = [](const ThlcFileSearch& c) {
+        if (c.m_folders.isEmpty() || !c.SharedWalk || c.WorkerProbe)
+            return false;
+        for (const QString& f : c.m_folders)
+            if (f != c.m_folders.front())
+                return false;
+        return true;
+    };
+    return oneFolder(*this) && oneFolder(other) && folderOf(*this) == folderOf(other) && Recursive == other.Recursive &&
+           PathsOnly == other.PathsOnly && IdentityOnly == other.IdentityOnly &&
+           ClearAttributes == other.ClearAttributes && WalkThreads == other.WalkThreads;
+}
+
+int ThlcFileSearch::StartTogether(const std::vector<ThlcFileSearch*>& components, QString* error)
+{
+    int count = 0;
+    while (count < int(components.size()) && !components[size_t(count)]->m_running)
+        ++count;
+    if (count < int(components.size()) && error)
+        *error = QStringLiteral("%1 already started.").arg(u"ThlcFileSearch");
+
+    std::vector<ThlcFileSearch*> joint;
+    for (int c = 0; c < count; ++c) {
+        ThlcFileSearch* search = components[size_t(c)];
+        if (!joint.empty() && !joint.front()->canWalkJointly(*search)) {
+            search->Start();  // a walk of its own
+            continue;
+        }
+        if (joint.empty() && !search->canWalkJointly(*search)) {
+            search->Start();
+            continue;
+        }
+        joint.push_back(search);
+    }
+    if (joint.size() == 1)
+        joint.front()->Start();
+    if (joint.size() < 2)
+        return count;
+
+    auto shared = std::make_shared<detail::JointWalk>();
+    std::vector<std::shared_ptr<detail::SearchRun>> runs;
+    std::vector<std::function<void()>> notify;
+    for (ThlcFileSearch* search : joint) {
+        auto run = search->prepareRun();
+        run->joint = shared;
+        shared->runs.push_back(run);
+        notify.push_back(search->notifier(run));
+        runs.push_back(run);
+        search->m_running = true;
+        search->m_current = run;
+        search->m_live.push_back(run);
+    }
+    shared->thread = std::thread([runs = std::move(runs), notify = std::move(notify), joint = shared.get()] {
+        yieldToMainThread();
+        THlcFileSearchThread::ExecuteJoint(runs, notify, *joint);
+    });
+    return count;
 }
 
 void ThlcFileSearch::Stop()

@@ -9,7 +9,7 @@
 // pair names them; a folder whose name matches the mask is never reported as
 // a file; links are never followed and pseudo file systems never entered.
 //
-// Hand-over: the worker queues reports in batches (the queue is bounded) and
+// Hand-over: the walk queues reports in batches (the queue is bounded) and
 // the main thread delivers them, so handlers see exactly what a worker that
 // waited for every handler would show them: the same events, in the same
 // order, nothing after Stop, nothing more for a pair once its handler said
@@ -29,9 +29,9 @@
 // Failure() set, never as a complete run.
 //
 // SharedWalk: pairs that share a folder are walked together in one pass (one
-// read of each folder for all their masks). Walks running at the same time,
-// in this or other components, also share the listings of the folders they
-// read (see FolderListingCache). Every pair still sees exactly
+// read of each folder for all their masks); components started together on
+// one folder share one walk (StartTogether). A walk runs over a small pool
+// of threads with work stealing (scan/TreeWalk.h). Every pair still sees exactly
 // the file events of its own walk, in its own order; a folder is reported
 // once per shared walk instead of once per pair, and Continue = false ends
 // only the pair whose file was reported.
@@ -84,6 +84,13 @@ public:
     // Starts a run over all pairs and returns at once. Throws EhlcFileSearch
     // ("ThlcFileSearch already started.") while Running.
     void Start();
+    // Starts the components in order, as Start on each would, until one is
+    // still running: how many were started, and the error of the one that
+    // was not in `error`. Components whose pairs all lie on one folder, with
+    // SharedWalk and the same options, share one walk of that folder: each
+    // folder is read once and each name matched once for all of them, and
+    // every component still sees exactly the events of its own walk.
+    static int StartTogether(const std::vector<ThlcFileSearch*>& components, QString* error);
     // When Running: clears Running and asks the worker to end; returns at
     // once. Reports still waiting raise no event; OnStop follows once the
     // worker has ended. When not Running: nothing.
@@ -107,12 +114,22 @@ public:
     // of a find, nor makes a text of its name. Copied at Start.
     bool PathsOnly = false;
     // For a handler that needs the path and the identity of each file found:
-    // as PathsOnly, but Facts.device and Facts.inode hold the identity as
-    // the listing tells it (the folder's device, the entry's inode), still
-    // without looking at each file. Copied at Start.
+    // as PathsOnly, but Facts hold what a look at the file relative to its
+    // open folder gives (fstatat, a link not followed): the identity is
+    // stat's, never the listing's inode number, which some file systems
+    // (FUSE mounts without use_ino) make up. Copied at Start.
     bool IdentityOnly = false;
-    // Called on the worker thread with each folder the walk reads, before it
-    // is read (copied at Start). An exception from it ends the walk as a
+    // "Autom. ustaw normalny atrybut": every file found is made a normal
+    // file (clearAllAttributesAt) on the walking thread, relative to the
+    // folder it holds open and without following a link, before its event.
+    // Copied at Start.
+    bool ClearAttributes = false;
+    // Walking threads: 0 for as many as the machine has cores (the
+    // environment's MIOTELNIK_WALK_THREADS sets fewer). Copied at Start.
+    int WalkThreads = 0;
+    // Called on a walking thread with each folder the walk reads, before it
+    // is read, from several threads at once when there are several (copied
+    // at Start). An exception from it ends the walk as a
     // failed one: the way tests make a worker fail.
     std::function<void(const QString& folder)> WorkerProbe;
 
@@ -126,6 +143,9 @@ public:
     const QString& Failure() const { return m_failure; }
 
 private:
+    std::shared_ptr<detail::SearchRun> prepareRun();
+    std::function<void()> notifier(const std::shared_ptr<detail::SearchRun>& run);
+    bool canWalkJointly(const ThlcFileSearch& other) const;
     void deliver(const std::shared_ptr<detail::SearchRun>& run);
     void endRun(const std::shared_ptr<detail::SearchRun>& run);
     void post(const std::shared_ptr<detail::SearchRun>& run);

@@ -35,6 +35,21 @@ struct SearchReport {
 
 namespace detail {
 
+struct SearchRun;
+
+// The shared worker of components started together on one folder: one walk
+// reports to all of their runs.
+struct JointWalk {
+    std::vector<std::weak_ptr<SearchRun>> runs;
+    std::thread thread;
+    std::atomic<bool> over{false};  // the thread has done everything it does
+    // True when every run of the walk has been stopped (or is gone).
+    bool allTerminated() const;
+    // The last owner joins the thread; when that is the thread itself
+    // (its runs let go of the walk before it ended), it lets itself go.
+    ~JointWalk();
+};
+
 // Shared by a component and the worker of one run. The pairs, groups and
 // Recursive copy are fixed before the worker starts; the flags are atomics;
 // the queue is guarded by `mutex`.
@@ -48,7 +63,11 @@ struct SearchRun {
     bool recursive = true;
     bool pathsOnly = false;
     bool identityOnly = false;
+    bool clearAttributes = false;
+    int threads = 1;  // walking threads
     std::function<void(const QString& folder)> probe;
+    // Set when the run takes part in a joint walk (then `thread` is unused).
+    std::shared_ptr<JointWalk> joint;
 
     std::atomic<bool> terminated{false};
     // Pairs whose handler said Continue False (set by the main thread; the
@@ -63,6 +82,8 @@ struct SearchRun {
     bool finished = false;  // the worker has returned from Execute
     QString failure;        // why the worker ended early; empty when it completed
     bool notifyPending = false;
+    // The component is gone: nothing may ask it to deliver any more.
+    bool detached = false;
 
     std::thread thread;
 
@@ -85,8 +106,13 @@ public:
     THlcFileSearchThread(std::shared_ptr<detail::SearchRun> run, std::function<void()> notify);
     void Execute();
 
+    // The body of a joint walk: the runs (one group each, all on the same
+    // folder, with the same options) walked together; each run is finished
+    // as soon as it has ended.
+    static void ExecuteJoint(const std::vector<std::shared_ptr<detail::SearchRun>>& runs,
+                             const std::vector<std::function<void()>>& notify, detail::JointWalk& joint);
+
 private:
-    struct Walk;
     std::shared_ptr<detail::SearchRun> m_run;
     std::function<void()> m_notify;
 };

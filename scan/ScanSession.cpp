@@ -29,7 +29,7 @@ void ScanSession::noteUnreadable(const QString& path, int error)
 }
 
 std::optional<QString> ScanSession::startComponents(ScanMode mode, const QString& folder, bool recursive,
-                                                    bool linuxLeftovers)
+                                                    bool linuxLeftovers, bool clearAttributes)
 {
     const auto masks = masksPerComponent(mode, linuxLeftovers);
     for (int c = 0; c < searchComponentCount; ++c) {
@@ -37,20 +37,21 @@ std::optional<QString> ScanSession::startComponents(ScanMode mode, const QString
         search.Clear();
         search.Recursive = recursive;
         search.SharedWalk = true;
+        search.ClearAttributes = clearAttributes;
         search.OnFolderUnreadable = [this](ThlcFileSearch*, const QString& path, int error) {
             noteUnreadable(path, error);
         };
         for (const QString& mask : masks[size_t(c)])
             search.Add(folder, mask);
     }
-    for (int c = 0; c < searchComponentCount; ++c) {
-        try {
-            m_components[size_t(c)]->Start();
-        } catch (const EhlcFileSearch& e) {
-            return QString::fromUtf8(e.what());
-        }
+    // The four on one folder: one walk for all of them.
+    QString error;
+    const int started =
+        ThlcFileSearch::StartTogether({m_components.begin(), m_components.end()}, &error);
+    for (int c = 0; c < started; ++c)
         m_tracker.componentStarted(c);
-    }
+    if (started < searchComponentCount)
+        return error;
     return std::nullopt;
 }
 

@@ -34,12 +34,13 @@ public:
     void begin();
 
     // Loads the pairs of the mode on `folder` (Clear, Recursive, SharedWalk,
-    // Add per mask; the Linux group too when `linuxLeftovers`) and starts the
-    // four components in order. The error text of the first component that
+    // ClearAttributes, Add per mask; the Linux group too when
+    // `linuxLeftovers`) and starts the four components in order, sharing one
+    // walk (ThlcFileSearch::StartTogether). The error text of the first component that
     // could not be started (it still runs an earlier scan); the components
     // started before it still count.
     std::optional<QString> startComponents(ScanMode mode, const QString& folder, bool recursive,
-                                           bool linuxLeftovers);
+                                           bool linuxLeftovers, bool clearAttributes = false);
 
     // A component's worker has ended (its OnStop). True when this end closes
     // the run. A worker that failed leaves its reason in failures().

@@ -19,6 +19,8 @@ case "${1:-}" in
   # Only for taking screenshots of pages the program writes (the HTML
   # report); the build and the tests never need it.
   --screenshots) packages+=(chromium) ;;
+  # The walkers the scan benchmarks are measured against (make bench only).
+  --bench) packages+=(bfs fd-find) ;;
 esac
 
 missing=()

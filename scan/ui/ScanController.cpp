@@ -6,7 +6,6 @@
 #include "results/ui/CheckListBox.h"
 #include "platform/ui/FolderTree.h"
 #include "scan/ui/ScanController.h"
-#include "platform/FileAttributes.h"
 #include "platform/Prompts.h"
 #include "platform/Sound.h"
 #include "results/ui/ResultsController.h"
@@ -210,9 +209,10 @@ bool ScanController::scanStartMaskPart(ScanMode mode)
 {
     m_scanAnchor = m_controls.DhCheckFolder1->currentFolder();
     const Switches switches = m_switches();
-    m_clearAttributes = switches.clearAttributes;
+    // "Autom. ustaw normalny atrybut" is done by the walk itself, relative to
+    // the folder it holds open (no link followed, nothing on this thread).
     const std::optional<QString> error = m_scanSession.startComponents(
-        mode, m_scanAnchor, switches.recursive, switches.linuxLeftovers);
+        mode, m_scanAnchor, switches.recursive, switches.linuxLeftovers, switches.clearAttributes);
     if (error)
         m_parts.reportFailure(*error);
     return !error;
@@ -241,16 +241,13 @@ void ScanController::hlcFileSearch3FileFound(ThlcFileSearch*, const QString& Fil
 }
 
 // A find: the path becomes a row unless it is listed already (exact
-// comparison, one hash lookup), and the file may be made a normal file.
-// Continue stays true: a find never ends a walk.
+// comparison, one hash lookup); the walk has already made it a normal file
+// when that switch is on. Continue stays true: a find never ends a walk.
 void ScanController::fileFound(const QString& path, const EntryFacts& facts)
 {
     // Queued, with where the walk found it; a row at the end of the burst.
     m_parts.ListBox1->rowsModel().addFound(path, FoundFileOrigin{m_scanAnchor, {facts.device, facts.inode}});
     endOfFindsSoon();
-
-    if (m_clearAttributes)
-        clearAllAttributes(path);  // a file that keeps its attributes is passed over
 }
 
 // Finds come in bursts, so they become rows once per burst, and at most

@@ -148,7 +148,6 @@ private:
     QString m_scanAnchor;  // the folder of the running or last scan
     ScanSession m_scanSession{{&hlcFileSearch0, &hlcFileSearch1, &hlcFileSearch2, &hlcFileSearch3}};
     ElapsedTime m_elapsed;
-    bool m_clearAttributes = false;  // of the running scan
     bool m_endOfFindsPending = false;
     QElapsedTimer m_lastEndOfFinds;
     static constexpr qint64 kFindsEveryMs = 100;

@@ -169,6 +169,68 @@ TEST_F(FileSearch, IdentityOnlyFindsTheSameFilesWithTheirIdentities)
     }
 }
 
+// On a file system whose listing reports other inode numbers than stat
+// (FUSE mounts without use_ino), the identity of a find is still stat's:
+// the one the deletion compares.
+TEST_F(FileSearch, IdentityIsStatsNotTheListingsInodeNumber)
+{
+    setListedInodeSeam([](quint64 listed) { return listed + 1000003; });
+    ThlcFileSearch search;
+    search.IdentityOnly = true;
+    Recorder rec;
+    rec.attach(search);
+    search.Add(root, "*.tmp");
+    runToEnd(search, rec);
+    setListedInodeSeam(nullptr);
+    ASSERT_EQ(rec.files().size(), 7u);
+    for (const SearchEvent& e : rec.events) {
+        if (e.kind != SearchEvent::File)
+            continue;
+        EntryFacts facts;
+        ASSERT_TRUE(factsAt(e.name, facts));
+        EXPECT_EQ(e.rec.Facts.inode, facts.inode) << e.name.toStdString();
+        EXPECT_EQ(e.rec.Facts.device, facts.device) << e.name.toStdString();
+    }
+}
+
+// "Autom. ustaw normalny atrybut" is done by the walk, before the event,
+// relative to the open folder: a link put in place of a found file after the
+// walk cleared it is not followed, and neither is a link the walk meets.
+TEST_F(FileSearch, AttributesAreClearedByTheWalkWithoutFollowingLinks)
+{
+    auto ownerMayWrite = [](const QString& path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 && (st.st_mode & S_IWUSR);
+    };
+    const QString folder = root + "/atrybuty";
+    const QString outside = tmp.path() + "/poza.tmp";
+    makeFile(folder + "/a.tmp");
+    makeFile(folder + "/b.tmp");
+    makeFile(outside);
+    for (const QString& path : {folder + "/a.tmp", folder + "/b.tmp", outside})
+        ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0444), 0);
+    ASSERT_EQ(symlink(QFile::encodeName(outside).constData(), QFile::encodeName(folder + "/c.tmp").constData()), 0);
+
+    ThlcFileSearch search;
+    search.ClearAttributes = true;
+    search.IdentityOnly = true;
+    Recorder rec;
+    rec.attach(search);
+    std::vector<bool> writableAtEvent;
+    rec.onFile = [&](const QString& name, bool&) {
+        writableAtEvent.push_back(ownerMayWrite(name));
+        // Swapped for a link to a file outside, after the walk saw it.
+        const QByteArray encoded = QFile::encodeName(name);
+        ASSERT_EQ(unlink(encoded.constData()), 0);
+        ASSERT_EQ(symlink(QFile::encodeName(outside).constData(), encoded.constData()), 0);
+    };
+    search.Add(folder, "*.tmp");
+    runToEnd(search, rec);
+    EXPECT_EQ(sorted(rec.files()), sorted({folder + "/a.tmp", folder + "/b.tmp"}));
+    EXPECT_EQ(writableAtEvent, (std::vector<bool>{true, true}));
+    EXPECT_FALSE(ownerMayWrite(outside));
+}
+
 TEST_F(FileSearch, PairEdgeCases)
 {
     // Trailing '/', or none: the first folder event has exactly one.
@@ -416,7 +478,9 @@ TEST_F(ManyFiles, DestructionWhileReportsWait)
         rec.onFile = [&](const QString&, bool&) { delete search; };
         search->Add(root, "*.tmp");
         search->Start();
-        ASSERT_TRUE(pumpUntil([&] { return !rec.events.empty(); }));
+        // The folder's event may come in a delivery of its own: wait for
+        // the first file, whose handler deletes the component.
+        ASSERT_TRUE(pumpUntil([&] { return !rec.files().empty(); }));
         for (int i = 0; i < 20; ++i)
             QCoreApplication::processEvents();
         EXPECT_EQ(rec.files().size(), 1u);

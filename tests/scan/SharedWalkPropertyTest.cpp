@@ -4,6 +4,7 @@
 
 #include "scan/HlcFileSearch.h"
 #include "tests/scan/CatalogueMasks.h"
+#include "tests/scan/RandomTree.h"
 #include "tests/scan/SearchFixture.h"
 
 #include <gtest/gtest.h>
@@ -16,43 +17,6 @@ using namespace miotelnik;
 using namespace miotelnik::test;
 
 namespace {
-
-const QStringList stems = {"plik", "~$raport", "Thumbs", "a", QString::fromUtf8("Zażółć"), "file",
-                           "01-02-12345.ab", "x[1]", "q&a=b[c", "checks.a", "chklist", "error1",
-                           "dr123456", "LogEntries", "backup-2004", "kopia_BAK_1"};
-const QStringList extensions = {"tmp", "TMP", "bak", "txt", "log", "~1", "$$$", "old", "db", "_dd",
-                                "", "php", "chk", "vb1", "ab$", "a~b", "---", "^x"};
-
-QString randomName(QRandomGenerator& rng)
-{
-    QString name = stems[int(rng.bounded(stems.size()))];
-    if (rng.bounded(4) == 0)
-        name += QString::number(rng.bounded(100));
-    const QString ext = extensions[int(rng.bounded(extensions.size()))];
-    if (!ext.isEmpty())
-        name += "." + ext;
-    if (rng.bounded(10) == 0)
-        name = "." + name;
-    return name;
-}
-
-void buildTree(const QString& folder, QRandomGenerator& rng, int depth, QStringList& folders)
-{
-    folders << folder;
-    const int files = int(rng.bounded(14));
-    for (int i = 0; i < files; ++i)
-        makeFile(folder + "/" + randomName(rng));
-    if (depth == 0)
-        return;
-    const int subfolders = 1 + int(rng.bounded(3));
-    for (int i = 0; i < subfolders; ++i) {
-        QString name = randomName(rng);
-        const QString path = folder + "/" + name;
-        if (QFileInfo::exists(path))
-            continue;
-        buildTree(path, rng, depth - 1, folders);
-    }
-}
 
 struct Plan {
     std::map<int, int> stopAt;   // pair -> answer Continue false at its n-th file
@@ -90,7 +54,7 @@ TEST(SharedWalk, EveryPairSeesTheEventsOfItsOwnWalk)
         QRandomGenerator rng(seed);
         const QString root = tmp.path() + QString("/drzewo%1").arg(seed);
         QStringList treeFolders;
-        buildTree(root, rng, 4, treeFolders);
+        buildRandomTree(root, rng, 4, treeFolders);
 
         QStringList folders, masks;
         const int pairs = 1 + int(rng.bounded(14));
