@@ -89,8 +89,12 @@ FoundFiles::Removal FoundFiles::remove(const QString& path, const FoundFileOrigi
                                        const OpenFiles& openFiles)
 {
     const Located found = locate(path, origin);
-    if (found.problem != DeleteOutcome::Deleted)
+    const bool inHomeTrash = m_homeTrash.holds(path);
+    if (found.problem != DeleteOutcome::Deleted) {
+        if (found.problem == DeleteOutcome::AlreadyGone && inHomeTrash)
+            m_homeTrash.tidyAfterRemoval(path);
         return {found.problem};
+    }
     const bool regular = found.info->kind == EntryInfo::Kind::Regular;
     if (m_keepLinks && !regular)
         return {found.info->kind == EntryInfo::Kind::Link ? DeleteOutcome::Link : DeleteOutcome::NotRegular};
@@ -99,7 +103,7 @@ FoundFiles::Removal FoundFiles::remove(const QString& path, const FoundFileOrigi
     if (regular && !(found.info->permissions & S_IWUSR))
         return {DeleteOutcome::ReadOnly};
     const qint64 size = regular ? found.info->size : -1;
-    if (m_mode == Mode::Trash) {
+    if (m_mode == Mode::Trash && !inHomeTrash) {
         if (!m_trash)
             m_trash = std::make_unique<Trash>();
         const int error = m_trash->moveIn(found.entry.folder(), found.entry.name(), found.info->identity.device);
@@ -107,8 +111,11 @@ FoundFiles::Removal FoundFiles::remove(const QString& path, const FoundFileOrigi
             return {DeleteOutcome::Deleted, size, true};
         return {error == ENOENT ? DeleteOutcome::AlreadyGone : DeleteOutcome::NoTrash, -1, false, error};
     }
-    if (found.entry.unlink())
+    if (found.entry.unlink()) {
+        if (inHomeTrash)
+            m_homeTrash.tidyAfterRemoval(path);
         return {DeleteOutcome::Deleted, size};
+    }
     // Removed meanwhile by someone else: as good as gone.
     const int error = errno;
     return {error == ENOENT ? DeleteOutcome::AlreadyGone : DeleteOutcome::Refused, -1, false, error};

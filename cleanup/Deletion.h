@@ -3,6 +3,7 @@
 // file may go and what became of it, what is recorded for it, and the sums
 // of the byte lists behind the deleted totals.
 
+#include "cleanup/TrashEntries.h"
 #include "platform/Language.h"
 #include "platform/AnchoredPath.h"
 #include "platform/FileIdentity.h"
@@ -98,6 +99,9 @@ private:
     std::map<QByteArray, std::unique_ptr<AnchoredFolder>> m_anchors;
     Mode m_mode = Mode::Delete;
     std::unique_ptr<Trash> m_trash;
+    // The home Trash: a file removed from it takes its record along, and a
+    // file in it is never moved into it again, only deleted.
+    HomeTrashEntries m_homeTrash;
     bool m_keepLinks = false;
 };
 

@@ -1,5 +1,7 @@
 #include "cli/CommandLine.h"
 
+#include "results/CacheCatalogue.h"
+
 #include <functional>
 #include <string_view>
 #include <limits>
@@ -105,6 +107,16 @@ std::vector<OptionDef> cleanOptions()
     options.push_back(
         {"null", false, [](Invocation& inv, const QString&) { inv.remove.nullSeparated = true; return QString(); }});
     return options;
+}
+
+std::vector<OptionDef> cachesOptions()
+{
+    return {
+        {"list", false, [](Invocation& inv, const QString&) { inv.caches.list = true; return QString(); }},
+        {"clean", false, [](Invocation& inv, const QString&) { inv.caches.clean = true; return QString(); }},
+        trashOption(),
+        {"null", false, [](Invocation& inv, const QString&) { inv.remove.nullSeparated = true; return QString(); }},
+    };
 }
 
 std::vector<OptionDef> backupOptions()
@@ -215,6 +227,23 @@ QString takePositionals(Invocation& inv, const QStringList& positionals)
         archive = positionals[0];
         return {};
     }
+    case Command::Caches:
+        for (const QString& word : positionals)
+            if (!cacheEntryById(word)) {
+                QStringList words;
+                for (const CacheEntry& entry : cacheEntries())
+                    words.append(entry.idText());
+                return QCoreApplication::translate("Miotelnik", "nieznana pozycja %1; dostępne: %2")
+                    .arg(quoted(word), words.join(QStringLiteral(", ")));
+            }
+        if (inv.caches.list && inv.caches.clean)
+            return QCoreApplication::translate("Miotelnik", "opcje %1 i %2 wykluczają się")
+                .arg(quoted(QStringLiteral("--list")), quoted(QStringLiteral("--clean")));
+        if (inv.remove.trash && !inv.caches.clean)
+            return QCoreApplication::translate("Miotelnik", "opcja %1 działa tylko razem z %2")
+                .arg(quoted(QStringLiteral("--trash")), quoted(QStringLiteral("--clean")));
+        inv.caches.entries = positionals;
+        return {};
     case Command::Backup:
     case Command::None:
         return {};
@@ -236,6 +265,8 @@ std::optional<Command> commandFromWord(const QString& word)
         return Command::Delete;
     if (word == u"clean")
         return Command::Clean;
+    if (word == u"caches")
+        return Command::Caches;
     return std::nullopt;
 }
 
@@ -304,12 +335,12 @@ Invocation parseCommandLine(const QStringList& arguments)
     }
     if (i == arguments.size()) {
         if (!inv.help && !inv.version)
-            inv.error = QCoreApplication::translate("Miotelnik", "nie podano polecenia (scan, clean, delete, backup, restore albo info)");
+            inv.error = QCoreApplication::translate("Miotelnik", "nie podano polecenia (scan, clean, caches, delete, backup, restore albo info)");
         return inv;
     }
     const std::optional<Command> command = commandFromWord(arguments[i]);
     if (!command) {
-        inv.error = QCoreApplication::translate("Miotelnik", "nieznane polecenie %1; dostępne: scan, clean, delete, backup, restore, info").arg(quoted(arguments[i]));
+        inv.error = QCoreApplication::translate("Miotelnik", "nieznane polecenie %1; dostępne: scan, clean, caches, delete, backup, restore, info").arg(quoted(arguments[i]));
         return inv;
     }
     inv.command = *command;
@@ -322,6 +353,7 @@ Invocation parseCommandLine(const QStringList& arguments)
                                             : inv.command == Command::Delete  ? deleteOptions()
                                             : inv.command == Command::Backup  ? backupOptions()
                                             : inv.command == Command::Restore ? restoreOptions()
+                                            : inv.command == Command::Caches  ? cachesOptions()
                                                                               : infoOptions();
     QStringList positionals;
     bool optionsEnded = false;
@@ -362,7 +394,8 @@ Invocation parseCommandLine(const QStringList& arguments)
             return inv;
         } else if (arg == u"-0" && inv.command == Command::Scan) {
             inv.scan.nullSeparated = true;
-        } else if (arg == u"-0" && (inv.command == Command::Delete || inv.command == Command::Clean)) {
+        } else if (arg == u"-0"
+                   && (inv.command == Command::Delete || inv.command == Command::Clean || inv.command == Command::Caches)) {
             inv.remove.nullSeparated = true;
         } else if (arg == u"-0" && inv.command == Command::Backup) {
             inv.backup.nullSeparated = true;

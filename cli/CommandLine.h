@@ -16,7 +16,7 @@
 
 namespace miotelnik::cli {
 
-enum class Command { None, Scan, Backup, Restore, Info, Delete, Clean };
+enum class Command { None, Scan, Backup, Restore, Info, Delete, Clean, Caches };
 
 struct ScanOptions {
     std::optional<ScanMode> mode;  // nothing: the mode stored in the settings
@@ -45,6 +45,14 @@ struct DeleteOptions {
     bool nullSeparated = false;   // lists (and clean's output) use NUL, not LF
     QStringList filesFrom;        // lists of names, "-" for standard input
     QStringList paths;
+};
+
+// caches: the entries of the cache catalogue named (their words), listed
+// or cleaned; the Trash and -0 of a cleaning are in DeleteOptions.
+struct CachesOptions {
+    bool list = false;
+    bool clean = false;
+    QStringList entries;  // empty: every offered entry (list), the default ones (clean)
 };
 
 struct BackupOptions {
@@ -82,6 +90,7 @@ struct Invocation {
     RestoreOptions restore;
     InfoOptions info;
     DeleteOptions remove;
+    CachesOptions caches;
 
     bool ok() const { return error.isEmpty(); }
 };

@@ -41,6 +41,10 @@ int runDelete(const DeleteOptions& options, Console& console);
 // The scan of runScan followed by the deletion of what it found.
 int runClean(const ScanOptions& scan, const DeleteOptions& options, Console& console);
 
+// The cache catalogue's entries: what each holds, or their files deleted
+// on the path of clean.
+int runCaches(const CachesOptions& options, const DeleteOptions& removal, Console& console);
+
 // What a scan of the command line found: the scanned folder (absolute), the
 // found paths less those on the ignore list, and the identity the walk read
 // for each. `complete` is false when folders could not be read or the walk
@@ -49,6 +53,9 @@ struct FoundRows {
     QString folder;
     QStringList paths;
     QHash<QString, FileIdentity> identities;
+    // The folder a path is reached below when it is not `folder` (the
+    // caches' rows lie below several).
+    QHash<QString, QString> anchors;
     QStringList failures;
     bool complete = true;
 };

@@ -147,7 +147,7 @@ int deleteFound(const FoundRows& found, const DeleteOptions& options, Console& c
     for (const QString& path : found.paths) {
         // Reached below the scanned folder, and only while it is the file
         // the walk saw.
-        const FoundFileOrigin origin{found.folder, found.identities.value(path)};
+        const FoundFileOrigin origin{found.anchors.value(path, found.folder), found.identities.value(path)};
         if (deleter.remove(path, &origin, false) != DeleteOutcome::Deleted)
             continue;
         text += nativeBytes(path) + end;

@@ -61,6 +61,30 @@ QString helpText(Command command)
             "  --trash           przenosi pliki do Kosza zamiast usuwać je na zawsze\n"
             "  -0, --null        każdy wiersz kończy znak NUL zamiast końca wiersza\n"
             "  -h, --help        ta pomoc\n");
+    case Command::Caches:
+        return QCoreApplication::translate("miotelnik::cli",
+            "Użycie: miotelnik-cli caches [OPCJE] [POZYCJA...]\n"
+            "Pamięć podręczna programów i Kosz: dla każdej POZYCJI bazy (domyślnie\n"
+            "wszystkich) wypisuje słowo pozycji, TAB, liczbę plików, TAB, ich rozmiar\n"
+            "w bajtach, TAB, nazwę programu; z --clean usuwa te pliki (domyślnie pozycji\n"
+            "włączonych domyślnie) i wypisuje usunięte, po jednej ścieżce w wierszu.\n"
+            "Usuwane są tylko pliki, foldery zostają. Pamięć podręczna uruchomionej\n"
+            "przeglądarki jest pomijana (z komunikatem). Plik z Kosza znika razem\n"
+            "ze swoim opisem z info/. Plik zostaje, gdy jest otwarty w innym procesie,\n"
+            "tylko do odczytu albo gdy pod jego nazwą jest już inny plik; każdy taki\n"
+            "plik jest wymieniony na standardowym wyjściu błędów.\n"
+            "\n"
+            "Pozycje: thumbnails, firefox, chromium, chrome, brave, edge, vivaldi, pip,\n"
+            "npm, yarn, go-build, fontconfig, cache (pozostałe w ~/.cache; domyślnie\n"
+            "wyłączona), trash (Kosz; domyślnie wyłączony), apt i journal (tylko dla\n"
+            "administratora, domyślnie wyłączone).\n"
+            "\n"
+            "  --list            wypisuje, co zawiera każda pozycja (domyślnie)\n"
+            "  --clean           usuwa pliki pozycji\n"
+            "  --trash           z --clean: przenosi pliki do Kosza zamiast usuwać je\n"
+            "                    na zawsze (pliki z samego Kosza są usuwane)\n"
+            "  -0, --null        każdy wiersz usuniętych kończy znak NUL\n"
+            "  -h, --help        ta pomoc\n");
     case Command::Delete:
         return QCoreApplication::translate("miotelnik::cli",
             "Użycie: miotelnik-cli delete [OPCJE] [ŚCIEŻKA...]\n"
@@ -131,6 +155,7 @@ QString helpText(Command command)
         "Polecenia:\n"
         "  scan      przeszukuje folder maskami trybu skanowania\n"
         "  clean     przeszukuje folder i usuwa znalezione pliki\n"
+        "  caches    pokazuje i czyści pamięć podręczną programów i Kosz\n"
         "  delete    usuwa podane pliki\n"
         "  backup    pakuje pliki do kopii zapasowej\n"
         "  restore   odzyskuje pliki z kopii zapasowej\n"

@@ -29,6 +29,7 @@ int run(const QStringList& arguments, Console& console)
     case Command::Info: return runInfo(inv.info, console);
     case Command::Delete: return runDelete(inv.remove, console);
     case Command::Clean: return runClean(inv.scan, inv.remove, console);
+    case Command::Caches: return runCaches(inv.caches, inv.remove, console);
     case Command::None: break;
     }
     return ExitUsage;

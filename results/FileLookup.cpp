@@ -8,6 +8,7 @@
 #include "results/GitTracked.h"
 #include "results/Secrets.h"
 #include "scan/CoreDumps.h"
+#include "results/CacheCatalogue.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -67,6 +68,7 @@ std::optional<FileFacts> lookUp(const QString& path, bool whole)
         facts.content = readContent(path, facts.name);
     facts.content.secretFolder = secretFolderOf(path);
     facts.content.gitWorkTree = gitWorkTreeTracking(path);
+    facts.content.cache = cacheEntryForPath(path);
     return facts;
 }
 

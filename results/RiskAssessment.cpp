@@ -6,6 +6,7 @@
 #include "platform/UserDateTime.h"
 #include "platform/NativeName.h"
 #include "results/LinuxLeftovers.h"
+#include "results/CacheCatalogue.h"
 #include "results/ProtectedNames.h"
 #include "results/Secrets.h"
 #include "scan/CoreDumps.h"
@@ -126,6 +127,8 @@ namespace {
 RiskRule ruleByName(const QString& fileName, const QString& extension, qint64 size, const FileContent& content,
                     Language language)
 {
+    if (content.cache)
+        return {content.cache->commentText(language), std::nullopt, content.cache->level};
     if (listed(installerLogs, fileName))
         return {inLanguage(language, QT_TRANSLATE_NOOP("Miotelnik", "Plik konfiguracji (instalatora/deinstalatora)")), blue,
                 RiskLevel::BardzoWysokie};

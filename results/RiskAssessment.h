@@ -17,6 +17,8 @@
 
 namespace miotelnik {
 
+struct CacheEntry;
+
 enum class RiskLevel { Niskie, Srednie, Podwyzszone, Wysokie, BardzoWysokie };
 
 // The three stacked alert images; at most one is visible.
@@ -63,9 +65,13 @@ struct FileContent {
     bool privateKey = false;      // opens with a private-key header (Secrets.h)
     QString secretFolder;         // the folder of keys and passwords it lies in; empty: none
     QString gitWorkTree;          // the work tree whose index tracks it; empty: none
+    // The cache location that holds the file (CacheCatalogue.h); its level
+    // and comment take the place of the name and size rules.
+    const CacheEntry* cache = nullptr;
 };
 
-// The rules, first that applies: the installer-log names and the dangerous
+// The rules, first that applies: the cache location's own (a file of a
+// cache is what its place says, whatever its name), the installer-log names and the dangerous
 // extensions ("Bardzo wysokie"), the empty file ("Niskie"), the rule of the
 // mask catalogue's Linux group that the name belongs to, the size ranges.
 // Then, whatever the size, at least "Wysokie" with a comment of their own:

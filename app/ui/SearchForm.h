@@ -11,6 +11,7 @@
 //   reports/ui/ReportsController    deletion log, HTML report, list files
 //   cleanup/ui/DeletionController   the delete commands
 //   cleanup/ui/IgnoreListController "Ignorowania" and the ignore pass
+//   cleanup/ui/CachesPanel          the cache catalogue's search (on "Typy plików")
 //   app/ui/StatisticsController     the counters and the registry statistics
 //   app/ui/SettingsController       "Ustawienia"
 //
@@ -28,6 +29,7 @@
 #include "app/ui/StatisticsController.h"
 #include "backup/ui/BackupController.h"
 #include "cleanup/ui/DeletionController.h"
+#include "cleanup/ui/CachesPanel.h"
 #include "cleanup/ui/IgnoreListController.h"
 #include "platform/Services.h"
 #include "reports/RunState.h"
@@ -214,6 +216,7 @@ public:
     StatisticsController* statistics;
     DeletionController* deletion;
     IgnoreListController* ignoreList;
+    CachesPanel* caches;
     SettingsController* settingsTab;
 
 protected:

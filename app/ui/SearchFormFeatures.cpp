@@ -79,12 +79,15 @@ void TSearchForm::buildFeatures()
         parts(), {btnUsun, SpeedButton4, btnStop, EncartaGauge}, *results, *reports, *backup, *statistics,
         [this] { return settingsTab->CheckBoxKosz->isChecked(); }, this);
     ignoreList = new IgnoreListController(parts(), TabSheet7, this);
+    caches = new CachesPanel(parts(), [this] { return scan->scanRunning(); }, this);
+    scan->appendToMaskTab(caches->GroupBoxCache);
     settingsTab = new SettingsController(m_services, TabSheet2, *scan, DhCheckFolder1, m_trace, this);
     deletion->setLeavesHighRisk([this] { return settingsTab->CheckBoxRyzyko->isChecked(); });
 
     connect(scan, &ScanController::scanStarting, statistics, &StatisticsController::stampScanStart);
     connect(scan, &ScanController::componentsStarted, statistics, &StatisticsController::countScanStart);
     connect(scan, &ScanController::runEnding, ignoreList, &IgnoreListController::Button15Click);
+    connect(caches, &CachesPanel::cacheSearchEnded, ignoreList, &IgnoreListController::Button15Click);
     connect(settingsTab, &SettingsController::linuxLeftoversSwitched, this, [this] {
         scan->CheckBoxLinuxClick();
         formats->showFormatCounts();
@@ -116,7 +119,7 @@ void TSearchForm::attachWindows(const OtherWindows& windows)
 
 bool TSearchForm::scanRunning() const
 {
-    return scan->scanRunning();
+    return scan->scanRunning() || caches->searchRunning();
 }
 
 bool TSearchForm::archiveWorkRunning() const

@@ -668,14 +668,6 @@ Total size: %3 bytes
         <translation>unknown option %1</translation>
     </message>
     <message>
-        <source>nie podano polecenia (scan, clean, delete, backup, restore albo info)</source>
-        <translation>no command was given (scan, clean, delete, backup, restore or info)</translation>
-    </message>
-    <message>
-        <source>nieznane polecenie %1; dostępne: scan, clean, delete, backup, restore, info</source>
-        <translation>unknown command %1; available: scan, clean, delete, backup, restore, info</translation>
-    </message>
-    <message>
         <source>%1 musi stać po wzorcu plików</source>
         <translation>%1 must come after a file pattern</translation>
     </message>
@@ -3079,6 +3071,231 @@ WARNING: %n of the selected files are rated “High” or above, the first of th
     <message>
         <source>Pozostawiono %1: ryzyko %2 jest wyższe niż %3 (--max-risk).</source>
         <translation>Kept %1: its risk %2 is above %3 (--max-risk).</translation>
+        <source>Pamięć podręczna przeglądarki: strony i skrypty pobierane ponownie przy następnej wizycie</source>
+        <translation>Web browser cache: pages and scripts fetched again on the next visit</translation>
+    </message>
+    <message>
+        <source>Pamięć podręczna przeglądarki zbudowanej na Chromium (Cache, Code Cache i GPUCache każdego profilu); pomijana, gdy przeglądarka jest uruchomiona</source>
+        <translation>Cache of a Chromium-based browser (Cache, Code Cache and GPUCache of each profile); skipped while the browser runs</translation>
+    </message>
+    <message>
+        <source>Miniatury obrazów</source>
+        <translation>Thumbnails</translation>
+    </message>
+    <message>
+        <source>Miniatura obrazu lub dokumentu, tworzona ponownie przy następnym wyświetleniu folderu</source>
+        <translation>Thumbnail of a picture or document, made again the next time the folder is shown</translation>
+    </message>
+    <message>
+        <source>Miniatury obrazów, filmów i dokumentów zapisane przez menedżery plików i przeglądarki zdjęć (specyfikacja freedesktop.org); tworzone ponownie, gdy będą potrzebne</source>
+        <translation>Thumbnails of pictures, films and documents saved by file managers and picture viewers (freedesktop.org specification); made again when needed</translation>
+    </message>
+    <message>
+        <source>Firefox</source>
+        <translation>Firefox</translation>
+    </message>
+    <message>
+        <source>Pamięć podręczna przeglądarki Firefox (cache2, startupCache, miniatury stron) każdego profilu; pomijana, gdy przeglądarka jest uruchomiona</source>
+        <translation>Cache of the Firefox browser (cache2, startupCache, page thumbnails) of each profile; skipped while the browser runs</translation>
+    </message>
+    <message>
+        <source>Chromium</source>
+        <translation>Chromium</translation>
+    </message>
+    <message>
+        <source>Google Chrome</source>
+        <translation>Google Chrome</translation>
+    </message>
+    <message>
+        <source>Brave</source>
+        <translation>Brave</translation>
+    </message>
+    <message>
+        <source>Microsoft Edge</source>
+        <translation>Microsoft Edge</translation>
+    </message>
+    <message>
+        <source>Vivaldi</source>
+        <translation>Vivaldi</translation>
+    </message>
+    <message>
+        <source>pip (Python)</source>
+        <translation>pip (Python)</translation>
+    </message>
+    <message>
+        <source>Pamięć podręczna menedżera pakietów: pakiet pobierany lub budowany ponownie, gdy będzie potrzebny</source>
+        <translation>Package manager cache: the package is downloaded or built again when needed</translation>
+    </message>
+    <message>
+        <source>Pobrane i zbudowane pakiety Pythona menedżera pip; pobierane ponownie przy następnej instalacji</source>
+        <translation>Python packages downloaded and built by pip; downloaded again at the next installation</translation>
+    </message>
+    <message>
+        <source>npm (Node.js)</source>
+        <translation>npm (Node.js)</translation>
+    </message>
+    <message>
+        <source>Pobrane pakiety menedżera npm (_cacache); pobierane ponownie przy następnej instalacji</source>
+        <translation>Packages downloaded by npm (_cacache); downloaded again at the next installation</translation>
+    </message>
+    <message>
+        <source>Yarn</source>
+        <translation>Yarn</translation>
+    </message>
+    <message>
+        <source>Pobrane pakiety menedżera Yarn (wersji 1 i nowszych); pobierane ponownie przy następnej instalacji</source>
+        <translation>Packages downloaded by Yarn (version 1 and later); downloaded again at the next installation</translation>
+    </message>
+    <message>
+        <source>Go (kompilacja)</source>
+        <translation>Go (build)</translation>
+    </message>
+    <message>
+        <source>Wynik kompilacji zachowany przez Go; budowany ponownie przy następnej kompilacji</source>
+        <translation>Build output kept by Go; built again at the next build</translation>
+    </message>
+    <message>
+        <source>Pamięć podręczna kompilatora języka Go (go-build); budowana ponownie przy następnej kompilacji</source>
+        <translation>Build cache of the Go compiler (go-build); built again at the next build</translation>
+    </message>
+    <message>
+        <source>Fontconfig (czcionki)</source>
+        <translation>Fontconfig (fonts)</translation>
+    </message>
+    <message>
+        <source>Spis czcionek zapisany przez fontconfig; tworzony ponownie przy następnym uruchomieniu programu</source>
+        <translation>Font list saved by fontconfig; made again the next time a program starts</translation>
+    </message>
+    <message>
+        <source>Spisy czcionek biblioteki fontconfig (pliki .cache-N); tworzone ponownie, gdy będą potrzebne</source>
+        <translation>Font lists of the fontconfig library (.cache-N files); made again when needed</translation>
+    </message>
+    <message>
+        <source>Inne programy (~/.cache)</source>
+        <translation>Other programs (~/.cache)</translation>
+    </message>
+    <message>
+        <source>Pamięć podręczna programu; niektóre programy trzymają tu także swój stan</source>
+        <translation>A program&apos;s cache; some programs also keep their state here</translation>
+    </message>
+    <message>
+        <source>Pozostała pamięć podręczna programów w folderze XDG_CACHE_HOME (~/.cache), bez folderów pozostałych pozycji; niektóre programy trzymają tu także swój stan, dlatego domyślnie wyłączona</source>
+        <translation>The remaining program caches in the XDG_CACHE_HOME folder (~/.cache), without the folders of the other entries; some programs also keep their state there, so it is off by default</translation>
+    </message>
+    <message>
+        <source>Kosz</source>
+        <translation>Trash</translation>
+    </message>
+    <message>
+        <source>Plik przeniesiony do Kosza; po usunięciu nie wróci z Kosza</source>
+        <translation>A file moved to the Trash; once deleted it cannot be restored from the Trash</translation>
+    </message>
+    <message>
+        <source>Pliki w Koszu użytkownika (specyfikacja freedesktop.org): plik z files/ i jego opis z info/ są usuwane razem; domyślnie wyłączony</source>
+        <translation>Files in the user&apos;s Trash (freedesktop.org specification): a file in files/ and its record in info/ are removed together; off by default</translation>
+    </message>
+    <message>
+        <source>APT (pakiety systemu)</source>
+        <translation>APT (system packages)</translation>
+    </message>
+    <message>
+        <source>Pobrany pakiet systemu; pobierany ponownie, gdy będzie potrzebny</source>
+        <translation>A downloaded system package; downloaded again when needed</translation>
+    </message>
+    <message>
+        <source>Pobrane pakiety .deb menedżera APT (/var/cache/apt/archives); tylko dla administratora, domyślnie wyłączone</source>
+        <translation>.deb packages downloaded by APT (/var/cache/apt/archives); for the administrator only, off by default</translation>
+    </message>
+    <message>
+        <source>Dziennik systemu (archiwum)</source>
+        <translation>System journal (archived)</translation>
+    </message>
+    <message>
+        <source>Zarchiwizowana część dziennika systemu; zawiera dawne komunikaty systemu</source>
+        <translation>An archived part of the system journal; holds old system messages</translation>
+    </message>
+    <message>
+        <source>Zarchiwizowane pliki dziennika systemd (/var/log/journal, bez bieżących); tylko dla administratora, domyślnie wyłączone</source>
+        <translation>Archived systemd journal files (/var/log/journal, not the current ones); for the administrator only, off by default</translation>
+    </message>
+    <message>
+        <source>Pominięto %1: %2 jest uruchomiony (blokada %3)</source>
+        <translation>Skipped %1: %2 is running (lock %3)</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Plików</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>Zwolni</source>
+        <translation>Frees</translation>
+    </message>
+    <message>
+        <source>Uwagi</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Szukaj plików cache</source>
+        <translation>Search caches</translation>
+    </message>
+    <message>
+        <source>Szuka plików zaznaczonych pozycji i pokazuje, ile miejsca zwolni każda z nich. Pamięć podręczna uruchomionej przeglądarki jest pomijana.</source>
+        <translation>Searches the files of the checked entries and shows how much space each would free. The cache of a running browser is skipped.</translation>
+    </message>
+    <message>
+        <source>Poczekaj na koniec skanowania.</source>
+        <translation>Wait for the scan to end.</translation>
+    </message>
+    <message>
+        <source>Nie zaznaczono żadnej pozycji.</source>
+        <translation>No entry is checked.</translation>
+    </message>
+    <message>
+        <source>Szukam plików cache...</source>
+        <translation>Searching caches...</translation>
+    </message>
+    <message>
+        <source>Pominięto: program jest uruchomiony</source>
+        <translation>Skipped: the program is running</translation>
+    </message>
+    <message>
+        <source>Nie wszystko dało się odczytać</source>
+        <translation>Not everything could be read</translation>
+    </message>
+    <message numerus="yes">
+        <source>Znaleziono %n plików cache</source>
+        <translation>
+            <numerusform>Found %n cache file</numerusform>
+            <numerusform>Found %n cache files</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pozycja %1 jest dostępna tylko dla administratora (root).</source>
+        <translation>Entry %1 is available to the administrator (root) only.</translation>
+    </message>
+    <message>
+        <source>nieznana pozycja %1; dostępne: %2</source>
+        <translation>unknown entry %1; available: %2</translation>
+    </message>
+    <message>
+        <source>nie podano polecenia (scan, clean, caches, delete, backup, restore albo info)</source>
+        <translation>no command given (scan, clean, caches, delete, backup, restore or info)</translation>
+    </message>
+    <message>
+        <source>nieznane polecenie %1; dostępne: scan, clean, caches, delete, backup, restore, info</source>
+        <translation>unknown command %1; available: scan, clean, caches, delete, backup, restore, info</translation>
+    </message>
+    <message>
+        <source>Pamięć podręczna programów i Kosz</source>
+        <translation>Program caches and the Trash</translation>
+    </message>
+    <message>
+        <source>Zaznacz pozycje i naciśnij „Szukaj plików cache”: znalezione pliki trafią na listę „Skanowanie...”, gdzie można je usunąć, skopiować lub zignorować. Usuwane są tylko pliki, foldery zostają.</source>
+        <translation>Check the entries and press “Search caches”: the files found go to the “Scanning...” list, where they can be deleted, backed up or ignored. Only files are deleted; the folders stay.</translation>
     </message>
 </context>
 <context>
@@ -3205,12 +3422,61 @@ Prints the backup&apos;s title, number of files, total size and file list.
 </translation>
     </message>
     <message>
+        <source>Użycie: miotelnik-cli caches [OPCJE] [POZYCJA...]
+Pamięć podręczna programów i Kosz: dla każdej POZYCJI bazy (domyślnie
+wszystkich) wypisuje słowo pozycji, TAB, liczbę plików, TAB, ich rozmiar
+w bajtach, TAB, nazwę programu; z --clean usuwa te pliki (domyślnie pozycji
+włączonych domyślnie) i wypisuje usunięte, po jednej ścieżce w wierszu.
+Usuwane są tylko pliki, foldery zostają. Pamięć podręczna uruchomionej
+przeglądarki jest pomijana (z komunikatem). Plik z Kosza znika razem
+ze swoim opisem z info/. Plik zostaje, gdy jest otwarty w innym procesie,
+tylko do odczytu albo gdy pod jego nazwą jest już inny plik; każdy taki
+plik jest wymieniony na standardowym wyjściu błędów.
+
+Pozycje: thumbnails, firefox, chromium, chrome, brave, edge, vivaldi, pip,
+npm, yarn, go-build, fontconfig, cache (pozostałe w ~/.cache; domyślnie
+wyłączona), trash (Kosz; domyślnie wyłączony), apt i journal (tylko dla
+administratora, domyślnie wyłączone).
+
+  --list            wypisuje, co zawiera każda pozycja (domyślnie)
+  --clean           usuwa pliki pozycji
+  --trash           z --clean: przenosi pliki do Kosza zamiast usuwać je
+                    na zawsze (pliki z samego Kosza są usuwane)
+  -0, --null        każdy wiersz usuniętych kończy znak NUL
+  -h, --help        ta pomoc
+</source>
+        <translation>Usage: miotelnik-cli caches [OPTIONS] [ENTRY...]
+Program caches and the Trash: for each ENTRY of the catalogue (by default
+all) prints the entry&apos;s word, TAB, the number of files, TAB, their size in
+bytes, TAB, the program&apos;s name; with --clean deletes these files (by default
+those of the entries on by default) and lists the deleted ones, one path a
+line. Only files are deleted; the folders stay. The cache of a running
+browser is skipped (with a message). A file in the Trash goes together with
+its record in info/. A file stays when another process holds it open, when
+it is read-only or when another file now has its name; each such file is
+named on standard error.
+
+Entries: thumbnails, firefox, chromium, chrome, brave, edge, vivaldi, pip,
+npm, yarn, go-build, fontconfig, cache (the rest of ~/.cache; off by
+default), trash (the Trash; off by default), apt and journal (administrator
+only, off by default).
+
+  --list            print what each entry holds (the default)
+  --clean           delete the entries&apos; files
+  --trash           with --clean: move the files to the Trash instead of
+                    deleting them for good (files in the Trash itself are deleted)
+  -0, --null        end each line of deleted files with a NUL character
+  -h, --help        this help
+</translation>
+    </message>
+    <message>
         <source>Użycie: miotelnik-cli POLECENIE [OPCJE] ARGUMENTY
 Miotelnik w wierszu poleceń: ten sam silnik co w oknie programu.
 
 Polecenia:
   scan      przeszukuje folder maskami trybu skanowania
   clean     przeszukuje folder i usuwa znalezione pliki
+  caches    pokazuje i czyści pamięć podręczną programów i Kosz
   delete    usuwa podane pliki
   backup    pakuje pliki do kopii zapasowej
   restore   odzyskuje pliki z kopii zapasowej
@@ -3227,6 +3493,7 @@ Miotelnik on the command line: the same engine as in the program&apos;s window.
 Commands:
   scan      search a folder with the masks of a scan mode
   clean     search a folder and delete the files found
+  caches    show and clean the caches of programs and the Trash
   delete    delete the given files
   backup    pack files into a backup
   restore   restore files from a backup

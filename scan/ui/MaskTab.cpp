@@ -150,6 +150,16 @@ void ScanController::buildMaskTab()
     scroll->setWidget(content);
 }
 
+void ScanController::appendToMaskTab(QWidget* group)
+{
+    QWidget* content = GroupBoxLinux->parentWidget();
+    const int top = content->height() + kGroupGap;
+    group->setParent(content);
+    group->setGeometry(0, top, content->width(), group->sizeHint().height());
+    content->resize(content->width(), top + group->height());
+    group->show();
+}
+
 // The check boxes show what a scan in `mode` searches: the Linux group only
 // while its switch is on (its boxes are greyed out while it is off).
 void ScanController::showMaskTabFor(ScanMode mode)

@@ -129,6 +129,9 @@ private:
     void scanStartCommonSteps(ScanMode mode);
     bool scanStartMaskPart(ScanMode mode);
     void showMaskTabFor(ScanMode mode);
+    // Puts `group` on "Typy plików" below the groups already there, as wide
+    // as they are and as high as it asks; the page scrolls to it.
+    void appendToMaskTab(QWidget* group);
     void searchComponentEnded(ThlcFileSearch* component);
     void fileFound(const QString& path, const EntryFacts& facts);
     void endOfFindsSoon();
