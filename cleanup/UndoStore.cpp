@@ -1,0 +1,800 @@
+#include "cleanup/UndoStore.h"
+
+#include "backup/ArchiveIO.h"
+#include "backup/BackupErrors.h"
+#include "backup/BackupTypes.h"
+#include "backup/ChunkPipeline.h"
+#include "backup/Segment.h"
+#include "backup/Stream.h"
+#include "platform/AnchoredPath.h"
+#include "platform/AnchoredWrite.h"
+#include "platform/DosDateTime.h"
+#include "platform/NativeName.h"
+#include "platform/SpecialFolders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QRandomGenerator>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <map>
+
+namespace miotelnik {
+
+namespace {
+
+const QString kArchive = QStringLiteral("pliki.backup");
+const QString kManifest = QStringLiteral("manifest");
+const QString kComplete = QStringLiteral("complete");
+const QString kJournal = QStringLiteral("journal");
+const QString kSummary = QStringLiteral("summary");
+const QByteArray kManifestHead = "MIOTELNIK-UNDO 1";
+
+QByteArray pct(const QByteArray& bytes)
+{
+    return bytes.toPercentEncoding();
+}
+
+QByteArray unpct(const QByteArray& text)
+{
+    return QByteArray::fromPercentEncoding(text);
+}
+
+QString reason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// One file of the manifest.
+struct ManifestFile {
+    QByteArray path;
+    QByteArray anchor;
+    OpenFileFacts facts;
+    ExtendedAttributes attributes;
+    qint64 linkGroup = -1;
+    bool packed = false;
+};
+
+struct Manifest {
+    QDateTime when;
+    QString folder;
+    QString how;
+    QList<ManifestFile> files;
+};
+
+QByteArray manifestLine(const ManifestFile& file)
+{
+    QByteArray xattrs;
+    for (const auto& [name, value] : file.attributes) {
+        if (!xattrs.isEmpty())
+            xattrs += ',';
+        xattrs += pct(name) + '=' + pct(value);
+    }
+    const OpenFileFacts& f = file.facts;
+    QByteArray line = "F\t";
+    line += (file.packed ? "1\t" : "0\t") + pct(file.path) + '\t' + pct(file.anchor) + '\t';
+    line += QByteArray::number(f.mode, 8) + '\t' + QByteArray::number(f.owner) + '\t' + QByteArray::number(f.group)
+            + '\t' + QByteArray::number(f.size) + '\t' + QByteArray::number(f.accessedNs) + '\t'
+            + QByteArray::number(f.modifiedNs) + '\t' + QByteArray::number(f.device) + '\t'
+            + QByteArray::number(f.inode) + '\t' + QByteArray::number(file.linkGroup) + '\t' + xattrs + '\n';
+    return line;
+}
+
+std::optional<Manifest> readManifest(const QString& recordFolder, bool withFiles)
+{
+    QFile file(recordFolder + u'/' + kManifest);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    if (file.readLine().trimmed() != kManifestHead)
+        return std::nullopt;
+    Manifest manifest;
+    while (!file.atEnd()) {
+        QByteArray line = file.readLine();
+        if (line.endsWith('\n'))
+            line.chop(1);
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields.isEmpty())
+            continue;
+        if (fields[0] == "when" && fields.size() == 2)
+            manifest.when = QDateTime::fromMSecsSinceEpoch(fields[1].toLongLong());
+        else if (fields[0] == "folder" && fields.size() == 2)
+            manifest.folder = nativeName(unpct(fields[1]));
+        else if (fields[0] == "how" && fields.size() == 2)
+            manifest.how = QString::fromUtf8(unpct(fields[1]));
+        else if (fields[0] == "F" && withFiles) {
+            if (fields.size() != 14)
+                return std::nullopt;
+            ManifestFile entry;
+            entry.packed = fields[1] == "1";
+            entry.path = unpct(fields[2]);
+            entry.anchor = unpct(fields[3]);
+            entry.facts.mode = fields[4].toUInt(nullptr, 8);
+            entry.facts.owner = fields[5].toUInt();
+            entry.facts.group = fields[6].toUInt();
+            entry.facts.size = fields[7].toLongLong();
+            entry.facts.accessedNs = fields[8].toLongLong();
+            entry.facts.modifiedNs = fields[9].toLongLong();
+            entry.facts.device = fields[10].toULongLong();
+            entry.facts.inode = fields[11].toULongLong();
+            entry.linkGroup = fields[12].toLongLong();
+            if (!fields[13].isEmpty()) {
+                for (const QByteArray& pair : fields[13].split(',')) {
+                    const qsizetype eq = pair.indexOf('=');
+                    if (eq > 0)
+                        entry.attributes.append({unpct(pair.left(eq)), unpct(pair.mid(eq + 1))});
+                }
+            }
+            manifest.files.append(entry);
+        }
+    }
+    return manifest;
+}
+
+// What the journal says: the removed entries, the files moved to the Trash,
+// and whether the cleaning ended (without E it was cut short, and any
+// packed file may be gone).
+struct TrashMove {
+    QByteArray path;
+    QByteArray anchor;
+    QByteArray trashFolder;
+    QByteArray trashName;
+    qint64 size = 0;
+};
+struct Journal {
+    QList<qsizetype> deleted;
+    QList<TrashMove> trashed;
+    bool ended = false;
+};
+
+Journal readJournal(const QString& recordFolder)
+{
+    Journal journal;
+    QFile file(recordFolder + u'/' + kJournal);
+    if (!file.open(QIODevice::ReadOnly))
+        return journal;
+    while (!file.atEnd()) {
+        QByteArray line = file.readLine();
+        if (!line.endsWith('\n'))
+            break;  // cut off by a crash
+        line.chop(1);
+        const QList<QByteArray> fields = line.split('\t');
+        if (fields[0] == "D" && fields.size() == 2)
+            journal.deleted.append(fields[1].toLongLong());
+        else if (fields[0] == "T" && fields.size() == 6)
+            journal.trashed.append({unpct(fields[1]), unpct(fields[2]), unpct(fields[3]), unpct(fields[4]),
+                                    fields[5].toLongLong()});
+        else if (fields[0] == "E")
+            journal.ended = true;
+    }
+    return journal;
+}
+
+qint64 folderBytes(const QString& folder)
+{
+    qint64 bytes = 0;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        bytes += it.fileInfo().size();
+    }
+    return bytes;
+}
+
+QStringList recordIds(const QString& store)
+{
+    QStringList ids = QDir(store).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    return ids;
+}
+
+bool removeRecord(const QString& folder)
+{
+    return QDir(folder).removeRecursively();
+}
+
+// The part of a path below its anchor; the path's own name when it is not
+// below it.
+QByteArray belowAnchor(const QByteArray& anchor, const QByteArray& path)
+{
+    if (const auto below = AnchoredFolder::below(anchor, path))
+        return *below;
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+// A file name that is not in use in a folder for the data being written.
+QByteArray temporaryName()
+{
+    return ".miotelnik-undo-" + QByteArray::number(QRandomGenerator::global()->generate64(), 16);
+}
+
+}  // namespace
+
+qint64 automaticUndoBytes(const QString& storeFolder)
+{
+    constexpr qint64 kTwoGiB = qint64(2) << 30;
+    QString probe = storeFolder;
+    while (!QFileInfo::exists(probe) && probe.contains(u'/'))
+        probe = probe.left(probe.lastIndexOf(u'/'));
+    const std::optional<qint64> size = fileSystemBytes(probe.isEmpty() ? QStringLiteral("/") : probe);
+    return size ? std::min(kTwoGiB, *size / 20) : kTwoGiB;
+}
+
+qint64 undoBytesLimit(const UndoLimits& limits, const QString& storeFolder)
+{
+    return limits.maxBytes > 0 ? limits.maxBytes : automaticUndoBytes(storeFolder);
+}
+
+// ---------------------------------------------------------------- record
+
+UndoRecord::~UndoRecord()
+{
+    if (m_complete && !m_finished)
+        finish();
+    else if (!m_complete && !m_folder.isEmpty())
+        removeRecord(m_folder);
+}
+
+QString UndoRecord::id() const
+{
+    return m_folder.mid(m_folder.lastIndexOf(u'/') + 1);
+}
+
+std::unique_ptr<UndoRecord> UndoRecord::create(const QString& store, const QString& folder, const QString& how)
+{
+    if (!makeFolders(store))
+        return nullptr;
+    std::unique_ptr<UndoRecord> record(new UndoRecord);
+    record->m_when = QDateTime::currentDateTime();
+    record->m_cleanedFolder = folder;
+    record->m_how = how;
+    const QString stamp = record->m_when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QDir dir(store);
+    for (int n = 1; n < 1000; ++n) {
+        const QString id = n == 1 ? stamp : stamp + QStringLiteral("-%1").arg(n, 3, 10, QLatin1Char('0'));
+        if (dir.mkdir(id)) {
+            record->m_folder = store + u'/' + id;
+            break;
+        }
+    }
+    if (record->m_folder.isEmpty())
+        return nullptr;
+    QFile::setPermissions(record->m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    record->m_lock = FolderLock::tryLock(record->m_folder);
+    return record;
+}
+
+bool UndoRecord::pack(const QList<UndoCandidate>& files, const std::function<int(const QString&)>& open,
+                      const std::function<void(qint64)>& progress)
+{
+    QList<ManifestFile> manifestFiles;
+    manifestFiles.reserve(files.size());
+    bool written = false;
+    try {
+        ArchiveRun run;
+        const auto stream = FileStream::createNew(m_folder + u'/' + kArchive);
+        if (!stream)
+            throw ArchiveFault(Fault::ArchiveWrite);
+        qint64 total = 0;
+        for (const UndoCandidate& file : files)
+            total += file.size;
+        run.total = total;
+        {
+            ArchiveOutput out(*stream, run);
+            out.writeString(QCoreApplication::translate("Miotelnik", "Miotelnik - cofnięcie czyszczenia %1")
+                                .arg(m_when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+                                .toUtf8());
+            out.writeInt32(qint32(quint32(quint64(total))));
+            out.writeInt32(qint32(files.size()));
+            ChunkPipeline chunks(zlibLevel(clFastest), ChunkPipeline::defaultThreads());
+            std::map<std::pair<quint64, quint64>, qint64> groups;
+            qint64 done = 0;
+            for (const UndoCandidate& file : files) {
+                if (progress)
+                    progress(done);
+                ++done;
+                const int fd = open(file.path);
+                if (fd < 0)
+                    continue;
+                auto source = FileStream::adopt(fd, QIODevice::ReadOnly, file.path);
+                const std::optional<OpenFileFacts> facts = factsOfOpenFile(fd);
+                if (!facts || facts->inode != file.inode || facts->size != file.size
+                    || facts->modifiedNs != file.modifiedNs)
+                    continue;  // not the file that was looked at: it stays
+                ManifestFile entry;
+                entry.path = nativeBytes(file.path);
+                entry.anchor = file.anchor;
+                entry.facts = *facts;
+                entry.attributes = readExtendedAttributes(fd);
+                if (facts->links > 1) {
+                    const auto key = std::make_pair(facts->device, facts->inode);
+                    const auto it = groups.emplace(key, qint64(groups.size())).first;
+                    entry.linkGroup = it->second;
+                }
+                out.writeString(entry.path);
+                out.writeInt32(dosDateTimeFromUnix(facts->modifiedNs / 1000000000));
+                const qint64 before = run.bytesDone;
+                const SourceEnd end = writeFileData(*source, facts->size, out, chunks, run);
+                const std::optional<OpenFileFacts> after = factsOfOpenFile(fd);
+                entry.packed = end == SourceEnd::AsNoted && run.bytesDone - before == facts->size && after
+                               && after->size == facts->size && after->modifiedNs == facts->modifiedNs;
+                manifestFiles.append(entry);
+            }
+            out.writeInt32(0);
+            out.finish();
+        }
+        written = syncOpenFile(stream->handle()) && stream->close();
+    } catch (const ArchiveFault&) {
+        written = false;
+    }
+    if (!written) {
+        removeRecord(m_folder);
+        m_folder.clear();
+        return false;
+    }
+
+    QByteArray manifest = kManifestHead + '\n';
+    manifest += "when\t" + QByteArray::number(m_when.toMSecsSinceEpoch()) + '\n';
+    manifest += "folder\t" + pct(nativeBytes(m_cleanedFolder)) + '\n';
+    manifest += "how\t" + pct(m_how.toUtf8()) + '\n';
+    for (qsizetype i = 0; i < manifestFiles.size(); ++i) {
+        const ManifestFile& entry = manifestFiles[i];
+        manifest += manifestLine(entry);
+        if (!entry.packed)
+            continue;
+        UndoCandidate packed;
+        packed.path = nativeName(entry.path);
+        packed.anchor = entry.anchor;
+        packed.device = entry.facts.device;
+        packed.inode = entry.facts.inode;
+        packed.size = entry.facts.size;
+        packed.modifiedNs = entry.facts.modifiedNs;
+        m_index.insert(packed.path, i);
+        m_packed.insert(packed.path, packed);
+    }
+    // Entries of the manifest in archive order; m_packed only the packed
+    // ones, so the index maps paths to manifest positions.
+    m_deleted = QList<bool>(manifestFiles.size(), false);
+    QFile file(m_folder + u'/' + kManifest);
+    QFile complete(m_folder + u'/' + kComplete);
+    const bool ok = file.open(QIODevice::WriteOnly) && file.write(manifest) == manifest.size() && file.flush()
+                    && syncOpenFile(file.handle()) && (file.close(), true) && complete.open(QIODevice::WriteOnly)
+                    && (complete.close(), true) && syncFolder(m_folder);
+    if (!ok) {
+        removeRecord(m_folder);
+        m_folder.clear();
+        m_index.clear();
+        return false;
+    }
+    syncFolder(m_folder.left(m_folder.lastIndexOf(u'/')));
+    m_complete = true;
+    m_journalFile = std::make_unique<QFile>(m_folder + u'/' + kJournal);
+    if (!m_journalFile->open(QIODevice::WriteOnly | QIODevice::Append))
+        m_journalFile.reset();
+    return true;
+}
+
+bool UndoRecord::holds(const QString& path, quint64 device, quint64 inode, qint64 size, qint64 modifiedNs) const
+{
+    const auto it = m_packed.constFind(path);
+    return it != m_packed.constEnd() && it->device == device && it->inode == inode && it->size == size
+           && it->modifiedNs == modifiedNs;
+}
+
+void UndoRecord::appendJournal(const QByteArray& line)
+{
+    m_journal += line;
+    if (m_journal.size() >= 65536 && m_journalFile) {
+        m_journalFile->write(m_journal);
+        m_journalFile->flush();
+        m_journal.clear();
+    }
+}
+
+void UndoRecord::noteDeleted(const QString& path)
+{
+    const auto it = m_index.constFind(path);
+    if (it == m_index.constEnd() || m_deleted[*it])
+        return;
+    m_deleted[*it] = true;
+    ++m_files;
+    m_bytes += m_packed.value(path).size;
+    appendJournal("D\t" + QByteArray::number(*it) + '\n');
+}
+
+void UndoRecord::noteTrashed(const QString& path, const QByteArray& anchor, const QByteArray& trashFolder,
+                             const QByteArray& trashName, qint64 size)
+{
+    ++m_files;
+    m_bytes += std::max<qint64>(size, 0);
+    appendJournal("T\t" + pct(nativeBytes(path)) + '\t' + pct(anchor) + '\t' + pct(trashFolder) + '\t'
+                  + pct(trashName) + '\t' + QByteArray::number(size) + '\n');
+}
+
+void UndoRecord::finish()
+{
+    if (m_finished || !m_complete)
+        return;
+    m_finished = true;
+    if (m_files == 0) {
+        m_journalFile.reset();
+        removeRecord(m_folder);
+        return;
+    }
+    m_journal += "E\n";
+    if (m_journalFile) {
+        m_journalFile->write(m_journal);
+        m_journalFile->flush();
+        syncOpenFile(m_journalFile->handle());
+        m_journalFile.reset();
+    }
+    m_journal.clear();
+    QSaveFile summary(m_folder + u'/' + kSummary);
+    if (summary.open(QIODevice::WriteOnly)) {
+        summary.write("files\t" + QByteArray::number(m_files) + "\nbytes\t" + QByteArray::number(m_bytes) + '\n');
+        summary.commit();
+    }
+}
+
+// ---------------------------------------------------------------- store
+
+UndoStore::UndoStore(QString folder) : m_folder(std::move(folder)) {}
+
+QString UndoStore::defaultFolder()
+{
+    return folders::programData() + QStringLiteral("/undo");
+}
+
+QList<UndoSummary> UndoStore::list() const
+{
+    QList<UndoSummary> records;
+    const QStringList ids = recordIds(m_folder);
+    for (auto it = ids.crbegin(); it != ids.crend(); ++it) {
+        const QString folder = m_folder + u'/' + *it;
+        if (!QFileInfo::exists(folder + u'/' + kComplete))
+            continue;
+        const std::optional<Manifest> manifest = readManifest(folder, false);
+        if (!manifest)
+            continue;
+        UndoSummary summary;
+        summary.id = *it;
+        summary.when = manifest->when;
+        summary.folder = manifest->folder;
+        summary.how = manifest->how;
+        summary.storedBytes = folderBytes(folder);
+        QFile file(folder + u'/' + kSummary);
+        if (file.open(QIODevice::ReadOnly)) {
+            while (!file.atEnd()) {
+                const QList<QByteArray> fields = file.readLine().trimmed().split('\t');
+                if (fields.size() == 2 && fields[0] == "files")
+                    summary.files = fields[1].toLongLong();
+                else if (fields.size() == 2 && fields[0] == "bytes")
+                    summary.bytes = fields[1].toLongLong();
+            }
+        } else {
+            // Cut short: what the journal says went.
+            const Journal journal = readJournal(folder);
+            const std::optional<Manifest> full = readManifest(folder, true);
+            summary.files = journal.ended || !full ? journal.deleted.size() : full->files.size();
+            for (const TrashMove& move : journal.trashed) {
+                ++summary.files;
+                summary.bytes += move.size;
+            }
+            if (full) {
+                if (journal.ended) {
+                    for (const qsizetype i : journal.deleted)
+                        summary.bytes += i >= 0 && i < full->files.size() ? full->files[i].facts.size : 0;
+                } else {
+                    for (const ManifestFile& f : full->files)
+                        summary.bytes += f.facts.size;
+                }
+            }
+        }
+        records.append(summary);
+    }
+    return records;
+}
+
+void UndoStore::discardIncomplete() const
+{
+    for (const QString& id : recordIds(m_folder)) {
+        const QString folder = m_folder + u'/' + id;
+        if (QFileInfo::exists(folder + u'/' + kComplete))
+            continue;
+        const FolderLock lock = FolderLock::tryLock(folder);
+        if (lock.held())
+            removeRecord(folder);
+    }
+}
+
+void UndoStore::prune(const UndoLimits& limits, qint64 reserve, const QDateTime& now) const
+{
+    const qint64 limit = undoBytesLimit(limits, m_folder);
+    struct Held {
+        QString folder;
+        qint64 bytes;
+    };
+    QList<Held> kept;  // oldest first
+    for (const QString& id : recordIds(m_folder)) {
+        const QString folder = m_folder + u'/' + id;
+        if (!QFileInfo::exists(folder + u'/' + kComplete))
+            continue;
+        const std::optional<Manifest> manifest = readManifest(folder, false);
+        const bool old = manifest && manifest->when.isValid() && manifest->when.secsTo(now) > qint64(limits.days) * 86400;
+        if (old) {
+            const FolderLock lock = FolderLock::tryLock(folder);
+            if (lock.held()) {
+                removeRecord(folder);
+                continue;
+            }
+        }
+        kept.append({folder, folderBytes(folder)});
+    }
+    qint64 used = reserve;
+    for (const Held& held : kept)
+        used += held.bytes;
+    for (const Held& held : kept) {
+        if (used <= limit)
+            break;
+        const FolderLock lock = FolderLock::tryLock(held.folder);
+        if (lock.held() && removeRecord(held.folder))
+            used -= held.bytes;
+    }
+}
+
+bool UndoStore::fits(const UndoLimits& limits, qint64 bytes) const
+{
+    if (bytes > undoBytesLimit(limits, m_folder))
+        return false;
+    makeFolders(m_folder);
+    const std::optional<qint64> free = fileSystemFreeBytes(m_folder);
+    // Room for the data and the manifest, and some left for everybody else.
+    return !free || bytes + (qint64(16) << 20) <= *free;
+}
+
+bool UndoStore::forget(const QString& id) const
+{
+    if (id.isEmpty() || id.contains(u'/') || id.startsWith(u'.'))
+        return false;
+    const QString folder = m_folder + u'/' + id;
+    const FolderLock lock = FolderLock::tryLock(folder);
+    return lock.held() && removeRecord(folder);
+}
+
+namespace {
+
+// Puts the files of one record back.
+class UndoRun {
+public:
+    UndoRun(UndoResult& result) : m_result(result) {}
+
+    // The entry for `path` below `anchor`, folders on the way made; an
+    // anchor that is gone is made again.
+    AnchoredEntry target(const QByteArray& anchor, const QByteArray& path)
+    {
+        auto it = m_anchors.find(anchor);
+        if (it == m_anchors.end()) {
+            auto folder = std::make_unique<AnchoredFolder>(anchor);
+            if (!folder->isOpen() && folder->errorNumber() == ENOENT && makeFolders(nativeName(anchor)))
+                folder = std::make_unique<AnchoredFolder>(anchor);
+            it = m_anchors.emplace(anchor, std::move(folder)).first;
+        }
+        AnchoredEntry entry = it->second->entry(belowAnchor(anchor, path), true);
+        if (entry.ok() && !m_synced.contains(anchor)) {
+            m_synced.insert(anchor, entry);
+        }
+        return entry;
+    }
+
+    AnchoredEntry sibling(const QByteArray& anchor, const QByteArray& path, const QByteArray& name)
+    {
+        QByteArray below = belowAnchor(anchor, path);
+        const qsizetype slash = below.lastIndexOf('/');
+        below = slash < 0 ? name : below.left(slash + 1) + name;
+        return m_anchors.at(anchor)->entry(below, true);
+    }
+
+    void fail(const QByteArray& path, const QString& why)
+    {
+        m_result.failed << QCoreApplication::translate("Miotelnik", "„%1”: %2").arg(displayName(nativeName(path)), why);
+    }
+
+    // Writes everything put back to the disk before the record may go.
+    void syncAll()
+    {
+        for (const AnchoredEntry& entry : std::as_const(m_synced))
+            syncFileSystemOf(entry.folder());
+    }
+
+private:
+    UndoResult& m_result;
+    std::map<QByteArray, std::unique_ptr<AnchoredFolder>> m_anchors;
+    QHash<QByteArray, AnchoredEntry> m_synced;
+};
+
+bool inPlace(const std::optional<EntryInfo>& info, const OpenFileFacts& facts)
+{
+    return info && info->kind == EntryInfo::Kind::Regular && info->size == facts.size
+           && info->modifiedNs == facts.modifiedNs;
+}
+
+}  // namespace
+
+UndoResult UndoStore::undo(const QString& id, const std::function<void(qint64, qint64)>& progress) const
+{
+    UndoResult result;
+    if (id.isEmpty() || id.contains(u'/') || id.startsWith(u'.'))
+        return result;
+    const QString folder = m_folder + u'/' + id;
+    if (!QFileInfo::exists(folder + u'/' + kComplete))
+        return result;
+    const FolderLock lock = FolderLock::tryLock(folder);
+    const std::optional<Manifest> manifest = readManifest(folder, true);
+    if (!lock.held() || !manifest)
+        return result;
+    result.found = true;
+    const Journal journal = readJournal(folder);
+    QList<bool> removed(manifest->files.size(), !journal.ended);
+    for (const qsizetype i : journal.deleted) {
+        if (i >= 0 && i < removed.size())
+            removed[i] = true;
+    }
+    const qint64 total = manifest->files.size() + journal.trashed.size();
+    qint64 done = 0;
+
+    UndoRun run(result);
+    std::map<qint64, AnchoredEntry> groupMember;
+    auto archive = FileStream::openRead(folder + u'/' + kArchive);
+    if (!archive) {
+        result.failed << QCoreApplication::translate("Miotelnik", "nie można otworzyć archiwum cofania %1").arg(folder);
+        return result;
+    }
+    try {
+        ArchiveInput in(std::move(archive));
+        ArchiveRun archiveRun;
+        in.readString(1 << 20);
+        in.readInt32();
+        in.readInt32();
+        SegmentReader reader;
+        for (qsizetype index = 0; index < manifest->files.size(); ++index) {
+            const ManifestFile& file = manifest->files[index];
+            if (progress)
+                progress(done, total);
+            ++done;
+            const qint32 length = in.readInt32();
+            if (length <= 0)
+                throw ArchiveFault(Fault::Truncated);
+            const QByteArray name = in.readBytes(length, 64 * 1024);
+            in.readInt32();
+            if (name != file.path)
+                throw ArchiveFault(Fault::BadRecord);
+            const auto skip = [&] { reader.read(in, archiveRun, SegmentReader::Into::Skip, nullptr); };
+            if (!file.packed || !removed[index]) {
+                skip();
+                continue;
+            }
+            AnchoredEntry target = run.target(file.anchor, file.path);
+            if (!target.ok()) {
+                run.fail(file.path, target.error() == PathError::LinkInPath || target.error() == PathError::NotFolder
+                                        ? QCoreApplication::translate("Miotelnik", "folder na ścieżce jest teraz dowiązaniem lub plikiem")
+                                        : reason(target.errorNumber() ? target.errorNumber() : EINVAL));
+                skip();
+                continue;
+            }
+            const std::optional<EntryInfo> now = target.info();
+            if (now) {
+                if (inPlace(now, file.facts)) {
+                    ++result.inPlace;
+                    if (file.linkGroup >= 0)
+                        groupMember.emplace(file.linkGroup, target);
+                } else {
+                    result.kept << nativeName(file.path);
+                }
+                skip();
+                continue;
+            }
+            // A further name of a hard-linked file already back: linked.
+            if (file.linkGroup >= 0) {
+                const auto member = groupMember.find(file.linkGroup);
+                if (member != groupMember.end()
+                    && linkInFolders(member->second.folder(), member->second.name(), target.folder(), target.name()) == 0) {
+                    ++result.restored;
+                    skip();
+                    continue;
+                }
+            }
+            const QByteArray temporary = temporaryName();
+            AnchoredEntry scratch = run.sibling(file.anchor, file.path, temporary);
+            UniqueFd fd = scratch.ok() ? scratch.open(O_WRONLY | O_CREAT | O_EXCL, 0600) : UniqueFd();
+            if (!fd.valid()) {
+                run.fail(file.path, reason(errno));
+                skip();
+                continue;
+            }
+            const int raw = fd.get();
+            auto out = FileStream::adopt(fd.release(), QIODevice::WriteOnly, nativeName(file.path));
+            bool whole = false;
+            try {
+                whole = reader.read(in, archiveRun, SegmentReader::Into::File, out.get());
+            } catch (const ArchiveFault& fault) {
+                if (fault.fault() != Fault::TargetWrite) {
+                    out.reset();
+                    unlinkInFolder(scratch.folder(), temporary);
+                    throw;
+                }
+                whole = false;
+            }
+            if (!whole) {
+                out.reset();
+                unlinkInFolder(scratch.folder(), temporary);
+                run.fail(file.path, QCoreApplication::translate("Miotelnik", "nie można zapisać jego danych"));
+                continue;
+            }
+            setOpenFileOwner(raw, file.facts.owner, file.facts.group);
+            writeExtendedAttributes(raw, file.attributes);
+            setOpenFilePermissions(raw, file.facts.mode);
+            setOpenFileTimesNs(raw, file.facts.accessedNs, file.facts.modifiedNs);
+            out->close();
+            out.reset();
+            const int moved = moveWithoutReplacing(scratch.folder(), temporary, target.folder(), target.name());
+            if (moved != 0) {
+                unlinkInFolder(scratch.folder(), temporary);
+                if (moved == EEXIST)
+                    result.kept << nativeName(file.path);
+                else
+                    run.fail(file.path, reason(moved));
+                continue;
+            }
+            ++result.restored;
+            if (file.linkGroup >= 0)
+                groupMember.emplace(file.linkGroup, target);
+        }
+    } catch (const ArchiveFault&) {
+        result.failed << QCoreApplication::translate("Miotelnik", "archiwum cofania %1 jest uszkodzone").arg(folder);
+    }
+
+    // Files moved to the Trash come back from it.
+    for (const TrashMove& move : journal.trashed) {
+        if (progress)
+            progress(done, total);
+        ++done;
+        AnchoredEntry target = run.target(move.anchor, move.path);
+        if (!target.ok()) {
+            run.fail(move.path, reason(target.errorNumber() ? target.errorNumber() : EINVAL));
+            continue;
+        }
+        AnchoredFolder trash(move.trashFolder);
+        AnchoredEntry source = trash.entry("files/" + move.trashName);
+        const bool inTrash = source.ok() && source.info().has_value();
+        if (!inTrash) {
+            if (target.info())
+                ++result.inPlace;
+            else
+                run.fail(move.path, QCoreApplication::translate("Miotelnik", "nie ma go już w Koszu"));
+            continue;
+        }
+        const int moved = moveWithoutReplacing(source.folder(), source.name(), target.folder(), target.name());
+        if (moved == EEXIST) {
+            result.kept << nativeName(move.path);
+            continue;
+        }
+        if (moved != 0) {
+            run.fail(move.path, reason(moved));
+            continue;
+        }
+        trash.entry("info/" + move.trashName + ".trashinfo").unlink();
+        ++result.restored;
+    }
+    if (progress)
+        progress(total, total);
+
+    run.syncAll();
+    if (result.done())
+        removeRecord(folder);
+    return result;
+}
+
+}  // namespace miotelnik
