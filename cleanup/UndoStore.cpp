@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QSaveFile>
 
@@ -437,6 +438,69 @@ void UndoRecord::finish()
         summary.write("files\t" + QByteArray::number(m_files) + "\nbytes\t" + QByteArray::number(m_bytes) + '\n');
         summary.commit();
     }
+}
+
+QString commonFolder(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return QStringLiteral("/");
+    QString common = paths.first().left(paths.first().lastIndexOf(u'/'));
+    for (const QString& path : paths) {
+        while (!common.isEmpty() && !(path.startsWith(common) && path.size() > common.size() && path[common.size()] == u'/'))
+            common = common.left(common.lastIndexOf(u'/'));
+        if (common.isEmpty())
+            break;
+    }
+    return common.isEmpty() ? QStringLiteral("/") : common;
+}
+
+QString undoNoRoomText(qint64 bytes, qint64 limit)
+{
+    return QCoreApplication::translate("Miotelnik", "Usuwane pliki (%1) nie zmieszczą się w magazynie cofania (limit %2 albo brak "
+                                                   "miejsca na dysku).\n\nCzy usunąć je bez możliwości cofnięcia?")
+        .arg(QLocale::system().formattedDataSize(bytes), QLocale::system().formattedDataSize(limit));
+}
+
+QString undoFailedText(const QString& store)
+{
+    return QCoreApplication::translate("Miotelnik", "Nie można zapisać usuwanych plików do cofnięcia w %1.\n\n"
+                                                   "Czy usunąć je bez możliwości cofnięcia?")
+        .arg(displayName(store));
+}
+
+QString undoResultText(const UndoResult& result)
+{
+    if (!result.found)
+        return QCoreApplication::translate("Miotelnik", "Tego czyszczenia nie ma już na liście (albo jest właśnie cofane).");
+    QString text = QCoreApplication::translate("Miotelnik", "Przywrócono plików: %1.").arg(result.restored);
+    if (result.inPlace > 0)
+        text += u' ' + QCoreApplication::translate("Miotelnik", "Już na miejscu: %1.").arg(result.inPlace);
+    constexpr qsizetype kNamed = 10;
+    if (!result.kept.isEmpty()) {
+        text += u'\n' + QCoreApplication::translate("Miotelnik", "\nPod tymi nazwami są teraz inne pliki; zostały nietknięte:");
+        for (qsizetype i = 0; i < std::min(result.kept.size(), kNamed); ++i)
+            text += u'\n' + displayName(result.kept[i]);
+        if (result.kept.size() > kNamed)
+            text += QStringLiteral("\n... i %1 innych").arg(result.kept.size() - kNamed);
+    }
+    if (!result.failed.isEmpty()) {
+        text += u'\n' + QCoreApplication::translate("Miotelnik", "\nNie przywrócono:");
+        for (qsizetype i = 0; i < std::min(result.failed.size(), kNamed); ++i)
+            text += u'\n' + result.failed[i];
+        if (result.failed.size() > kNamed)
+            text += QStringLiteral("\n... i %1 innych").arg(result.failed.size() - kNamed);
+    }
+    if (!result.done())
+        text += u'\n' + QCoreApplication::translate("Miotelnik", "\nCzyszczenie zostaje na liście: po usunięciu przeszkód można je cofnąć ponownie.");
+    return text;
+}
+
+QString undoSummaryText(const UndoSummary& summary)
+{
+    return QCoreApplication::translate("Miotelnik", "%1, %2: %3 plików, %4 (%5)")
+        .arg(QLocale::system().toString(summary.when, QLocale::ShortFormat), displayName(summary.folder))
+        .arg(summary.files)
+        .arg(QLocale::system().formattedDataSize(summary.bytes), summary.how);
 }
 
 // ---------------------------------------------------------------- store

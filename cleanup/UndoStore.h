@@ -131,6 +131,17 @@ struct UndoResult {
     bool done() const { return found && kept.isEmpty() && failed.isEmpty(); }
 };
 
+// The deepest folder that holds every one of `paths` ("/" at worst).
+QString commonFolder(const QStringList& paths);
+
+// The window's texts: the question when a cleaning would not fit (or its
+// record cannot be written), and what an undo did.
+QString undoNoRoomText(qint64 bytes, qint64 limit);
+QString undoFailedText(const QString& store);
+QString undoResultText(const UndoResult& result);
+// A record's line in the list: date, folder, files, size, how.
+QString undoSummaryText(const UndoSummary& summary);
+
 class UndoStore {
 public:
     explicit UndoStore(QString folder = defaultFolder());
