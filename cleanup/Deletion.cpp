@@ -163,6 +163,9 @@ FoundFiles::UndoStart FoundFiles::recordForUndo(const UndoStore& store, const Un
     const qint64 bytes = undoBytesFor(targets);
     if (m_candidates.isEmpty() && !m_trashMoves)
         return UndoStart::Off;
+    // Older records make room only for a cleaning that fits at all.
+    if (bytes > undoBytesLimit(limits, store.folder()))
+        return UndoStart::NoRoom;
     store.prune(limits, bytes);
     if (!store.fits(limits, bytes))
         return UndoStart::NoRoom;

@@ -248,6 +248,9 @@ std::unique_ptr<UndoRecord> UndoRecord::create(const QString& store, const QStri
 {
     if (!makeFolders(store))
         return nullptr;
+    // Copies of the user's files: the user's alone.
+    const auto privateFolder = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    QFile::setPermissions(store, privateFolder);
     std::unique_ptr<UndoRecord> record(new UndoRecord);
     record->m_when = QDateTime::currentDateTime();
     record->m_cleanedFolder = folder;
@@ -263,7 +266,7 @@ std::unique_ptr<UndoRecord> UndoRecord::create(const QString& store, const QStri
     }
     if (record->m_folder.isEmpty())
         return nullptr;
-    QFile::setPermissions(record->m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(record->m_folder, privateFolder);
     record->m_lock = FolderLock::tryLock(record->m_folder);
     return record;
 }
@@ -413,6 +416,12 @@ void UndoRecord::noteTrashed(const QString& path, const QByteArray& anchor, cons
     m_bytes += std::max<qint64>(size, 0);
     appendJournal("T\t" + pct(nativeBytes(path)) + '\t' + pct(anchor) + '\t' + pct(trashFolder) + '\t'
                   + pct(trashName) + '\t' + QByteArray::number(size) + '\n');
+    // Where a file went is written at once: a killed cleaning still tells.
+    if (m_journalFile) {
+        m_journalFile->write(m_journal);
+        m_journalFile->flush();
+        m_journal.clear();
+    }
 }
 
 void UndoRecord::finish()
