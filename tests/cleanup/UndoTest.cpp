@@ -62,6 +62,9 @@ protected:
             GTEST_LOG_(INFO) << "no user extended attributes on this file system: not compared";
     }
 
+    // QDir cannot remove a name that is not UTF-8: it goes by its bytes.
+    void TearDown() override { ::unlink((m_root + "/nie-utf8-\xff\xfe.tmp").constData()); }
+
     QTemporaryDir m_dir;
     QByteArray m_root;
     bool m_attributes = false;

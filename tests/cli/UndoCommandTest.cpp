@@ -63,6 +63,9 @@ protected:
         EXPECT_EQ(after.value("twardy-1.tmp").inode, after.value("twardy-2.tmp").inode);
     }
 
+    // QDir cannot remove a name that is not UTF-8: it goes by its bytes.
+    void TearDown() override { ::unlink((m_root + "/nie-utf8-\xff\xfe.tmp").constData()); }
+
     QTemporaryDir m_dir;
     QByteArray m_root;
     bool m_attributes = false;
