@@ -293,7 +293,11 @@ bool UndoRecord::pack(const QList<UndoCandidate>& files, const std::function<int
                                 .toUtf8());
             out.writeInt32(qint32(quint32(quint64(total))));
             out.writeInt32(qint32(files.size()));
-            ChunkPipeline chunks(zlibLevel(clFastest), ChunkPipeline::defaultThreads());
+            // Small files are compressed on this thread: handing a chunk or
+            // two to a worker costs more than compressing it.
+            constexpr qint64 kSmallAverage = 64 * 1024;
+            const bool small = files.isEmpty() || total / files.size() < kSmallAverage;
+            ChunkPipeline chunks(zlibLevel(clFastest), small ? 1 : ChunkPipeline::defaultThreads());
             std::map<std::pair<quint64, quint64>, qint64> groups;
             qint64 done = 0;
             for (const UndoCandidate& file : files) {

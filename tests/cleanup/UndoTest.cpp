@@ -55,8 +55,10 @@ protected:
     void expectTreeBack()
     {
         const auto after = snapshot(m_root);
-        for (const QByteArray& name : variedNames())
+        for (const QByteArray& name : variedNames()) {
             EXPECT_EQ(after.value(name), m_before.value(name)) << name.constData();
+            EXPECT_EQ(after.value(name).accessedNs, m_before.value(name).accessedNs) << name.constData();
+        }
         EXPECT_EQ(after.value("twardy-1.tmp").inode, after.value("twardy-2.tmp").inode) << "the hard link came apart";
         if (!m_attributes)
             GTEST_LOG_(INFO) << "no user extended attributes on this file system: not compared";

@@ -28,10 +28,11 @@ struct FileState {
     qint64 accessedNs = 0;
     QMap<QByteArray, QByteArray> attributes;
     ino_t inode = 0;
+    // The access time is left out: a scan's assessment reads files and
+    // moves it before anything is packed. The logic tests compare it apart.
     friend bool operator==(const FileState& a, const FileState& b)
     {
-        return a.data == b.data && a.mode == b.mode && a.modifiedNs == b.modifiedNs
-               && a.accessedNs == b.accessedNs && a.attributes == b.attributes;
+        return a.data == b.data && a.mode == b.mode && a.modifiedNs == b.modifiedNs && a.attributes == b.attributes;
     }
 };
 
