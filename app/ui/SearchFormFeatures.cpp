@@ -20,6 +20,7 @@
 #include "results/ui/ResultsController.h"
 #include "scan/ui/ScanController.h"
 
+#include <QGroupBox>
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>

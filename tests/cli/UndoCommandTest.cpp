@@ -172,12 +172,34 @@ TEST(UndoKill, ACleaningKilledAtRandomLosesNothing)
         clean.setStandardOutputFile(QProcess::nullDevice());
         clean.start();
         ASSERT_TRUE(clean.waitForStarted());
-        QThread::msleep(random.bounded(20, 400));
+        if (round % 3 == 0) {
+            // Anywhere in the scan or the packing.
+            QThread::msleep(random.bounded(5, 300));
+        } else {
+            // Among the removals: once this cleaning's record is complete.
+            const QDir store(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/miotelnik/undo"));
+            const auto completeRecords = [&] {
+                qsizetype n = 0;
+                for (const QString& id : store.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+                    n += QFileInfo::exists(store.filePath(id + QStringLiteral("/complete"))) ? 1 : 0;
+                return n;
+            };
+            const qsizetype before = completeRecords();
+            while (clean.state() == QProcess::Running && completeRecords() == before)
+                QThread::usleep(200);
+            QThread::usleep(random.bounded(0, 40000));
+        }
         clean.kill();
         clean.waitForFinished();
     }
     // Whatever each kill left: every record undone, newest first.
-    for (const QByteArray& line : undoList()) {
+    qsizetype gone = 0;
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        gone += present(it.key()) ? 0 : 1;
+    const QList<QByteArray> records = undoList();
+    EXPECT_GT(gone, 0) << "no kill came late enough to remove anything";
+    GTEST_LOG_(INFO) << gone << " files removed by the killed cleanings, " << records.size() << " records";
+    for (const QByteArray& line : records) {
         const CliResult result = runCli({QStringLiteral("undo"), QString::fromUtf8(line.split('\t').value(0))});
         EXPECT_EQ(result.status, 0) << result.errText().toStdString();
     }
