@@ -116,18 +116,21 @@ bool DeletionController::recordForUndo(FoundFiles& files, const QStringList& pat
         targets.append({path, origin ? *origin : FoundFileOrigin{}});
     }
     const UndoStore store;
+    // The progress of the packing shows in the status text; the gauge is
+    // the delete loop's.
     m_parts.setStatus(QCoreApplication::translate("Miotelnik", "Zapisuję pliki do cofnięcia..."));
     QElapsedTimer slice;
     slice.start();
     const FoundFiles::UndoStart start =
         files.recordForUndo(store, m_limits, targets, commonFolder(paths), how, [&](qint64 done) {
             if (slice.elapsed() >= kSliceMs) {
-                m_controls.EncartaGauge->setValue(int(done * 100 / qsizetype(targets.size())));
+                m_parts.setStatus(QCoreApplication::translate("Miotelnik", "Zapisuję pliki do cofnięcia: %1 z %2")
+                                      .arg(done)
+                                      .arg(targets.size()));
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
                 slice.restart();
             }
         });
-    m_controls.EncartaGauge->setValue(0);
     if (start == FoundFiles::UndoStart::Off || start == FoundFiles::UndoStart::Recorded)
         return true;
     const QString text = start == FoundFiles::UndoStart::NoRoom

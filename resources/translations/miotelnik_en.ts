@@ -3372,6 +3372,10 @@ WARNING: %n of the selected files are rated “High” or above, the first of th
         <translation>the file changed before it was saved for undo</translation>
     </message>
     <message>
+        <source>Zapisuję pliki do cofnięcia: %1 z %2</source>
+        <translation>Saving the files for undo: %1 of %2</translation>
+    </message>
+    <message>
         <source>Zapisuję pliki do cofnięcia...</source>
         <translation>Saving the files for undo...</translation>
     </message>

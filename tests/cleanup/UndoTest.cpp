@@ -10,6 +10,7 @@
 #include "cleanup/UndoStore.h"
 #include "platform/NativeName.h"
 #include "platform/OpenFiles.h"
+#include "support/DeepTree.h"
 #include "support/VariedTree.h"
 
 #include <QTemporaryDir>
@@ -197,4 +198,32 @@ TEST_F(Undo, UnfinishedRecordsGoAtStartAndOldOnesArePruned)
     limits.maxBytes = 1;
     m_store->prune(limits);
     EXPECT_TRUE(m_store->list().isEmpty()) << "over the size, oldest first";
+}
+
+// A path longer than PATH_MAX is packed and put back through its folders.
+TEST_F(Undo, PutsBackAFileBelowAPathLongerThanPathMax)
+{
+    const QByteArray top = nativeBytes(m_dir.path()) + "/gleboko";
+    ASSERT_EQ(::mkdir(top.constData(), 0700), 0);
+    const QByteArray folder(200, 'f');
+    const QString path = nativeName(makeChain(top, 25, folder, "plik.tmp", "na dnie"));
+    ASSERT_GT(path.size(), 4096);
+    const UndoTarget target{path, {nativeName(top), {}}};
+
+    FoundFiles files;
+    ASSERT_EQ(files.recordForUndo(*m_store, {}, {target}, nativeName(top), QStringLiteral("test")),
+              FoundFiles::UndoStart::Recorded);
+    ASSERT_EQ(files.remove(path, &target.origin, OpenFiles()).outcome, DeleteOutcome::Deleted);
+    files.finishUndo();
+    EXPECT_LT(FoundFiles().openForReading(path, &target.origin), 0);
+
+    const UndoResult result = m_store->undo(m_store->list().value(0).id);
+    EXPECT_TRUE(result.done()) << result.failed.join(u'\n').toStdString();
+    const int fd = FoundFiles().openForReading(path, &target.origin);
+    ASSERT_GE(fd, 0);
+    char buffer[64] = {};
+    EXPECT_EQ(::read(fd, buffer, sizeof buffer), 7);
+    ::close(fd);
+    EXPECT_EQ(QByteArray(buffer), QByteArray("na dnie"));
+    removeChain(top, folder, {"plik.tmp"});
 }
