@@ -249,6 +249,9 @@ TEST_F(MainWindow, PopupMenuHasEveryItemInOrder)
         {"Zapiszlist1", "Zapisz listę plików"},
         {"Wczytajlist1", "Wczytaj listę plików"},
         {"Wyczylist1", "Czyść listę znalez. plików"},
+        {"N6", nullptr},
+        {"CofnijOstatnie1", "Cofnij ostatnie czyszczenie"},
+        {"CofnijCzyszczenie1", "Cofnij czyszczenie..."},
     };
     const QList<QAction*> actions = form->PopupMenu->actions();
     ASSERT_EQ(actions.size(), std::size(expected));
