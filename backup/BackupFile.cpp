@@ -151,9 +151,11 @@ void TBackupFile::omit(const QString& path, const QString& reason)
     m_omissions << QCoreApplication::translate("Miotelnik", "„%1”: %2").arg(displayName(path), reason);
 }
 
-void TBackupFile::reportError(int code)
+void TBackupFile::reportError(int code, int cause)
 {
-    const QString text = backupErrorText(code);
+    QString text = backupErrorText(code);
+    if (cause != 0)
+        text += QStringLiteral(" (%1)").arg(systemErrorText(cause));
     if (OnError) {
         OnError(*this, code, text);
         return;
@@ -185,6 +187,10 @@ bool TBackupFile::Backup(const QStringList& files, const QString& archiveName)
     for (const UnreadableFolder& folder : unreadable)
         omit(folder.path, QCoreApplication::translate("Miotelnik", "nie można odczytać zawartości folderu (%1); jego pliki pominięto")
                               .arg(systemErrorText(folder.error)));
+    if (LiteralPaths) {
+        for (const LeftOutPath& left : literalPathsLeftOut(files, list, toStream ? QString() : archiveName, m_backupMode))
+            omit(left.path, left.reason);
+    }
     // A file archive is written under a temporary name and takes its own
     // name only once complete: a failed or cancelled backup leaves an
     // earlier archive of that name as it was.
@@ -212,6 +218,14 @@ bool TBackupFile::Backup(const QStringList& files, const QString& archiveName)
         if (!file) {
             // Left out, and said so; the rest is packed.
             omit(path, QCoreApplication::translate("Miotelnik", "nie można otworzyć pliku (%1); pominięto go").arg(systemErrorText(errno)));
+            list.removeAt(i);
+            continue;
+        }
+        // A file of the kernel's (/proc) tells the size 0 and yet has
+        // content: its data cannot be packed as the header notes it.
+        char probe = 0;
+        if (file->size() == 0 && file->read(&probe, 1) > 0) {
+            omit(path, QCoreApplication::translate("Miotelnik", "plik podaje rozmiar 0, a ma treść (plik systemowy, jak w /proc); pominięto go"));
             list.removeAt(i);
             continue;
         }
@@ -291,15 +305,17 @@ bool TBackupFile::Backup(const QStringList& files, const QString& archiveName)
                                    .arg(sizeNow)
                                    .arg(packed));
                 }
-                // A file counts (and loses its archive attribute) only when
-                // all its data went in, as it was: a cancelled or changed
-                // file must be packed again by the next incremental backup.
+                // A file whose data was ended in the archive counts as packed,
+                // also when it changed meanwhile (it is named above); it loses
+                // its archive attribute only when all its data went in, as it
+                // was: a changed file must be packed again by the next
+                // incremental backup. A file cut off by a cancel is neither.
+                const bool stored = end != SourceEnd::AsNoted || packed == size;
                 const bool complete = end == SourceEnd::AsNoted && packed == size && sizeNow == size;
-                if (complete && !isIdList) {
+                if (stored && !isIdList)
                     ++m_filesDone;
-                    if (m_setArchiveFlag)
-                        clearArchive(path);
-                }
+                if (complete && !isIdList && m_setArchiveFlag)
+                    clearArchive(path);
             }
             if (m_run.Continue) {
                 out->writeInt32(0);
@@ -329,7 +345,7 @@ bool TBackupFile::Backup(const QStringList& files, const QString& archiveName)
     reportProgress(QString(), 100);
     m_busy = false;
     if (m_errorCode != 0)
-        reportError(m_errorCode);
+        reportError(m_errorCode, m_errorCode == backup_error::CreateArchive ? m_run.writeError : 0);
     return result && m_errorCode == 0;
 }
 

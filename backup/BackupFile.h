@@ -150,7 +150,8 @@ private:
     void startRun(const QString& archiveName);
     void reportProgress(const QString& name, int percent);
     void requestVolume(int volume);
-    void reportError(int code);
+    // Reports error `code`; `cause`, an errno, says why when known.
+    void reportError(int code, int cause = 0);
     void setError(int code);
     std::unique_ptr<class ArchiveInput> openForReading(const QString& archiveName);
     std::unique_ptr<class FileStream> openSource(const QString& path) const;

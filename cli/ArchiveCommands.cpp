@@ -110,6 +110,10 @@ int runBackup(const BackupOptions& options, Console& console)
     }
     const bool literal = options.filesFrom.has_value();
     if (expandFilePatterns(entries, bmAll, archivePath, nullptr, literal).isEmpty()) {
+        if (literal) {
+            for (const LeftOutPath& left : literalPathsLeftOut(entries, {}, archivePath, bmAll))
+                console.message(QCoreApplication::translate("Miotelnik", "„%1”: %2").arg(displayName(left.path), left.reason));
+        }
         console.message(QCoreApplication::translate("Miotelnik", "Żaden plik nie pasuje do podanych wzorców; kopii nie utworzono."));
         return ExitFailure;
     }

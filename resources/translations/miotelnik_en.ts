@@ -160,8 +160,8 @@ is made!).</translation>
         <translation>Files are being deleted! To quit the program, stop the deletion first (the Stop button or the Esc key)!</translation>
     </message>
     <message>
-        <source>Trwa tworzenie lub odzyskiwanie kopii zapasowej !. Program można zamknąć po jego zakończeniu albo anulowaniu.</source>
-        <translation>A backup is being made or restored! The program can be closed once it has finished or been cancelled.</translation>
+        <source>Trwa tworzenie lub odzyskiwanie kopii zapasowej !. Program można zamknąć po jego zakończeniu (odzyskiwanie można też anulować).</source>
+        <translation>A backup is being made or restored! The program can be closed once it has finished (a restore can also be cancelled).</translation>
     </message>
     <message>
         <source>Nie można wczytać ustawień programu. Program uruchomi się z ustawieniami domyślnymi.</source>

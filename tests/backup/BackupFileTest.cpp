@@ -239,8 +239,12 @@ TEST_F(BackupFixture, AFailedBackupLeavesTheEarlierArchiveAndNoPartOfItself)
             if (percent >= c.cancelAtPercent && c.cancelAtPercent >= 0 && percent < 100)
                 sender.Cancel();
         };
+        errorTexts.clear();
         EXPECT_FALSE(backup.Backup(files, archive()));
         EXPECT_EQ(fileBytes(archive()), "the earlier archive");
+        // A full disk says so.
+        if (c.diskRoom >= 0)
+            EXPECT_EQ(errorTexts, QStringList{"Nie można utworzyć kopii zapasowej pliku ! (brak miejsca na dysku)"});
         EXPECT_EQ(namesIn(root.path()),
                   (QStringList{QStringLiteral("FileBAK_test.backup"), QStringLiteral("dest"), QStringLiteral("src")}));
     }
@@ -417,7 +421,8 @@ TEST_F(BackupFixture, AFileThatChangesSizeWhilePackedIsNamedAndKeepsItsArchiveFl
     EXPECT_TRUE(backup.Omissions()[0].startsWith(QStringLiteral("„") + files[0] + QStringLiteral("”: plik zmienił rozmiar podczas pakowania (z 98304 na 32773 bajtów)")))
         << backup.Omissions()[0].toStdString();
     EXPECT_TRUE(backup.Omissions()[1].startsWith(QStringLiteral("„") + files[1] + QStringLiteral("”: plik zmienił rozmiar")));
-    EXPECT_EQ(backup.FilesDone(), 1);
+    // All three are in the archive (two as they were read): all are counted.
+    EXPECT_EQ(backup.FilesDone(), 3);
 
     // The next backup takes them in full and says nothing.
     backup.OnProgress = nullptr;

@@ -8,6 +8,8 @@
 #include <QtEndian>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QTemporaryDir>
 
 using namespace miotelnik::test;
@@ -246,6 +248,55 @@ TEST_F(ArchiveCommands, FilesFromAListPackExactlyTheListedPaths)
 
     EXPECT_EQ(runCli({"backup", "--files-from", "-", path("x.backup"), m_src + "/a.txt"}).status, 2);
     EXPECT_EQ(runCli({"backup", "-0", path("x.backup"), m_src + "/a.txt"}).status, 2);
+}
+
+// Each listed path that is not packed is named with the reason and the run
+// ends with 1; a file that tells the size 0 but has content (/proc) is one.
+TEST_F(ArchiveCommands, FilesFromNamesEachListedPathItDoesNotPack)
+{
+    writeFile(m_src + "/zamknięty/d.txt", "x");
+    writeFile(m_src + "/tajny.txt", "x");
+    ASSERT_EQ(::symlink("a.txt", QFile::encodeName(m_src + "/dowiązanie").constData()), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(m_src + "/potok").constData(), 0600), 0);
+    const bool locked = lockFolder(QFile::encodeName(m_src + "/zamknięty"));
+    ASSERT_EQ(chmod(QFile::encodeName(m_src + "/tajny.txt").constData(), 0), 0);
+    const QString archive = path("lista.backup");
+    const struct {
+        QString path;
+        const char* reason;
+    } cases[] = {
+        {m_src + "/brak.txt", "nie ma takiego pliku; pominięto go"},
+        {m_src + "/tajny.txt", "nie można otworzyć pliku (brak uprawnień); pominięto go"},
+        {m_src + "/zamknięty/d.txt", "nie można odczytać pliku (brak uprawnień); pominięto go"},
+        {m_src + "/pod", "to jest folder, a lista wskazuje tylko pliki; pominięto go"},
+        {m_src + "/potok", "to nie jest zwykły plik; pominięto go"},
+        {"/dev/null", "to nie jest zwykły plik; pominięto go"},
+        {m_src + "/dowiązanie", "to jest dowiązanie symboliczne; pominięto je"},
+        {archive, "to jest sama tworzona kopia zapasowa; pominięto ją"},
+        {"/proc/self/status", "plik podaje rozmiar 0, a ma treść (plik systemowy, jak w /proc); pominięto go"},
+    };
+    QByteArray list = (m_src + "/a.txt\n").toUtf8();
+    for (const auto& c : cases)
+        list += c.path.toUtf8() + '\n';
+    const CliResult backup = runCli({"backup", "--files-from", "-", archive}, {}, dropReadOverrideForChild, list);
+    EXPECT_EQ(backup.status, 1);
+    EXPECT_TRUE(backup.out.contains("Spakowano plików: 1")) << backup.out.toStdString();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        if (c.path.contains(u"zamknięty") && !locked)
+            continue;
+        EXPECT_TRUE(backup.errText().contains("„" + c.path + "”: " + QString::fromUtf8(c.reason)))
+            << backup.errText().toStdString();
+    }
+    EXPECT_EQ(runCli({"info", archive}).lines().value(1), "Liczba plików: 1");
+
+    // Nothing to pack at all: each path is still named.
+    const CliResult none = runCli({"backup", "--files-from", "-", path("pusta.backup")}, {}, {},
+                                  (m_src + "/brak.txt\n" + m_src + "/pod\n").toUtf8());
+    EXPECT_EQ(none.status, 1);
+    EXPECT_TRUE(none.errText().contains("„" + m_src + "/brak.txt”: nie ma takiego pliku")) << none.errText().toStdString();
+    EXPECT_TRUE(none.errText().contains("„" + m_src + "/pod”: to jest folder")) << none.errText().toStdString();
+    chmod(QFile::encodeName(m_src + "/zamknięty").constData(), 0700);
 }
 
 namespace {
