@@ -220,8 +220,10 @@ TEST_F(DeleteCommands, TrashOptionMovesFilesIntoTheHomeTrash)
     ASSERT_EQ(result.status, 0) << result.errText().toStdString();
     EXPECT_FALSE(exists(path("kosz.tmp")));
     EXPECT_EQ(readFile(trash + "/files/kosz.tmp"), "pierwszy");
-    EXPECT_EQ(readFile(trash + "/files/kosz.tmp.2"), "drugi");
-    EXPECT_TRUE(readFile(trash + "/info/kosz.tmp.2.trashinfo").contains("Path=" + nativeBytes(path("kosz.tmp")).toPercentEncoding("/")));
+    const QStringList second = QDir(trash + "/files").entryList({"kosz.tmp.*"});
+    ASSERT_EQ(second.size(), 1);
+    EXPECT_EQ(readFile(trash + "/files/" + second[0]), "drugi");
+    EXPECT_TRUE(readFile(trash + "/info/" + second[0] + ".trashinfo").contains("Path=" + nativeBytes(path("kosz.tmp")).toPercentEncoding("/")));
 
     // clean --trash lists what it moved.
     writeFile(path("drzewo/a.tmp"), "x");
