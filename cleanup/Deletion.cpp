@@ -98,7 +98,9 @@ FoundFiles::Removal FoundFiles::remove(const QString& path, const FoundFileOrigi
     const bool regular = found.info->kind == EntryInfo::Kind::Regular;
     if (m_keepLinks && !regular)
         return {found.info->kind == EntryInfo::Kind::Link ? DeleteOutcome::Link : DeleteOutcome::NotRegular};
-    if (openFiles.isOpen(path))
+    // By the identity just read in the open folder: also for a path longer
+    // than the system takes whole.
+    if (openFiles.isOpen(found.info->identity))
         return {DeleteOutcome::InUse};
     if (regular && !(found.info->permissions & S_IWUSR))
         return {DeleteOutcome::ReadOnly};
