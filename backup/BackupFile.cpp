@@ -8,6 +8,7 @@
 #include "backup/FilePatterns.h"
 #include "backup/IdList.h"
 #include "backup/Segment.h"
+#include "platform/AnchoredWrite.h"
 #include "platform/DosDateTime.h"
 #include "platform/FileAttributes.h"
 #include "platform/FolderReader.h"
@@ -15,8 +16,13 @@
 #include "platform/Prompts.h"
 #include "platform/TempFile.h"
 #include "platform/TextCodec.h"
+#include "platform/UniqueFd.h"
 
 #include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -52,13 +58,59 @@ int backupErrorFor(Fault fault)
 }
 
 // A hidden name beside the archive, under which it is written until it is
-// complete ("a.backup" -> ".a.backup.1f2e...part"; its volumes end in .002,
+// complete, with the process that writes it ("a.backup" ->
+// ".a.backup.miotelnik-<process>-1f2e...part"; its volumes end in .002,
 // .003... in place of .part).
+const QByteArray TemporaryTag = ".miotelnik-";
+
 QString temporaryArchiveName(const QString& archiveName)
 {
     const qsizetype slash = archiveName.lastIndexOf(QLatin1Char('/'));
     return archiveName.left(slash + 1) + QLatin1Char('.') + archiveName.mid(slash + 1) +
-           QStringLiteral(".%1.part").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+           QString::fromLatin1(TemporaryTag) +
+           QStringLiteral("%1-%2.part")
+               .arg(QCoreApplication::applicationPid())
+               .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+}
+
+// The process that wrote a temporary archive or one of its volumes, or 0
+// when `name` is not one (".NAME.miotelnik-<process>-<16 hex>.part" or
+// ".NNN").
+qint64 temporaryArchiveOwner(const QByteArray& name)
+{
+    const qsizetype tag = name.lastIndexOf(TemporaryTag);
+    if (!name.startsWith('.') || tag <= 0)
+        return 0;
+    const QByteArray rest = name.mid(tag + TemporaryTag.size());  // <process>-<hex>.<end>
+    const qsizetype dash = rest.indexOf('-');
+    const qsizetype dot = rest.lastIndexOf('.');
+    if (dash <= 0 || dot != dash + 17)
+        return 0;
+    const QByteArray end = rest.mid(dot + 1);
+    const bool volume = end.size() == 3 && std::all_of(end.begin(), end.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (end != "part" && !volume)
+        return 0;
+    bool pidOk = false;
+    bool hexOk = false;
+    const qint64 pid = rest.left(dash).toLongLong(&pidOk);
+    rest.mid(dash + 1, 16).toULongLong(&hexOk, 16);
+    return pidOk && hexOk ? pid : 0;
+}
+
+// Removes what backups killed before their end left in the archive's
+// folder: temporary archives and volumes whose process no longer runs.
+void removeStaleTemporaries(const QString& archiveName)
+{
+    const qsizetype slash = archiveName.lastIndexOf(QLatin1Char('/'));
+    const QByteArray folderPath = nativeBytes(slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : archiveName.left(slash));
+    const UniqueFd folder(::open(folderPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.valid())
+        return;
+    for (const QByteArray& name : folderNames(folder.get())) {
+        const qint64 owner = temporaryArchiveOwner(name);
+        if (owner > 0 && owner != QCoreApplication::applicationPid() && !processRunning(owner))
+            ::unlinkat(folder.get(), name.constData(), 0);
+    }
 }
 
 void removeVolumes(const QString& archiveName, int volumes)
@@ -194,6 +246,8 @@ bool TBackupFile::Backup(const QStringList& files, const QString& archiveName)
     // A file archive is written under a temporary name and takes its own
     // name only once complete: a failed or cancelled backup leaves an
     // earlier archive of that name as it was.
+    if (!toStream)
+        removeStaleTemporaries(archiveName);
     const QString writing = toStream ? StreamName : temporaryArchiveName(archiveName);
     startRun(writing);
     m_run.createFile = CreateArchiveFile ? CreateArchiveFile : [](const QString& path) -> std::unique_ptr<Stream> {

@@ -6,6 +6,7 @@
 #include "backup/IdList.h"
 
 #include <QFileInfo>
+#include <QProcess>
 
 #include <unistd.h>
 
@@ -258,6 +259,45 @@ TEST_F(BackupFixture, AFailedBackupLeavesTheEarlierArchiveAndNoPartOfItself)
     EXPECT_TRUE(fileBytes(archive()).startsWith(le32(0)));
     EXPECT_TRUE(QFileInfo::exists(volumeFileName(archive(), 3)));
     EXPECT_EQ(namesIn(root.path()).filter(QStringLiteral(".part")), QStringList());
+}
+
+// What backups killed before their end left beside the archive goes with
+// the next backup into that folder; the temporaries of a backup still
+// running, and anything else, stay.
+TEST_F(BackupFixture, ALaterBackupRemovesTheStaleTemporariesOfKilledOnes)
+{
+    QProcess ended;
+    ended.start(QStringLiteral("true"));
+    ASSERT_TRUE(ended.waitForStarted());
+    const qint64 gone = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished());
+    QProcess running;
+    running.start(QStringLiteral("sleep"), {QStringLiteral("600")});
+    ASSERT_TRUE(running.waitForStarted());
+    const QString hex = QStringLiteral("0123456789abcdef");
+    const QString dead = QStringLiteral(".stara.backup.miotelnik-%1-%2").arg(gone).arg(hex);
+    const QString alive = QStringLiteral(".inna.backup.miotelnik-%1-%2").arg(running.processId()).arg(hex);
+    const struct {
+        QString name;
+        bool removed;
+    } cases[] = {
+        {dead + ".part", true},
+        {dead + ".002", true},
+        {dead + ".013", true},
+        {alive + ".part", false},
+        {alive + ".002", false},
+        {QStringLiteral(".stara.backup.%1.part").arg(hex), false},  // no process named: cannot tell
+        {dead + ".txt", false},
+        {dead.mid(1) + ".part", false},  // not hidden: not ours
+        {QStringLiteral("zwykły.part"), false},
+    };
+    for (const auto& c : cases)
+        ASSERT_TRUE(writeFile(root.filePath(c.name), "x"));
+    ASSERT_TRUE(backup.Backup({makeFile(QStringLiteral("a"), "a")}, archive()));
+    running.kill();
+    running.waitForFinished();
+    for (const auto& c : cases)
+        EXPECT_EQ(QFileInfo::exists(root.filePath(c.name)), !c.removed) << c.name.toStdString();
 }
 
 TEST_F(BackupFixture, VolumesAreAskedForAndJoined)
