@@ -418,11 +418,13 @@ void TBackupFile::ReadInfo(const QString& archiveName, QStringList* fileList, QS
 }
 
 void TBackupFile::ReadInfoLines(const QString& archiveName, const std::function<void(const QByteArray&)>& onLine,
-                                QString& title)
+                                QString& title, qint64* emptyLines)
 {
     IdListLineSink sink(onLine);
     readInfo(archiveName, &sink, title, std::numeric_limits<qint64>::max());
     sink.finish();
+    if (emptyLines)
+        *emptyLines = sink.emptyLines();
 }
 
 std::unique_ptr<FileStream> TBackupFile::openSource(const QString& path) const

@@ -115,9 +115,11 @@ public:
     bool Restore(const QString& archiveName, QString destFolder);
     void ReadInfo(const QString& archiveName, QStringList* fileList, QString& title);
     // ReadInfo for a list of any length: each line of the ID list goes to
-    // `onLine` as its bytes are read, and nothing is kept. Errors as ReadInfo.
+    // `onLine` as its bytes are read, and nothing is kept; empty lines are
+    // no entries and only counted into `emptyLines`, when given. Errors as
+    // ReadInfo.
     void ReadInfoLines(const QString& archiveName, const std::function<void(const QByteArray& line)>& onLine,
-                       QString& title);
+                       QString& title, qint64* emptyLines = nullptr);
 
     // One entry as it is stored: its name, its date, and the size of its
     // data, nothing when that data is damaged or cut short.

@@ -4,6 +4,9 @@
 #include "BackupFixture.h"
 
 #include "backup/IdList.h"
+#include "platform/TextCodec.h"
+#include "platform/NativeName.h"
+#include "backup/RestoreTexts.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -139,6 +142,42 @@ TEST_F(BackupFixture, IdListIsTheFirstEntryAndIsNeverRestored)
     EXPECT_FALSE(QFileInfo::exists(dest(QStringLiteral("FILE:LIST"))));
     EXPECT_FALSE(QFileInfo::exists(dest(QStringLiteral("LIST"))));
     EXPECT_EQ(QDir(dest()).entryList(QDir::Files | QDir::Hidden).size(), files.size());
+}
+
+// A name with a line break, a carriage return or a TAB cannot end its line
+// or forge a field of the list, and comes back as its exact bytes; lists
+// written before (a Windows name with "\n" in it, raw bytes) read the same.
+TEST(IdList, NamesLikeSeparatorsAreEscapedAndOlderListsReadTheSame)
+{
+    const QByteArray names[] = {
+        "/a\n/fałszywy\t1=2", "/a\rb", "/tab\tw nazwie", "/x=y", "/koniec\n", "/caf\xe9.tmp", "c:\\temp\\new.txt",
+    };
+    for (const QByteArray& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QByteArray line = idListLine(nativeName(name), 1234, 5);
+        ASSERT_TRUE(line.endsWith("\t1234=5\r\n")) << line.toStdString();
+        const QByteArray body = line.chopped(2);
+        EXPECT_EQ(body.count('\t'), 1);
+        EXPECT_FALSE(body.contains('\r') || body.contains('\n'));
+        EXPECT_EQ(idListName(body), name);
+        const QString shown = archiveMemoLine(decodeText(body));
+        EXPECT_FALSE(shown.contains(u'\n') || shown.contains(u'\r') || shown.contains(u'\t')) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(QStringLiteral(", 5 bajtów"))) << shown.toStdString();
+    }
+    EXPECT_EQ(archiveMemoLine(decodeText(idListLine(QStringLiteral("/a\nb\x1b]0;tytuł\x07"), -1, 0).chopped(2))),
+              QStringLiteral("/a\\nb\\x1B]0;tytuł\\x07 z , 0 bajtów"));
+    // Lines of older lists: the same name as ever.
+    EXPECT_EQ(idListName("c:\\temp\\new.txt\t5=6"), "c:\\temp\\new.txt");
+    EXPECT_EQ(idListName("/stary\\0n\t5=6"), "/stary\\0n");
+
+    // Empty lines are no entries: only counted.
+    QList<QByteArray> lines;
+    IdListLineSink sink([&](const QByteArray& line) { lines << line; });
+    const QByteArray text = "\r\r\r\na\t1=2\r\n\n\nb\t3=4";
+    sink.write(text.constData(), text.size());
+    sink.finish();
+    EXPECT_EQ(lines, (QList<QByteArray>{"a\t1=2", "b\t3=4"}));
+    EXPECT_EQ(sink.emptyLines(), 5);
 }
 
 TEST_F(BackupFixture, ReadInfoWithoutIdListAndOfWindowsNames)
