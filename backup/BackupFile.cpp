@@ -534,6 +534,7 @@ bool TBackupFile::ReadEntries(const QString& archiveName, const std::function<vo
     pumpMessagesDuring(run);
     SegmentReader reader;
     reader.setPassOverDamage(true);
+    reader.setPassOverBadSignature(true);
     std::optional<StoredEntry> current;
     const auto emitCurrent = [&] {
         if (current && current->name != IdListEntryName)
@@ -566,7 +567,9 @@ bool TBackupFile::ReadEntries(const QString& archiveName, const std::function<vo
                     throw ArchiveFault(Fault::Truncated);
                 in->switchTo(std::move(file));
                 in->setVolume(volume);
+                reader.setPassOverBadSignature(false);  // a volume that starts wrong is the wrong file
                 readData();
+                reader.setPassOverBadSignature(true);
                 continue;
             }
             emitCurrent();
