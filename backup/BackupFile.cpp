@@ -399,7 +399,8 @@ bool TBackupFile::Backup(const QStringList& files, const QString& archiveName)
     reportProgress(QString(), 100);
     m_busy = false;
     if (m_errorCode != 0)
-        reportError(m_errorCode, m_errorCode == backup_error::CreateArchive ? m_run.writeError : 0);
+        // A full disk is named: it is the one cause the user can mend at once.
+        reportError(m_errorCode, m_errorCode == backup_error::CreateArchive && m_run.writeError == ENOSPC ? ENOSPC : 0);
     return result && m_errorCode == 0;
 }
 
