@@ -114,6 +114,8 @@ std::vector<LeftOutPath> literalPathsLeftOut(const QStringList& paths, const QSt
             reason = QCoreApplication::translate("Miotelnik", "to jest dowiązanie symboliczne; pominięto je");
         } else if (!S_ISREG(st.st_mode)) {
             reason = QCoreApplication::translate("Miotelnik", "to nie jest zwykły plik; pominięto go");
+        } else if (entry.endsWith(QLatin1Char('/'))) {
+            reason = QCoreApplication::translate("Miotelnik", "nazwa kończy się ukośnikiem, a to nie jest folder; pominięto go");
         } else if (mode != bmIncremental) {
             reason = QCoreApplication::translate("Miotelnik", "pominięto go");
         }

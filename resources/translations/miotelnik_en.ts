@@ -3361,6 +3361,10 @@ WARNING: %n of the selected files are rated “High” or above, the first of th
         <source>nazwa kończy się ukośnikiem, a to nie jest folder</source>
         <translation>the name ends with a slash, and this is not a folder</translation>
     </message>
+    <message>
+        <source>nazwa kończy się ukośnikiem, a to nie jest folder; pominięto go</source>
+        <translation>the name ends with a slash, and this is not a folder; skipped</translation>
+    </message>
 </context>
 <context>
     <name>miotelnik::cli</name>

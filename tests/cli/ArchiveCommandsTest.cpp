@@ -275,6 +275,7 @@ TEST_F(ArchiveCommands, FilesFromNamesEachListedPathItDoesNotPack)
         {m_src + "/dowiązanie", "to jest dowiązanie symboliczne; pominięto je"},
         {archive, "to jest sama tworzona kopia zapasowa; pominięto ją"},
         {"/proc/self/status", "plik podaje rozmiar 0, a ma treść (plik systemowy, jak w /proc); pominięto go"},
+        {m_src + "/pod/b.txt/", "nazwa kończy się ukośnikiem, a to nie jest folder; pominięto go"},
     };
     QByteArray list = (m_src + "/a.txt\n").toUtf8();
     for (const auto& c : cases)
