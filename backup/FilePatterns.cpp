@@ -120,7 +120,7 @@ std::vector<LeftOutPath> literalPathsLeftOut(const QStringList& paths, const QSt
             reason = QCoreApplication::translate("Miotelnik", "pominięto go");
         }
         if (!reason.isEmpty())
-            left.push_back({path, reason});
+            left.push_back({entry.endsWith(QLatin1Char('/')) && path != u"/" ? path + QLatin1Char('/') : path, reason});
     }
     return left;
 }
