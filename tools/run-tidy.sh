@@ -16,6 +16,10 @@ runner=$(command -v run-clang-tidy || command -v run-clang-tidy-14 || true)
 if [ -z "$base" ]; then
   mapfile -t files < <(git ls-files '*.cpp')
 else
+  if ! git rev-parse --verify -q "$base^{commit}" >/dev/null; then
+    echo "clang-tidy: $base is not in this clone (a shallow one?): nothing to compare with." >&2
+    exit 0
+  fi
   mapfile -t changed < <(git diff --name-only --diff-filter=d "$base" -- '*.cpp' '*.h')
   files=()
   for f in "${changed[@]}"; do
