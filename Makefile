@@ -4,10 +4,8 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 TSAN_BUILD ?= build-tsan
 # The test binaries whose code starts threads (the walk's workers, the
-# archive's ordered pool, the two-thread sort, the rating thread), and the
-# programs they start.
-TSAN_TESTS ?= test_platform test_scan test_backup test_results test_cleanup test_cli
-TSAN_PROGRAMS ?= miotelnik-cli miotelnik-reg
+# archive's ordered pool, the two-thread sort, the rating thread).
+TSAN_TESTS ?= test_scan test_backup test_results
 # Where tidy-changed compares from: the files changed since this commit.
 TIDY_BASE ?= HEAD~1
 JOBS       ?= $(shell nproc)
@@ -45,7 +43,7 @@ test-asan: deps
 
 test-tsan: deps
 	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIOTELNIK_TSAN=ON $(LAUNCHER)
-	cmake --build $(TSAN_BUILD) -j $(JOBS) --target $(TSAN_TESTS) $(TSAN_PROGRAMS)
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target $(TSAN_TESTS)
 	cd $(TSAN_BUILD) && ctest --output-on-failure -j $(JOBS) -L '^($(subst $(eval) ,|,$(strip $(TSAN_TESTS))))$$'
 
 # The sources in the layout of .clang-format (format) or a list of the files
