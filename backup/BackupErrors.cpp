@@ -78,7 +78,7 @@ QString systemErrorText(int error)
     case EROFS: return QCoreApplication::translate("Miotelnik", "system plików tylko do odczytu");
     case EIO: return QCoreApplication::translate("Miotelnik", "błąd wejścia-wyjścia");
     case EISDIR: return QCoreApplication::translate("Miotelnik", "to jest folder");
-    default: return systemErrorText(error);
+    default: return errnoText(error);
     }
 }
 

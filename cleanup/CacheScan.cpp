@@ -192,7 +192,7 @@ private:
         if (error == 0 || error == ENOENT || error == ENOTDIR || error == ELOOP)
             return;
         m_scan.unreadable.append(QCoreApplication::translate("Miotelnik", "Nie można odczytać folderu %1: %2")
-                                     .arg(quoted(path), systemErrorText(error)));
+                                     .arg(quoted(path), errnoText(error)));
     }
 
     CacheEntryScan& m_scan;

@@ -179,7 +179,7 @@ QString keptFileText(DeleteOutcome outcome)
 
 QString keptFileReason(DeleteOutcome outcome, int error)
 {
-    const QString cause = error ? QStringLiteral(" (%1)").arg(systemErrorText(error)) : QString();
+    const QString cause = error ? QStringLiteral(" (%1)").arg(errnoText(error)) : QString();
     switch (outcome) {
     case DeleteOutcome::AlreadyGone: return QCoreApplication::translate("Miotelnik", "nie ma takiego pliku");
     case DeleteOutcome::InUse: return QCoreApplication::translate("Miotelnik", "plik jest otwarty w innym procesie");

@@ -42,7 +42,7 @@ std::optional<QStringList> readNameList(const QString& list, char separator, Con
         bytes = file.readAll();
     if (!opened || file.error() != QFileDevice::NoError) {
         console.message(QCoreApplication::translate("Miotelnik", "Nie można odczytać listy plików %1: %2")
-                            .arg(quoted(list), opened ? file.errorString() : systemErrorText(errno)));
+                            .arg(quoted(list), opened ? file.errorString() : errnoText(errno)));
         return std::nullopt;
     }
     QStringList names;

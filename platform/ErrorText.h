@@ -8,7 +8,7 @@
 
 namespace miotelnik {
 
-inline QString systemErrorText(int error)
+inline QString errnoText(int error)
 {
     char buffer[256];
     // The GNU strerror_r returns the text, in the buffer or a constant one.

@@ -166,7 +166,7 @@ RegistryStatus RegistryHive::save(const RegistryDocument& document)
         return RegistryStatus::IoError;
     auto failed = [&](int error) {
         return failure(RegistryStatus::IoError, QCoreApplication::translate("Miotelnik", "Nie można zapisać pliku %1: %2")
-                                                     .arg(m_path, systemErrorText(error)));
+                                                     .arg(m_path, errnoText(error)));
     };
     const QByteArray target = nativeBytes(m_path);
     QByteArray temporary = target + ".XXXXXX";
@@ -206,7 +206,7 @@ RegistryStatus RegistryHive::update(const std::function<bool(RegistryDocument&)>
     if (!lock.held()) {
         return failure(RegistryStatus::IoError,
                        QCoreApplication::translate("Miotelnik", "Nie można zablokować pliku %1.lock: %2")
-                           .arg(m_path, systemErrorText(lock.error())));
+                           .arg(m_path, errnoText(lock.error())));
     }
     m_wrote = false;
     Loaded loaded = load();

@@ -207,7 +207,7 @@ QString folderErrorText(int error)
     case ENOMEM:
         return QCoreApplication::translate("Miotelnik", "brak pamięci");
     default:
-        return systemErrorText(error);
+        return errnoText(error);
     }
 }
 
