@@ -1,5 +1,6 @@
 #include "cleanup/Deletion.h"
 
+#include "platform/ErrorText.h"
 #include "platform/FileAttributes.h"
 #include "platform/FolderReader.h"
 #include "platform/NativeName.h"
@@ -180,7 +181,7 @@ QString keptFileText(DeleteOutcome outcome)
 
 QString keptFileReason(DeleteOutcome outcome, int error)
 {
-    const QString cause = error ? QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(error))) : QString();
+    const QString cause = error ? QStringLiteral(" (%1)").arg(errnoText(error)) : QString();
     switch (outcome) {
     case DeleteOutcome::AlreadyGone: return QCoreApplication::translate("Miotelnik", "nie ma takiego pliku");
     case DeleteOutcome::InUse: return QCoreApplication::translate("Miotelnik", "plik jest otwarty w innym procesie");

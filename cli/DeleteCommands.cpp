@@ -3,6 +3,7 @@
 // on standard error. Neither command touches the stored statistics.
 
 #include "cleanup/Deletion.h"
+#include "platform/ErrorText.h"
 #include "cli/Commands.h"
 #include "platform/NativeName.h"
 #include "platform/OpenFiles.h"
@@ -43,7 +44,7 @@ std::optional<QStringList> readNameList(const QString& list, char separator, Con
         bytes = file.readAll();
     if (!opened || file.error() != QFileDevice::NoError) {
         console.message(QCoreApplication::translate("Miotelnik", "Nie można odczytać listy plików %1: %2")
-                            .arg(quoted(list), opened ? file.errorString() : QString::fromLocal8Bit(std::strerror(errno))));
+                            .arg(quoted(list), opened ? file.errorString() : errnoText(errno)));
         return std::nullopt;
     }
     QStringList names;
