@@ -66,11 +66,11 @@ const QByteArray TemporaryTag = ".miotelnik-";
 QString temporaryArchiveName(const QString& archiveName)
 {
     const qsizetype slash = archiveName.lastIndexOf(QLatin1Char('/'));
-    return archiveName.left(slash + 1) + QLatin1Char('.') + archiveName.mid(slash + 1) +
-           QString::fromLatin1(TemporaryTag) +
-           QStringLiteral("%1-%2.part")
-               .arg(QCoreApplication::applicationPid())
-               .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+    return archiveName.left(slash + 1) + QLatin1Char('.') + archiveName.mid(slash + 1)
+           + QString::fromLatin1(TemporaryTag)
+           + QStringLiteral("%1-%2.part")
+                 .arg(QCoreApplication::applicationPid())
+                 .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
 }
 
 // The process that wrote a temporary archive or one of its volumes, or 0
@@ -87,7 +87,8 @@ qint64 temporaryArchiveOwner(const QByteArray& name)
     if (dash <= 0 || dot != dash + 17)
         return 0;
     const QByteArray end = rest.mid(dot + 1);
-    const bool volume = end.size() == 3 && std::all_of(end.begin(), end.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const bool volume =
+        end.size() == 3 && std::all_of(end.begin(), end.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (end != "part" && !volume)
         return 0;
     bool pidOk = false;
@@ -102,7 +103,9 @@ qint64 temporaryArchiveOwner(const QByteArray& name)
 void removeStaleTemporaries(const QString& archiveName)
 {
     const qsizetype slash = archiveName.lastIndexOf(QLatin1Char('/'));
-    const QByteArray folderPath = nativeBytes(slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : archiveName.left(slash));
+    const QByteArray folderPath = nativeBytes(slash < 0    ? QStringLiteral(".")
+                                              : slash == 0 ? QStringLiteral("/")
+                                                           : archiveName.left(slash));
     const UniqueFd folder(::open(folderPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.valid())
         return;
@@ -240,7 +243,8 @@ bool TBackupFile::Backup(const QStringList& files, const QString& archiveName)
         omit(folder.path, QCoreApplication::translate("Miotelnik", "nie można odczytać zawartości folderu (%1); jego pliki pominięto")
                               .arg(systemErrorText(folder.error)));
     if (LiteralPaths) {
-        for (const LeftOutPath& left : literalPathsLeftOut(files, list, toStream ? QString() : archiveName, m_backupMode))
+        for (const LeftOutPath& left :
+             literalPathsLeftOut(files, list, toStream ? QString() : archiveName, m_backupMode))
             omit(left.path, left.reason);
     }
     // A file archive is written under a temporary name and takes its own
@@ -279,7 +283,9 @@ bool TBackupFile::Backup(const QStringList& files, const QString& archiveName)
         // content: its data cannot be packed as the header notes it.
         char probe = 0;
         if (file->size() == 0 && file->read(&probe, 1) > 0) {
-            omit(path, QCoreApplication::translate("Miotelnik", "plik podaje rozmiar 0, a ma treść (plik systemowy, jak w /proc); pominięto go"));
+            omit(path,
+                 QCoreApplication::translate(
+                     "Miotelnik", "plik podaje rozmiar 0, a ma treść (plik systemowy, jak w /proc); pominięto go"));
             list.removeAt(i);
             continue;
         }

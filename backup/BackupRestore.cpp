@@ -421,8 +421,10 @@ private:
             // the archive cannot be read.
             if (fault.fault() == Fault::DamagedChunk || fault.fault() == Fault::Zlib
                 || fault.fault() == Fault::BadSignature || fault.fault() == Fault::Truncated)
-                m_owner.omit(m_pending->target, QCoreApplication::translate("Miotelnik", "dane pliku w kopii są uszkodzone; pliku nie odzyskano, "
-                                                                           "a dalszej części kopii nie da się odczytać"));
+                m_owner.omit(m_pending->target,
+                             QCoreApplication::translate("Miotelnik",
+                                                         "dane pliku w kopii są uszkodzone; pliku nie odzyskano, "
+                                                         "a dalszej części kopii nie da się odczytać"));
             m_pending.reset();
             m_owner.setError(restoreErrorFor(fault.fault()));
         }

@@ -105,17 +105,20 @@ std::vector<LeftOutPath> literalPathsLeftOut(const QStringList& paths, const QSt
         if (path == archive) {
             reason = QCoreApplication::translate("Miotelnik", "to jest sama tworzona kopia zapasowa; pominięto ją");
         } else if (::lstat(nativeBytes(path).constData(), &st) != 0) {
-            reason = errno == ENOENT ? QCoreApplication::translate("Miotelnik", "nie ma takiego pliku; pominięto go")
-                                     : QCoreApplication::translate("Miotelnik", "nie można odczytać pliku (%1); pominięto go")
-                                           .arg(systemErrorText(errno));
+            reason = errno == ENOENT
+                         ? QCoreApplication::translate("Miotelnik", "nie ma takiego pliku; pominięto go")
+                         : QCoreApplication::translate("Miotelnik", "nie można odczytać pliku (%1); pominięto go")
+                               .arg(systemErrorText(errno));
         } else if (S_ISDIR(st.st_mode)) {
-            reason = QCoreApplication::translate("Miotelnik", "to jest folder, a lista wskazuje tylko pliki; pominięto go");
+            reason =
+                QCoreApplication::translate("Miotelnik", "to jest folder, a lista wskazuje tylko pliki; pominięto go");
         } else if (S_ISLNK(st.st_mode)) {
             reason = QCoreApplication::translate("Miotelnik", "to jest dowiązanie symboliczne; pominięto je");
         } else if (!S_ISREG(st.st_mode)) {
             reason = QCoreApplication::translate("Miotelnik", "to nie jest zwykły plik; pominięto go");
         } else if (entry.endsWith(QLatin1Char('/'))) {
-            reason = QCoreApplication::translate("Miotelnik", "nazwa kończy się ukośnikiem, a to nie jest folder; pominięto go");
+            reason = QCoreApplication::translate("Miotelnik",
+                                                 "nazwa kończy się ukośnikiem, a to nie jest folder; pominięto go");
         } else if (mode != bmIncremental) {
             reason = QCoreApplication::translate("Miotelnik", "pominięto go");
         }

@@ -113,7 +113,8 @@ int runBackup(const BackupOptions& options, Console& console)
     if (expandFilePatterns(entries, bmAll, archivePath, nullptr, literal).isEmpty()) {
         if (literal) {
             for (const LeftOutPath& left : literalPathsLeftOut(entries, {}, archivePath, bmAll))
-                console.message(QCoreApplication::translate("Miotelnik", "„%1”: %2").arg(displayName(left.path), left.reason));
+                console.message(
+                    QCoreApplication::translate("Miotelnik", "„%1”: %2").arg(displayName(left.path), left.reason));
         }
         console.message(QCoreApplication::translate("Miotelnik", "Żaden plik nie pasuje do podanych wzorców; kopii nie utworzono."));
         return ExitFailure;
@@ -206,11 +207,12 @@ int runInfo(const InfoOptions& options, Console& console)
         headerShown = true;
         // The title comes from outside: it never moves the cursor or starts
         // a line of its own.
-        console.out(QCoreApplication::translate("Miotelnik", "Tytuł: %1\nLiczba plików: %2\nRozmiar całkowity: %3 bajtów\n")
-                        .arg(visibleControls(title))
-                        .arg(archive.FileCount())
-                        .arg(archive.TotalSize())
-                        .toUtf8());
+        console.out(
+            QCoreApplication::translate("Miotelnik", "Tytuł: %1\nLiczba plików: %2\nRozmiar całkowity: %3 bajtów\n")
+                .arg(visibleControls(title))
+                .arg(archive.FileCount())
+                .arg(archive.TotalSize())
+                .toUtf8());
     };
     // The list's lines are shown (or, with --entries, only added up) as they
     // are read: whatever its length, little is kept in memory.
@@ -238,9 +240,10 @@ int runInfo(const InfoOptions& options, Console& console)
     if (listed == 0 && errors.isEmpty() && !options.entries)
         console.out((translated(kNoArchiveInfoText) + u'\n').toUtf8());
     if (emptyLines > 0)
-        console.out(QCoreApplication::translate("Miotelnik", "Wierszy listy plików, które nie są pozycjami (pustych): %1\n")
-                        .arg(emptyLines)
-                        .toUtf8());
+        console.out(
+            QCoreApplication::translate("Miotelnik", "Wierszy listy plików, które nie są pozycjami (pustych): %1\n")
+                .arg(emptyLines)
+                .toUtf8());
     if (!errors.isEmpty()) {
         console.message(QCoreApplication::translate("Miotelnik", "Lista plików w kopii zapasowej jest uszkodzona."));
         if (!options.entries)
@@ -259,15 +262,15 @@ int runInfo(const InfoOptions& options, Console& console)
             storedNames.addData(QByteArrayView("\n"));
             // The name as scan shows one: its exact bytes, escaped only
             // for a terminal.
-            QByteArray line = console.outIsTerminal
-                                  ? visibleControls(displayName(storedNameText(entry.name))).toUtf8()
-                                  : entry.name;
+            QByteArray line =
+                console.outIsTerminal ? visibleControls(displayName(storedNameText(entry.name))).toUtf8() : entry.name;
             QString rest = archiveMemoLine(QStringLiteral("\t%1=%2")
                                                .arg(entry.date)
                                                .arg(entry.size ? QString::number(*entry.size) : QStringLiteral("?")));
             if (!entry.size) {
                 ++damaged;
-                rest = rest.left(rest.lastIndexOf(QStringLiteral(", "))) + QCoreApplication::translate("Miotelnik", ", dane uszkodzone");
+                rest = rest.left(rest.lastIndexOf(QStringLiteral(", ")))
+                       + QCoreApplication::translate("Miotelnik", ", dane uszkodzone");
             }
             console.out(line + rest.toUtf8() + '\n');
         });
@@ -280,7 +283,9 @@ int runInfo(const InfoOptions& options, Console& console)
         if (!whole || !listErrors.isEmpty())
             return failed(console, listErrors + errors, QString());
         if (damaged > 0) {
-            console.message(QCoreApplication::translate("Miotelnik", "Dane plików w kopii zapasowej są uszkodzone (plików: %1).").arg(damaged));
+            console.message(
+                QCoreApplication::translate("Miotelnik", "Dane plików w kopii zapasowej są uszkodzone (plików: %1).")
+                    .arg(damaged));
             return ExitFailure;
         }
     }

@@ -71,7 +71,8 @@ QString refusalOfName(const QString& path)
     while (trimmed.size() > 1 && trimmed.endsWith(u'/'))
         trimmed.chop(1);
     if (trimmed == u"/")
-        return QCoreApplication::translate("Miotelnik", "to jest folder główny systemu plików, a usuwane są tylko pliki");
+        return QCoreApplication::translate("Miotelnik",
+                                           "to jest folder główny systemu plików, a usuwane są tylko pliki");
     const QString last = trimmed.mid(trimmed.lastIndexOf(u'/') + 1);
     if (last == u"." || last == u"..")
         return QCoreApplication::translate("Miotelnik", "„.” i „..” oznaczają foldery, a usuwane są tylko pliki");
@@ -82,8 +83,7 @@ QString refusalOfName(const QString& path)
         return keptFileReason(DeleteOutcome::NotRegular);
     switch (errno) {
     case ENOENT: return keptFileReason(DeleteOutcome::AlreadyGone);
-    case ENOTDIR:
-        return QCoreApplication::translate("Miotelnik", "nazwa kończy się ukośnikiem, a to nie jest folder");
+    case ENOTDIR: return QCoreApplication::translate("Miotelnik", "nazwa kończy się ukośnikiem, a to nie jest folder");
     default: return keptFileReason(DeleteOutcome::Refused, errno);
     }
 }

@@ -296,7 +296,8 @@ TEST_F(ArchiveCommands, FilesFromNamesEachListedPathItDoesNotPack)
     const CliResult none = runCli({"backup", "--files-from", "-", path("pusta.backup")}, {}, {},
                                   (m_src + "/brak.txt\n" + m_src + "/pod\n").toUtf8());
     EXPECT_EQ(none.status, 1);
-    EXPECT_TRUE(none.errText().contains("„" + m_src + "/brak.txt”: nie ma takiego pliku")) << none.errText().toStdString();
+    EXPECT_TRUE(none.errText().contains("„" + m_src + "/brak.txt”: nie ma takiego pliku"))
+        << none.errText().toStdString();
     EXPECT_TRUE(none.errText().contains("„" + m_src + "/pod”: to jest folder")) << none.errText().toStdString();
     chmod(QFile::encodeName(m_src + "/zamknięty").constData(), 0700);
 }
@@ -363,7 +364,8 @@ TEST_F(ArchiveCommands, InfoEntriesShowsWhatIsStoredAndWhereTheListDiffers)
     // Damaged data of an entry: listed, and the status says so.
     const CliResult info = runCli({"info", "--entries", archive});
     EXPECT_EQ(info.status, 1) << info.errText().toStdString();
-    EXPECT_TRUE(info.errText().contains("Dane plików w kopii zapasowej są uszkodzone (plików: 1).")) << info.errText().toStdString();
+    EXPECT_TRUE(info.errText().contains("Dane plików w kopii zapasowej są uszkodzone (plików: 1)."))
+        << info.errText().toStdString();
     const QList<QByteArray> lines = info.lines();
     ASSERT_EQ(lines.size(), 3 + 2 + 1) << info.out.toStdString();
     EXPECT_TRUE(lines[3].startsWith((m_src + "/a.txs z ").toUtf8()) && lines[3].endsWith(", 9 bajtów")) << lines[3].toStdString();
@@ -386,8 +388,8 @@ TEST_F(ArchiveCommands, NamesFromOutsideForgeNoLinesAndReachNoTerminalRaw)
     for (const QString& name : names)
         list += name.toUtf8() + '\0';
     const QString archive = path("nazwy.backup");
-    const CliResult backup = runCli({"backup", "--title", "T\x1b[2J\nLiczba plików: 99", "--files-from", "-", "-0", archive},
-                                    {}, {}, list);
+    const CliResult backup =
+        runCli({"backup", "--title", "T\x1b[2J\nLiczba plików: 99", "--files-from", "-", "-0", archive}, {}, {}, list);
     ASSERT_EQ(backup.status, 0) << backup.errText().toStdString();
 
     const CliResult info = runCli({"info", archive});
@@ -395,7 +397,8 @@ TEST_F(ArchiveCommands, NamesFromOutsideForgeNoLinesAndReachNoTerminalRaw)
     const QList<QByteArray> lines = info.lines();
     ASSERT_EQ(lines.size(), 3 + 3) << info.out.toStdString();
     EXPECT_EQ(lines[0], "Tytuł: T\\x1B[2J\\nLiczba plików: 99");
-    EXPECT_TRUE(lines[3].startsWith((m_src + "/a\\n" + m_src + "/fałszywy\\t1=2 z ").toUtf8())) << lines[3].toStdString();
+    EXPECT_TRUE(lines[3].startsWith((m_src + "/a\\n" + m_src + "/fałszywy\\t1=2 z ").toUtf8()))
+        << lines[3].toStdString();
     EXPECT_TRUE(lines[3].endsWith(", 1 bajtów")) << lines[3].toStdString();
     EXPECT_TRUE(lines[4].startsWith((m_src + "/x=y\\tz z ").toUtf8())) << lines[4].toStdString();
     EXPECT_FALSE(info.out.contains('\x1b') || info.out.contains('\x07'));
@@ -409,7 +412,9 @@ TEST_F(ArchiveCommands, NamesFromOutsideForgeNoLinesAndReachNoTerminalRaw)
 
     // To a terminal: no control character reaches it.
     QProcess terminal;
-    terminal.start(QStringLiteral("script"), {"-qec", QStringLiteral("'%1' info --entries '%2'").arg(QStringLiteral(MIOTELNIK_CLI), archive), "/dev/null"});
+    terminal.start(
+        QStringLiteral("script"),
+        {"-qec", QStringLiteral("'%1' info --entries '%2'").arg(QStringLiteral(MIOTELNIK_CLI), archive), "/dev/null"});
     ASSERT_TRUE(terminal.waitForFinished(60000));
     const QByteArray shown = terminal.readAllStandardOutput().replace("\r\n", "\n");
     EXPECT_EQ(terminal.exitCode(), 0) << shown.toStdString();

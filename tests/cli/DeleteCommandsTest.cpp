@@ -223,7 +223,8 @@ TEST_F(DeleteCommands, TrashOptionMovesFilesIntoTheHomeTrash)
     const QStringList second = QDir(trash + "/files").entryList({"kosz.tmp.*"});
     ASSERT_EQ(second.size(), 1);
     EXPECT_EQ(readFile(trash + "/files/" + second[0]), "drugi");
-    EXPECT_TRUE(readFile(trash + "/info/" + second[0] + ".trashinfo").contains("Path=" + nativeBytes(path("kosz.tmp")).toPercentEncoding("/")));
+    EXPECT_TRUE(readFile(trash + "/info/" + second[0] + ".trashinfo")
+                    .contains("Path=" + nativeBytes(path("kosz.tmp")).toPercentEncoding("/")));
 
     // clean --trash lists what it moved.
     writeFile(path("drzewo/a.tmp"), "x");
