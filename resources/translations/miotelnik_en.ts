@@ -3581,7 +3581,7 @@ The cleaning stays on the list: once the obstacles are gone it can be undone aga
     </message>
     <message>
         <source>nazwa kończy się ukośnikiem, a to nie jest folder; pominięto go</source>
-        <translation type="unfinished"></translation>
+        <translation>the name ends in a slash but this is not a folder; left out</translation>
     </message>
 </context>
 <context>
