@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QSet>
 #include <QThread>
