@@ -99,7 +99,9 @@ bool ArchiveOutput::nextVolume()
     const QByteArray tag = ContinuationTag + QByteArray::number(m_volume).rightJustified(3, '0');
     write(tag.constData(), tag.size());
     flush();
-    const bool closed = m_file->close();
+    // On the disk before the archive is renamed into place.
+    const bool synced = m_file->sync();
+    const bool closed = m_file->close() && synced;
     m_file.reset();
     m_stream = nullptr;
     if (!closed)
@@ -122,7 +124,8 @@ void ArchiveOutput::finish()
         return;
     flush();
     if (m_file) {
-        const bool closed = m_file->close();
+        const bool synced = m_file->sync();
+        const bool closed = m_file->close() && synced;
         m_file.reset();
         if (!closed) {
             m_stream = nullptr;

@@ -24,6 +24,18 @@ bool setOpenFilePermissions(int fd, quint32 permissions);
 // followed. 0, or the errno of the failure.
 int renameInFolder(int folder, const QByteArray& from, const QByteArray& to);
 
+// As renameInFolder, but never replaces an entry at `to`: EEXIST when there
+// is one, also when it turns up at the last moment (RENAME_NOREPLACE; where
+// the file system lacks it, a hard link then the old name removed, and
+// where it has no hard links either, a look first).
+int renameInFolderNoReplace(int folder, const QByteArray& from, const QByteArray& to);
+int renameNoReplaceAt(int fromFolder, const char* from, int toFolder, const char* to);
+
+// Writes what the system holds of the open file, or of the open folder's
+// entries, to the disk (fsync): data before the rename that shows it, the
+// rename before it is reported done. False on a failure (errno set).
+bool syncOpenFile(int fd);
+
 // The names in the open folder `folder` ("." and ".." left out); empty when
 // it cannot be read.
 QList<QByteArray> folderNames(int folder);
