@@ -1,5 +1,7 @@
 #include "backup/ArchiveIO.h"
 
+#include <cerrno>
+
 #include "backup/BackupErrors.h"
 
 #include <QtEndian>
@@ -29,9 +31,10 @@ ArchiveOutput::ArchiveOutput(Stream& stream, ArchiveRun& run)
 ArchiveOutput::ArchiveOutput(const QString& path, ArchiveRun& run)
     : m_run(run)
 {
+    errno = 0;
     m_file = createArchiveFile(run, path);
     if (!m_file)
-        throw ArchiveFault(Fault::ArchiveWrite);
+        failWrite(Fault::ArchiveWrite);
     m_stream = m_file.get();
     m_buffer.reserve(WriteBufferSize);
 }
@@ -51,8 +54,9 @@ void ArchiveOutput::write(const char* data, qint64 size)
     if (qint64(m_buffer.size()) + size > WriteBufferSize)
         flush();
     if (size >= WriteBufferSize) {
+        errno = 0;
         if (m_stream->write(data, size) != size)
-            throw ArchiveFault(Fault::ArchiveWrite);
+            failWrite(Fault::ArchiveWrite);
     } else {
         m_buffer.insert(m_buffer.end(), data, data + size);
     }
@@ -77,10 +81,18 @@ void ArchiveOutput::flush()
     if (m_buffer.empty())
         return;
     const qint64 size = qint64(m_buffer.size());
+    errno = 0;
     const qint64 written = m_stream->write(m_buffer.data(), size);
     m_buffer.clear();
     if (written != size)
-        throw ArchiveFault(Fault::ArchiveWrite);
+        failWrite(Fault::ArchiveWrite);
+}
+
+void ArchiveOutput::failWrite(Fault fault)
+{
+    if (m_run.writeError == 0)
+        m_run.writeError = errno;
+    throw ArchiveFault(fault);
 }
 
 bool ArchiveOutput::volumeFull() const
@@ -99,20 +111,22 @@ bool ArchiveOutput::nextVolume()
     const QByteArray tag = ContinuationTag + QByteArray::number(m_volume).rightJustified(3, '0');
     write(tag.constData(), tag.size());
     flush();
+    errno = 0;
     // On the disk before the archive is renamed into place.
     const bool synced = m_file->sync();
     const bool closed = m_file->close() && synced;
     m_file.reset();
     m_stream = nullptr;
     if (!closed)
-        throw ArchiveFault(Fault::ArchiveWrite);
+        failWrite(Fault::ArchiveWrite);
     if (m_run.requestVolume)
         m_run.requestVolume(m_volume);
     if (!m_run.Continue)
         return false;
+    errno = 0;
     m_file = createArchiveFile(m_run, volumeFileName(m_run.archiveName, m_volume));
     if (!m_file)
-        throw ArchiveFault(Fault::VolumeCreate);
+        failWrite(Fault::VolumeCreate);
     m_stream = m_file.get();
     m_volumeBytes = 0;
     return true;
@@ -124,12 +138,13 @@ void ArchiveOutput::finish()
         return;
     flush();
     if (m_file) {
+        errno = 0;
         const bool synced = m_file->sync();
         const bool closed = m_file->close() && synced;
         m_file.reset();
         if (!closed) {
             m_stream = nullptr;
-            throw ArchiveFault(Fault::ArchiveWrite);
+            failWrite(Fault::ArchiveWrite);
         }
     }
     m_stream = nullptr;

@@ -5,6 +5,7 @@
 // a BadRecord or TooLarge fault, never a huge allocation.
 
 #include "backup/ArchiveRun.h"
+#include "backup/BackupErrors.h"
 #include "backup/Stream.h"
 
 #include <QByteArray>
@@ -51,6 +52,8 @@ public:
 
 private:
     void flush();
+    // Throws `fault`, the errno of the failed write noted in the run.
+    [[noreturn]] void failWrite(Fault fault);
 
     ArchiveRun& m_run;
     Stream* m_stream = nullptr;

@@ -29,6 +29,9 @@ struct ArchiveRun {
     QString currentName;
     QString archiveName;  // the archive file; empty for a stream
     qint32 maxSize = 0;
+    // The errno of the write to the archive that failed (0: none known),
+    // so that a full disk can say so.
+    int writeError = 0;
 
     std::function<void()> pump;
     // Raises OnProgress; the handler may clear Continue.

@@ -1,5 +1,6 @@
 #include "backup/BackupErrors.h"
 
+#include "platform/ErrorText.h"
 #include <cerrno>
 #include <cstring>
 #include <QCoreApplication>
@@ -77,7 +78,7 @@ QString systemErrorText(int error)
     case EROFS: return QCoreApplication::translate("Miotelnik", "system plików tylko do odczytu");
     case EIO: return QCoreApplication::translate("Miotelnik", "błąd wejścia-wyjścia");
     case EISDIR: return QCoreApplication::translate("Miotelnik", "to jest folder");
-    default: return QString::fromLocal8Bit(std::strerror(error));
+    default: return errnoText(error);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "backup/FilePatterns.h"
 #include "backup/IdList.h"
 #include "backup/Segment.h"
+#include "platform/AnchoredWrite.h"
 #include "platform/DosDateTime.h"
 #include "platform/FileAttributes.h"
 #include "platform/FolderReader.h"
@@ -15,8 +16,13 @@
 #include "platform/Prompts.h"
 #include "platform/TempFile.h"
 #include "platform/TextCodec.h"
+#include "platform/UniqueFd.h"
 
 #include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -53,13 +59,62 @@ int backupErrorFor(Fault fault)
 }
 
 // A hidden name beside the archive, under which it is written until it is
-// complete ("a.backup" -> ".a.backup.1f2e...part"; its volumes end in .002,
+// complete, with the process that writes it ("a.backup" ->
+// ".a.backup.miotelnik-<process>-1f2e...part"; its volumes end in .002,
 // .003... in place of .part).
+const QByteArray TemporaryTag = ".miotelnik-";
+
 QString temporaryArchiveName(const QString& archiveName)
 {
     const qsizetype slash = archiveName.lastIndexOf(QLatin1Char('/'));
-    return archiveName.left(slash + 1) + QLatin1Char('.') + archiveName.mid(slash + 1) +
-           QStringLiteral(".%1.part").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+    return archiveName.left(slash + 1) + QLatin1Char('.') + archiveName.mid(slash + 1)
+           + QString::fromLatin1(TemporaryTag)
+           + QStringLiteral("%1-%2.part")
+                 .arg(QCoreApplication::applicationPid())
+                 .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+}
+
+// The process that wrote a temporary archive or one of its volumes, or 0
+// when `name` is not one (".NAME.miotelnik-<process>-<16 hex>.part" or
+// ".NNN").
+qint64 temporaryArchiveOwner(const QByteArray& name)
+{
+    const qsizetype tag = name.lastIndexOf(TemporaryTag);
+    if (!name.startsWith('.') || tag <= 0)
+        return 0;
+    const QByteArray rest = name.mid(tag + TemporaryTag.size());  // <process>-<hex>.<end>
+    const qsizetype dash = rest.indexOf('-');
+    const qsizetype dot = rest.lastIndexOf('.');
+    if (dash <= 0 || dot != dash + 17)
+        return 0;
+    const QByteArray end = rest.mid(dot + 1);
+    const bool volume =
+        end.size() == 3 && std::all_of(end.begin(), end.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (end != "part" && !volume)
+        return 0;
+    bool pidOk = false;
+    bool hexOk = false;
+    const qint64 pid = rest.left(dash).toLongLong(&pidOk);
+    rest.mid(dash + 1, 16).toULongLong(&hexOk, 16);
+    return pidOk && hexOk ? pid : 0;
+}
+
+// Removes what backups killed before their end left in the archive's
+// folder: temporary archives and volumes whose process no longer runs.
+void removeStaleTemporaries(const QString& archiveName)
+{
+    const qsizetype slash = archiveName.lastIndexOf(QLatin1Char('/'));
+    const QByteArray folderPath = nativeBytes(slash < 0    ? QStringLiteral(".")
+                                              : slash == 0 ? QStringLiteral("/")
+                                                           : archiveName.left(slash));
+    const UniqueFd folder(::open(folderPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.valid())
+        return;
+    for (const QByteArray& name : folderNames(folder.get())) {
+        const qint64 owner = temporaryArchiveOwner(name);
+        if (owner > 0 && owner != QCoreApplication::applicationPid() && !processRunning(owner))
+            ::unlinkat(folder.get(), name.constData(), 0);
+    }
 }
 
 void removeVolumes(const QString& archiveName, int volumes)
@@ -156,9 +211,11 @@ void TBackupFile::omit(const QString& path, const QString& reason)
     m_omissions << QCoreApplication::translate("Miotelnik", "„%1”: %2").arg(displayName(path), reason);
 }
 
-void TBackupFile::reportError(int code)
+void TBackupFile::reportError(int code, int cause)
 {
-    const QString text = backupErrorText(code);
+    QString text = backupErrorText(code);
+    if (cause != 0)
+        text += QStringLiteral(" (%1)").arg(systemErrorText(cause));
     if (OnError) {
         OnError(*this, code, text);
         return;
@@ -191,9 +248,16 @@ bool TBackupFile::Backup(const QStringList& files, const QString& archiveName)
     for (const UnreadableFolder& folder : unreadable)
         omit(folder.path, QCoreApplication::translate("Miotelnik", "nie można odczytać zawartości folderu (%1); jego pliki pominięto")
                               .arg(systemErrorText(folder.error)));
+    if (LiteralPaths) {
+        for (const LeftOutPath& left :
+             literalPathsLeftOut(files, list, toStream ? QString() : archiveName, m_backupMode))
+            omit(left.path, left.reason);
+    }
     // A file archive is written under a temporary name and takes its own
     // name only once complete: a failed or cancelled backup leaves an
     // earlier archive of that name as it was.
+    if (!toStream)
+        removeStaleTemporaries(archiveName);
     const QString writing = toStream ? StreamName : temporaryArchiveName(archiveName);
     startRun(writing);
     m_run.createFile = CreateArchiveFile ? CreateArchiveFile : [](const QString& path) -> std::unique_ptr<Stream> {
@@ -218,6 +282,16 @@ bool TBackupFile::Backup(const QStringList& files, const QString& archiveName)
         if (!file) {
             // Left out, and said so; the rest is packed.
             omit(path, QCoreApplication::translate("Miotelnik", "nie można otworzyć pliku (%1); pominięto go").arg(systemErrorText(errno)));
+            list.removeAt(i);
+            continue;
+        }
+        // A file of the kernel's (/proc) tells the size 0 and yet has
+        // content: its data cannot be packed as the header notes it.
+        char probe = 0;
+        if (file->size() == 0 && file->read(&probe, 1) > 0) {
+            omit(path,
+                 QCoreApplication::translate(
+                     "Miotelnik", "plik podaje rozmiar 0, a ma treść (plik systemowy, jak w /proc); pominięto go"));
             list.removeAt(i);
             continue;
         }
@@ -297,15 +371,17 @@ bool TBackupFile::Backup(const QStringList& files, const QString& archiveName)
                                    .arg(sizeNow)
                                    .arg(packed));
                 }
-                // A file counts (and loses its archive attribute) only when
-                // all its data went in, as it was: a cancelled or changed
-                // file must be packed again by the next incremental backup.
+                // A file whose data was ended in the archive counts as packed,
+                // also when it changed meanwhile (it is named above); it loses
+                // its archive attribute only when all its data went in, as it
+                // was: a changed file must be packed again by the next
+                // incremental backup. A file cut off by a cancel is neither.
+                const bool stored = end != SourceEnd::AsNoted || packed == size;
                 const bool complete = end == SourceEnd::AsNoted && packed == size && sizeNow == size;
-                if (complete && !isIdList) {
+                if (stored && !isIdList)
                     ++m_filesDone;
-                    if (m_setArchiveFlag)
-                        clearArchive(path);
-                }
+                if (complete && !isIdList && m_setArchiveFlag)
+                    clearArchive(path);
             }
             if (m_run.Continue) {
                 out->writeInt32(0);
@@ -335,7 +411,8 @@ bool TBackupFile::Backup(const QStringList& files, const QString& archiveName)
     reportProgress(QString(), 100);
     m_busy = false;
     if (m_errorCode != 0)
-        reportError(m_errorCode);
+        // A full disk is named: it is the one cause the user can mend at once.
+        reportError(m_errorCode, m_errorCode == backup_error::CreateArchive && m_run.writeError == ENOSPC ? ENOSPC : 0);
     return result && m_errorCode == 0;
 }
 
@@ -354,11 +431,13 @@ void TBackupFile::ReadInfo(const QString& archiveName, QStringList* fileList, QS
 }
 
 void TBackupFile::ReadInfoLines(const QString& archiveName, const std::function<void(const QByteArray&)>& onLine,
-                                QString& title)
+                                QString& title, qint64* emptyLines)
 {
     IdListLineSink sink(onLine);
     readInfo(archiveName, &sink, title, std::numeric_limits<qint64>::max());
     sink.finish();
+    if (emptyLines)
+        *emptyLines = sink.emptyLines();
 }
 
 std::unique_ptr<FileStream> TBackupFile::openSource(const QString& path) const
@@ -468,6 +547,7 @@ bool TBackupFile::ReadEntries(const QString& archiveName, const std::function<vo
     pumpMessagesDuring(run);
     SegmentReader reader;
     reader.setPassOverDamage(true);
+    reader.setPassOverBadSignature(true);
     std::optional<StoredEntry> current;
     const auto emitCurrent = [&] {
         if (current && current->name != IdListEntryName)
@@ -500,7 +580,9 @@ bool TBackupFile::ReadEntries(const QString& archiveName, const std::function<vo
                     throw ArchiveFault(Fault::Truncated);
                 in->switchTo(std::move(file));
                 in->setVolume(volume);
+                reader.setPassOverBadSignature(false);  // a volume that starts wrong is the wrong file
                 readData();
+                reader.setPassOverBadSignature(true);
                 continue;
             }
             emitCurrent();

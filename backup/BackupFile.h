@@ -121,9 +121,11 @@ public:
     bool Restore(const QString& archiveName, QString destFolder);
     void ReadInfo(const QString& archiveName, QStringList* fileList, QString& title);
     // ReadInfo for a list of any length: each line of the ID list goes to
-    // `onLine` as its bytes are read, and nothing is kept. Errors as ReadInfo.
+    // `onLine` as its bytes are read, and nothing is kept; empty lines are
+    // no entries and only counted into `emptyLines`, when given. Errors as
+    // ReadInfo.
     void ReadInfoLines(const QString& archiveName, const std::function<void(const QByteArray& line)>& onLine,
-                       QString& title);
+                       QString& title, qint64* emptyLines = nullptr);
 
     // One entry as it is stored: its name, its date, and the size of its
     // data, nothing when that data is damaged or cut short.
@@ -156,7 +158,8 @@ private:
     void startRun(const QString& archiveName);
     void reportProgress(const QString& name, int percent);
     void requestVolume(int volume);
-    void reportError(int code);
+    // Reports error `code`; `cause`, an errno, says why when known.
+    void reportError(int code, int cause = 0);
     void setError(int code);
     std::unique_ptr<class ArchiveInput> openForReading(const QString& archiveName);
     std::unique_ptr<class FileStream> openSource(const QString& path) const;

@@ -151,6 +151,7 @@ public:
         // A damaged chunk spoils its own file only: the entries after it
         // are still restored.
         m_reader.setPassOverDamage(true);
+        m_reader.setPassOverBadSignature(true);
     }
 
     void entries()
@@ -207,11 +208,16 @@ private:
         }
     }
 
-    void skip()
+    // Passes over an entry's data; `continuation`: the segment that starts
+    // a volume.
+    void skip(bool continuation = false)
     {
+        m_reader.setPassOverBadSignature(!continuation);
         try {
             m_reader.read(m_in, m_run, SegmentReader::Into::Skip, nullptr);
+            m_reader.setPassOverBadSignature(true);
         } catch (const ArchiveFault& fault) {
+            m_reader.setPassOverBadSignature(true);
             if (fault.fault() != Fault::DamagedChunk)
                 fail(fault);
             m_owner.setError(backup_error::Compression);
@@ -395,8 +401,11 @@ private:
     // start of a continuation volume is a failure without a number.
     void readPending(bool continuation)
     {
+        m_reader.setPassOverBadSignature(!continuation);
         try {
-            if (!m_reader.read(m_in, m_run, SegmentReader::Into::File, m_pending->stream.get())) {
+            const bool whole = m_reader.read(m_in, m_run, SegmentReader::Into::File, m_pending->stream.get());
+            m_reader.setPassOverBadSignature(true);
+            if (!whole) {
                 m_pending.reset();  // cancelled in the middle of the file
             } else if (m_reader.damaged()) {
                 // Its temporary file goes; a file of that name stays as it was.
@@ -405,8 +414,17 @@ private:
                 m_owner.m_errorCode = backup_error::Compression;  // reported at the end; the restore goes on
             }
         } catch (const ArchiveFault& fault) {
+            m_reader.setPassOverBadSignature(true);
             if (continuation && fault.fault() == Fault::BadSignature)
                 fail(fault);
+            // The file whose data could not be followed is named; past it
+            // the archive cannot be read.
+            if (fault.fault() == Fault::DamagedChunk || fault.fault() == Fault::Zlib
+                || fault.fault() == Fault::BadSignature || fault.fault() == Fault::Truncated)
+                m_owner.omit(m_pending->target,
+                             QCoreApplication::translate("Miotelnik",
+                                                         "dane pliku w kopii są uszkodzone; pliku nie odzyskano, "
+                                                         "a dalszej części kopii nie da się odczytać"));
             m_pending.reset();
             m_owner.setError(restoreErrorFor(fault.fault()));
         }
@@ -478,7 +496,7 @@ private:
             readPending(true);
             return;
         }
-        skip();
+        skip(true);
     }
 
     TBackupFile& m_owner;

@@ -4,11 +4,16 @@
 #include "platform/FileAttributes.h"
 #include "platform/FolderReader.h"
 
+#include "backup/BackupErrors.h"
+#include "platform/NativeName.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QSet>
 
 #include <algorithm>
 #include <cerrno>
+#include <sys/stat.h>
 
 namespace miotelnik {
 
@@ -79,6 +84,48 @@ struct Expansion {
 QString fullPath(const QString& path)
 {
     return QDir::cleanPath(QDir::current().absoluteFilePath(path));
+}
+
+std::vector<LeftOutPath> literalPathsLeftOut(const QStringList& paths, const QStringList& taken,
+                                             const QString& archivePath, TBackupMode mode)
+{
+    const QString archive = archivePath.isEmpty() ? QString() : fullPath(archivePath);
+    const QSet<QString> packed(taken.begin(), taken.end());
+    QSet<QString> named;
+    std::vector<LeftOutPath> left;
+    for (const QString& entry : paths) {
+        if (entry.isEmpty())
+            continue;
+        const QString path = fullPath(entry);
+        if (packed.contains(path) || named.contains(path))
+            continue;
+        named.insert(path);
+        struct stat st {};
+        QString reason;
+        if (path == archive) {
+            reason = QCoreApplication::translate("Miotelnik", "to jest sama tworzona kopia zapasowa; pominięto ją");
+        } else if (::lstat(nativeBytes(path).constData(), &st) != 0) {
+            reason = errno == ENOENT
+                         ? QCoreApplication::translate("Miotelnik", "nie ma takiego pliku; pominięto go")
+                         : QCoreApplication::translate("Miotelnik", "nie można odczytać pliku (%1); pominięto go")
+                               .arg(systemErrorText(errno));
+        } else if (S_ISDIR(st.st_mode)) {
+            reason =
+                QCoreApplication::translate("Miotelnik", "to jest folder, a lista wskazuje tylko pliki; pominięto go");
+        } else if (S_ISLNK(st.st_mode)) {
+            reason = QCoreApplication::translate("Miotelnik", "to jest dowiązanie symboliczne; pominięto je");
+        } else if (!S_ISREG(st.st_mode)) {
+            reason = QCoreApplication::translate("Miotelnik", "to nie jest zwykły plik; pominięto go");
+        } else if (entry.endsWith(QLatin1Char('/'))) {
+            reason = QCoreApplication::translate("Miotelnik",
+                                                 "nazwa kończy się ukośnikiem, a to nie jest folder; pominięto go");
+        } else if (mode != bmIncremental) {
+            reason = QCoreApplication::translate("Miotelnik", "pominięto go");
+        }
+        if (!reason.isEmpty())
+            left.push_back({entry.endsWith(QLatin1Char('/')) && path != u"/" ? path + QLatin1Char('/') : path, reason});
+    }
+    return left;
 }
 
 QStringList expandFilePatterns(const QStringList& patterns, TBackupMode mode, const QString& archivePath,

@@ -28,6 +28,17 @@ struct UnreadableFolder {
 QStringList expandFilePatterns(const QStringList& patterns, TBackupMode mode, const QString& archivePath,
                                std::vector<UnreadableFolder>* unreadable = nullptr, bool literal = false);
 
+// Each of the literal `paths` (made full) that `taken`, their expansion,
+// left out, once, with the reason in Polish: missing, unreadable, a folder,
+// a link, no regular file, the archive itself. An incremental backup leaves
+// out files without the archive flag by design: those are not named.
+struct LeftOutPath {
+    QString path;
+    QString reason;
+};
+std::vector<LeftOutPath> literalPathsLeftOut(const QStringList& paths, const QStringList& taken,
+                                             const QString& archivePath, TBackupMode mode);
+
 // A path made absolute against the current folder, with "." and ".." and
 // doubled slashes resolved.
 QString fullPath(const QString& path);

@@ -11,13 +11,59 @@ constexpr qsizetype MaxLine = 64 * 1024;
 
 QByteArray idListLine(const QString& path, qint32 dosDate, qint64 size)
 {
-    QByteArray line = nativeBytes(path);  // the exact bytes of the name
+    QByteArray line;
+    for (const char c : nativeBytes(path)) {  // the exact bytes of the name
+        switch (c) {
+        case '\n': line.append('\0').append('n'); break;
+        case '\r': line.append('\0').append('r'); break;
+        case '\t': line.append('\0').append('t'); break;
+        default: line += c;
+        }
+    }
     line += '\t';
     line += QByteArray::number(dosDate);
     line += '=';
     line += QByteArray::number(size);
     line += "\r\n";
     return line;
+}
+
+QByteArray idListName(const QByteArray& line)
+{
+    const qsizetype tab = line.indexOf('\t');
+    const QByteArray name = tab < 0 ? line : line.left(tab);
+    if (!name.contains('\0'))
+        return name;
+    QByteArray bytes;
+    bytes.reserve(name.size());
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char next = i + 1 < name.size() ? name[i + 1] : '\0';
+        if (name[i] == '\0' && (next == 'n' || next == 'r' || next == 't')) {
+            bytes += next == 'n' ? '\n' : next == 'r' ? '\r' : '\t';
+            ++i;
+        } else {
+            bytes += name[i];
+        }
+    }
+    return bytes;
+}
+
+QString idListNameText(const QString& escapedName)
+{
+    if (!escapedName.contains(QChar(0)))
+        return escapedName;
+    QString text;
+    text.reserve(escapedName.size());
+    for (qsizetype i = 0; i < escapedName.size(); ++i) {
+        const QChar next = i + 1 < escapedName.size() ? escapedName[i + 1] : QChar(0);
+        if (escapedName[i] == QChar(0) && (next == u'n' || next == u'r' || next == u't')) {
+            text += next == u'n' ? u'\n' : next == u'r' ? u'\r' : u'\t';
+            ++i;
+        } else {
+            text += escapedName[i];
+        }
+    }
+    return text;
 }
 
 QStringList idListLines(const QByteArray& text)
@@ -51,13 +97,21 @@ qint64 IdListLineSink::write(const char* data, qint64 size)
         }
         m_afterCr = c == '\r';
         if (c == '\r' || c == '\n') {
-            m_onLine(m_line);
-            m_line.clear();
+            takeLine();
         } else if (m_line.size() < MaxLine) {
             m_line += c;
         }
     }
     return size;
+}
+
+void IdListLineSink::takeLine()
+{
+    if (m_line.isEmpty())
+        ++m_empty;
+    else
+        m_onLine(m_line);
+    m_line.clear();
 }
 
 void IdListLineSink::finish()

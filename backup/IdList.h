@@ -16,7 +16,17 @@ namespace miotelnik {
 
 inline constexpr char IdListEntryName[] = "FILE:LIST";
 
+// One line of the list. A line break, carriage return or TAB inside the
+// name is written as a NUL byte and 'n', 'r' or 't': no name holds a NUL, so
+// such a name cannot end its line or forge a field, and lists written
+// before read the same.
 QByteArray idListLine(const QString& path, qint32 dosDate, qint64 size);
+
+// The exact bytes of the name a list line holds (the text before its first
+// TAB, or the whole line), its escapes undone.
+QByteArray idListName(const QByteArray& line);
+// The same for a line already decoded into text.
+QString idListNameText(const QString& escapedName);
 
 // The text of an ID list as lines (CR LF, CR or LF end a line; a final line
 // break adds no empty line). A line that is not UTF-8 is read as
@@ -25,7 +35,8 @@ QStringList idListLines(const QByteArray& text);
 
 // Hands an ID list's lines on as its bytes arrive (CR LF, CR or LF end a
 // line), keeping at most one line of 64 KiB in memory: a longer line is cut
-// there. The segment reader writes into it like into a file.
+// there. An empty line is no entry: it is only counted. The segment reader
+// writes into it like into a file.
 class IdListLineSink : public Stream {
 public:
     explicit IdListLineSink(std::function<void(const QByteArray& line)> onLine)
@@ -39,10 +50,15 @@ public:
     qint64 size() const override { return m_bytes; }
     // Hands on a last line that has no line break.
     void finish();
+    // The empty lines passed over.
+    qint64 emptyLines() const { return m_empty; }
 
 private:
+    void takeLine();
+
     std::function<void(const QByteArray&)> m_onLine;
     QByteArray m_line;
+    qint64 m_empty = 0;
     qint64 m_bytes = 0;
     bool m_afterCr = false;
 };

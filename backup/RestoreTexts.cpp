@@ -1,5 +1,7 @@
 #include "backup/RestoreTexts.h"
 
+#include "backup/IdList.h"
+#include "platform/NativeName.h"
 #include "platform/UserDateTime.h"
 #include "platform/DosDateTime.h"
 
@@ -47,18 +49,20 @@ QString archiveTotalsText(qint32 fileCount, qint32 totalSize)
 
 QString archiveMemoLine(const QString& idLine, const QLocale& locale)
 {
+    // The name as its exact characters, control characters made visible:
+    // a name from outside never starts a line of its own.
     const qsizetype tab = idLine.indexOf(QLatin1Char('\t'));
     if (tab < 0)
-        return idLine;
+        return visibleControls(idListNameText(idLine));
     const qsizetype equals = idLine.indexOf(QLatin1Char('='), tab + 1);
     if (equals < 0)
-        return idLine;
+        return visibleControls(idListNameText(idLine.left(tab))) + u'\t' + visibleControls(idLine.mid(tab + 1));
     bool ok = false;
     const qint32 dos = idLine.mid(tab + 1, equals - tab - 1).toInt(&ok);
     const QDateTime when = ok ? fromDosDateTime(dos) : QDateTime();
     const QString date = when.isValid() ? userShortDate(when.date(), locale) : QString();
-    return idLine.left(tab) + QStringLiteral(" z ") + date + QStringLiteral(", ") + idLine.mid(equals + 1) +
-           QCoreApplication::translate("Miotelnik", " bajtów");
+    return visibleControls(idListNameText(idLine.left(tab))) + QStringLiteral(" z ") + date + QStringLiteral(", ")
+           + visibleControls(idLine.mid(equals + 1)) + QCoreApplication::translate("Miotelnik", " bajtów");
 }
 
 QStringList archiveMemoLines(const QStringList& idList, const QLocale& locale)

@@ -131,8 +131,12 @@ bool SegmentReader::read(ArchiveInput& in, ArchiveRun& run, Into into, Stream* t
     m_damaged = false;
     char signature[4];
     in.read(signature, 4);
-    if (std::memcmp(signature, SegmentSignature, 4) != 0)
-        throw ArchiveFault(Fault::BadSignature);
+    if (std::memcmp(signature, SegmentSignature, 4) != 0) {
+        if (!m_passOverDamage || !m_passOverBadSignature)
+            throw ArchiveFault(Fault::BadSignature);
+        m_damaged = true;
+        return passOver(in, run);  // a length out of range still throws
+    }
     bool whole = false;
     try {
         whole = into == Into::Skip ? passOver(in, run) : readChunks(in, run, into, target, limit);

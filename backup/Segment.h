@@ -73,7 +73,13 @@ public:
     // it stay readable. A length out of range still throws: past it the
     // archive cannot be followed.
     void setPassOverDamage(bool on) { m_passOverDamage = on; }
-    // Whether the last read passed over a damaged chunk.
+    // With this set too, a segment whose signature is wrong is passed over
+    // the same way, when the chunk lengths after it hold: the framing
+    // around a damaged signature is sound, and the entries after it stay
+    // readable. Not for a segment that starts a volume, where a wrong
+    // signature means a wrong file.
+    void setPassOverBadSignature(bool on) { m_passOverBadSignature = on; }
+    // Whether the last read passed over a damaged chunk or signature.
     bool damaged() const { return m_damaged; }
 
 private:
@@ -83,6 +89,7 @@ private:
     static void inflate(Inflater& inflater, RecordBatch& batch);
 
     bool m_passOverDamage = false;
+    bool m_passOverBadSignature = false;
     bool m_damaged = false;
     OrderedPool<RecordBatch, Inflater> m_pool;
 };

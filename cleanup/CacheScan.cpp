@@ -1,5 +1,6 @@
 #include "cleanup/CacheScan.h"
 
+#include "platform/ErrorText.h"
 #include "platform/FolderReader.h"
 #include "platform/NativeName.h"
 #include "platform/ProfileLock.h"
@@ -191,7 +192,7 @@ private:
         if (error == 0 || error == ENOENT || error == ENOTDIR || error == ELOOP)
             return;
         m_scan.unreadable.append(QCoreApplication::translate("Miotelnik", "Nie można odczytać folderu %1: %2")
-                                     .arg(quoted(path), QString::fromLocal8Bit(std::strerror(error))));
+                                     .arg(quoted(path), errnoText(error)));
     }
 
     CacheEntryScan& m_scan;

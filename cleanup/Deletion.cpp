@@ -1,5 +1,6 @@
 #include "cleanup/Deletion.h"
 
+#include "platform/ErrorText.h"
 #include "platform/FileAttributes.h"
 #include "platform/FolderReader.h"
 #include "platform/NativeName.h"
@@ -98,7 +99,9 @@ FoundFiles::Removal FoundFiles::remove(const QString& path, const FoundFileOrigi
     const bool regular = found.info->kind == EntryInfo::Kind::Regular;
     if (m_keepLinks && !regular)
         return {found.info->kind == EntryInfo::Kind::Link ? DeleteOutcome::Link : DeleteOutcome::NotRegular};
-    if (openFiles.isOpen(path))
+    // By the identity just read in the open folder: also for a path longer
+    // than the system takes whole.
+    if (openFiles.isOpen(found.info->identity))
         return {DeleteOutcome::InUse};
     if (regular && !(found.info->permissions & S_IWUSR))
         return {DeleteOutcome::ReadOnly};
@@ -178,7 +181,7 @@ QString keptFileText(DeleteOutcome outcome)
 
 QString keptFileReason(DeleteOutcome outcome, int error)
 {
-    const QString cause = error ? QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(error))) : QString();
+    const QString cause = error ? QStringLiteral(" (%1)").arg(errnoText(error)) : QString();
     switch (outcome) {
     case DeleteOutcome::AlreadyGone: return QCoreApplication::translate("Miotelnik", "nie ma takiego pliku");
     case DeleteOutcome::InUse: return QCoreApplication::translate("Miotelnik", "plik jest otwarty w innym procesie");

@@ -8,6 +8,7 @@
 #include "backup/ArchiveRun.h"
 #include "backup/BackupFile.h"
 #include "backup/FilePatterns.h"
+#include "backup/IdList.h"
 #include "backup/RestorePath.h"
 #include "platform/TextCodec.h"
 #include "cli/Commands.h"
@@ -110,6 +111,11 @@ int runBackup(const BackupOptions& options, Console& console)
     }
     const bool literal = options.filesFrom.has_value();
     if (expandFilePatterns(entries, bmAll, archivePath, nullptr, literal).isEmpty()) {
+        if (literal) {
+            for (const LeftOutPath& left : literalPathsLeftOut(entries, {}, archivePath, bmAll))
+                console.message(
+                    QCoreApplication::translate("Miotelnik", "„%1”: %2").arg(displayName(left.path), left.reason));
+        }
         console.message(QCoreApplication::translate("Miotelnik", "Żaden plik nie pasuje do podanych wzorców; kopii nie utworzono."));
         return ExitFailure;
     }
@@ -201,15 +207,19 @@ int runInfo(const InfoOptions& options, Console& console)
         if (headerShown)
             return;
         headerShown = true;
-        console.out(QCoreApplication::translate("Miotelnik", "Tytuł: %1\nLiczba plików: %2\nRozmiar całkowity: %3 bajtów\n")
-                        .arg(title)
-                        .arg(archive.FileCount())
-                        .arg(archive.TotalSize())
-                        .toUtf8());
+        // The title comes from outside: it never moves the cursor or starts
+        // a line of its own.
+        console.out(
+            QCoreApplication::translate("Miotelnik", "Tytuł: %1\nLiczba plików: %2\nRozmiar całkowity: %3 bajtów\n")
+                .arg(visibleControls(title))
+                .arg(archive.FileCount())
+                .arg(archive.TotalSize())
+                .toUtf8());
     };
     // The list's lines are shown (or, with --entries, only added up) as they
     // are read: whatever its length, little is kept in memory.
     qint64 listed = 0;
+    qint64 emptyLines = 0;
     QCryptographicHash listedNames(QCryptographicHash::Sha1);
     archive.ReadInfoLines(
         archivePath,
@@ -217,13 +227,13 @@ int runInfo(const InfoOptions& options, Console& console)
             showHeader();
             ++listed;
             if (options.entries) {
-                listedNames.addData(line.left(line.indexOf('\t')));
+                listedNames.addData(idListName(line));
                 listedNames.addData(QByteArrayView("\n"));
             } else {
                 console.out((archiveMemoLine(decodeText(line)) + u'\n').toUtf8());
             }
         },
-        title);
+        title, &emptyLines);
     // Without a title the header itself could not be read; with one, what
     // was read is shown, a damaged file list after it as an error.
     if (!errors.isEmpty() && title.isEmpty())
@@ -231,6 +241,11 @@ int runInfo(const InfoOptions& options, Console& console)
     showHeader();
     if (listed == 0 && errors.isEmpty() && !options.entries)
         console.out((translated(kNoArchiveInfoText) + u'\n').toUtf8());
+    if (emptyLines > 0)
+        console.out(
+            QCoreApplication::translate("Miotelnik", "Wierszy listy plików, które nie są pozycjami (pustych): %1\n")
+                .arg(emptyLines)
+                .toUtf8());
     if (!errors.isEmpty()) {
         console.message(QCoreApplication::translate("Miotelnik", "Lista plików w kopii zapasowej jest uszkodzona."));
         if (!options.entries)
@@ -241,19 +256,25 @@ int runInfo(const InfoOptions& options, Console& console)
         const QStringList listErrors = errors;
         errors.clear();
         qint64 stored = 0;
+        qint64 damaged = 0;
         QCryptographicHash storedNames(QCryptographicHash::Sha1);
         const bool whole = archive.ReadEntries(archivePath, [&](const TBackupFile::StoredEntry& entry) {
             ++stored;
             storedNames.addData(entry.name);
             storedNames.addData(QByteArrayView("\n"));
-            const QString line = QStringLiteral("%1\t%2=%3")
-                                     .arg(storedNameText(entry.name))
-                                     .arg(entry.date)
-                                     .arg(entry.size ? QString::number(*entry.size) : QStringLiteral("?"));
-            QString shown = archiveMemoLine(line);
-            if (!entry.size)
-                shown = shown.left(shown.lastIndexOf(QStringLiteral(", "))) + QCoreApplication::translate("Miotelnik", ", dane uszkodzone");
-            console.out((shown + u'\n').toUtf8());
+            // The name as scan shows one: its exact bytes, escaped only
+            // for a terminal.
+            QByteArray line =
+                console.outIsTerminal ? visibleControls(displayName(storedNameText(entry.name))).toUtf8() : entry.name;
+            QString rest = archiveMemoLine(QStringLiteral("\t%1=%2")
+                                               .arg(entry.date)
+                                               .arg(entry.size ? QString::number(*entry.size) : QStringLiteral("?")));
+            if (!entry.size) {
+                ++damaged;
+                rest = rest.left(rest.lastIndexOf(QStringLiteral(", ")))
+                       + QCoreApplication::translate("Miotelnik", ", dane uszkodzone");
+            }
+            console.out(line + rest.toUtf8() + '\n');
         });
         if (listed > 0 && (listed != stored || listedNames.result() != storedNames.result()))
             console.out(QCoreApplication::translate("Miotelnik", "Lista plików zapisana w kopii (pozycji: %1) różni się od plików, które kopia "
@@ -263,6 +284,12 @@ int runInfo(const InfoOptions& options, Console& console)
                             .toUtf8());
         if (!whole || !listErrors.isEmpty())
             return failed(console, listErrors + errors, QString());
+        if (damaged > 0) {
+            console.message(
+                QCoreApplication::translate("Miotelnik", "Dane plików w kopii zapasowej są uszkodzone (plików: %1).")
+                    .arg(damaged));
+            return ExitFailure;
+        }
     }
     return ExitSuccess;
 }

@@ -26,6 +26,9 @@ struct Console {
     std::function<void(const QByteArray&)> out;      // results, as bytes
     std::function<void(const QString&)> message;     // one message line (errors, warnings)
     std::function<void(const QString&)> progress;
+    // Standard output is a terminal: names from outside are shown with
+    // their control characters escaped, never as raw bytes.
+    bool outIsTerminal = false;
 };
 
 // The whole program: parses `arguments` (without the program's name), runs

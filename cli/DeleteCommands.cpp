@@ -3,6 +3,7 @@
 // on standard error. Neither command touches the stored statistics.
 
 #include "cleanup/Deletion.h"
+#include "platform/ErrorText.h"
 #include "cli/Commands.h"
 #include "platform/NativeName.h"
 #include "platform/OpenFiles.h"
@@ -10,9 +11,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <QCoreApplication>
 
 namespace miotelnik::cli {
@@ -41,7 +44,7 @@ std::optional<QStringList> readNameList(const QString& list, char separator, Con
         bytes = file.readAll();
     if (!opened || file.error() != QFileDevice::NoError) {
         console.message(QCoreApplication::translate("Miotelnik", "Nie można odczytać listy plików %1: %2")
-                            .arg(quoted(list), opened ? file.errorString() : QString::fromLocal8Bit(std::strerror(errno))));
+                            .arg(quoted(list), opened ? file.errorString() : errnoText(errno)));
         return std::nullopt;
     }
     QStringList names;
@@ -57,13 +60,32 @@ std::optional<QStringList> readNameList(const QString& list, char separator, Con
     return names;
 }
 
-// A name as typed ("folder/" for the folder): its trailing slashes do not
-// make it another entry.
-QString withoutTrailingSlashes(QString path)
+// Why a name as typed is no file to delete, before anything is looked up;
+// empty when it may name one. A trailing slash asks for a folder, as with
+// rm: only regular files go, so such a name is never deleted.
+QString refusalOfName(const QString& path)
 {
-    while (path.size() > 1 && path.endsWith(u'/'))
-        path.chop(1);
-    return path;
+    if (path.isEmpty())
+        return QCoreApplication::translate("Miotelnik", "pusta nazwa nie wskazuje żadnego pliku");
+    QString trimmed = path;
+    while (trimmed.size() > 1 && trimmed.endsWith(u'/'))
+        trimmed.chop(1);
+    if (trimmed == u"/")
+        return QCoreApplication::translate("Miotelnik",
+                                           "to jest folder główny systemu plików, a usuwane są tylko pliki");
+    const QString last = trimmed.mid(trimmed.lastIndexOf(u'/') + 1);
+    if (last == u"." || last == u"..")
+        return QCoreApplication::translate("Miotelnik", "„.” i „..” oznaczają foldery, a usuwane są tylko pliki");
+    if (trimmed.size() == path.size())
+        return {};
+    struct stat st {};
+    if (::stat(nativeBytes(path).constData(), &st) == 0)
+        return keptFileReason(DeleteOutcome::NotRegular);
+    switch (errno) {
+    case ENOENT: return keptFileReason(DeleteOutcome::AlreadyGone);
+    case ENOTDIR: return QCoreApplication::translate("Miotelnik", "nazwa kończy się ukośnikiem, a to nie jest folder");
+    default: return keptFileReason(DeleteOutcome::Refused, errno);
+    }
 }
 
 // Deletes one file after another: the files other processes hold open read
@@ -101,6 +123,16 @@ public:
         return removal.outcome;
     }
 
+    // Keeps `path` without looking for it: `reason` says why.
+    void refuse(const QString& path, const QString& reason)
+    {
+        ++m_done;
+        ++m_kept;
+        if (m_console.progress)
+            m_console.progress(QString());
+        m_console.message(QCoreApplication::translate("Miotelnik", "Nie usunięto %1: %2.").arg(quoted(path), reason));
+    }
+
     void finish()
     {
         if (m_console.progress)
@@ -133,8 +165,13 @@ int runDelete(const DeleteOptions& options, Console& console)
         paths += *names;
     }
     Deleter deleter(options, console, paths.size());
-    for (const QString& path : paths)
-        deleter.remove(withoutTrailingSlashes(path), nullptr, true);
+    for (const QString& path : paths) {
+        const QString refusal = refusalOfName(path);
+        if (refusal.isEmpty())
+            deleter.remove(path, nullptr, true);
+        else
+            deleter.refuse(path, refusal);
+    }
     deleter.finish();
     return deleter.kept() == 0 ? ExitSuccess : ExitFailure;
 }

@@ -8,6 +8,7 @@
 
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
@@ -180,6 +181,32 @@ QString displayName(const QString& name)
         }
         if (isEscape(*p))
             *p = rawByteStandIn;
+    }
+    return out;
+}
+
+QString visibleControls(const QString& text)
+{
+    const auto control = [](QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F); };
+    if (std::none_of(text.begin(), text.end(), control))
+        return text;
+    QString out;
+    out.reserve(text.size() + 8);
+    for (const QChar c : text) {
+        if (!control(c)) {
+            out += c;
+            continue;
+        }
+        switch (c.unicode()) {
+        case u'\n': out += QStringLiteral("\\n"); break;
+        case u'\r': out += QStringLiteral("\\r"); break;
+        case u'\t': out += QStringLiteral("\\t"); break;
+        default: {
+            const bool ascii = c.unicode() < 0x80;
+            out += (ascii ? QStringLiteral("\\x") : QStringLiteral("\\u"))
+                   + QString::number(c.unicode(), 16).toUpper().rightJustified(ascii ? 2 : 4, u'0');
+        }
+        }
     }
     return out;
 }

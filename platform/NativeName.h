@@ -41,6 +41,12 @@ bool hasRawBytes(const QString& name);
 // ("�"). Not reversible; never use it to reach a file.
 QString displayName(const QString& name);
 
+// The text with its control characters (C0, DEL, C1) made visible as
+// escapes: "\n", "\r", "\t", the rest "\x1B" or "\u009B". For showing
+// names and titles from outside on a terminal or in a list, where they
+// must not move the cursor, set a title or start another line.
+QString visibleControls(const QString& text);
+
 // The stand-in character of displayName.
 constexpr char16_t rawByteStandIn = 0xFFFD;
 

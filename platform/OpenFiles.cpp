@@ -3,6 +3,7 @@
 
 #include <QFile>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -69,9 +70,16 @@ bool OpenFiles::isOpen(const QString& path) const
     if (m_files.empty())
         return false;
     struct stat st {};
-    if (::lstat(nativeBytes(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (::lstat(nativeBytes(path).constData(), &st) != 0)
+        return errno != ENOENT && errno != ENOTDIR;  // there, maybe, and not to be told: kept
+    if (!S_ISREG(st.st_mode))
         return false;
     return m_files.contains({static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)});
+}
+
+bool OpenFiles::isOpen(const FileIdentity& identity) const
+{
+    return m_files.contains({identity.device, identity.inode});
 }
 
 }  // namespace miotelnik

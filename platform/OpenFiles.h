@@ -5,6 +5,8 @@
 // the processes whose descriptors we may read are seen: those of the same
 // user, or all of them for root.
 
+#include "platform/FileIdentity.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -21,8 +23,12 @@ public:
     static OpenFiles ofOtherProcesses();
 
     // True when the regular file at `path` (a link is not followed) is among
-    // the open files.
+    // the open files, and when that cannot be told (the file is there but
+    // cannot be looked at): such a file is to be kept.
     bool isOpen(const QString& path) const;
+    // True when the file of that identity (as read relative to its open
+    // folder, whatever the length of its path) is among the open files.
+    bool isOpen(const FileIdentity& identity) const;
 
     qsizetype size() const { return static_cast<qsizetype>(m_files.size()); }
 

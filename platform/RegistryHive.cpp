@@ -2,6 +2,7 @@
 
 #include "platform/RegistryHive.h"
 
+#include "platform/ErrorText.h"
 #include "platform/BoundedRead.h"
 #include "platform/NativeName.h"
 #include "platform/RegEditParser.h"
@@ -165,7 +166,7 @@ RegistryStatus RegistryHive::save(const RegistryDocument& document)
         return RegistryStatus::IoError;
     auto failed = [&](int error) {
         return failure(RegistryStatus::IoError, QCoreApplication::translate("Miotelnik", "Nie można zapisać pliku %1: %2")
-                                                     .arg(m_path, QString::fromLocal8Bit(std::strerror(error))));
+                                                     .arg(m_path, errnoText(error)));
     };
     const QByteArray target = nativeBytes(m_path);
     QByteArray temporary = target + ".XXXXXX";
@@ -205,7 +206,7 @@ RegistryStatus RegistryHive::update(const std::function<bool(RegistryDocument&)>
     if (!lock.held()) {
         return failure(RegistryStatus::IoError,
                        QCoreApplication::translate("Miotelnik", "Nie można zablokować pliku %1.lock: %2")
-                           .arg(m_path, QString::fromLocal8Bit(std::strerror(lock.error()))));
+                           .arg(m_path, errnoText(lock.error())));
     }
     m_wrote = false;
     Loaded loaded = load();

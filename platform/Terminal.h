@@ -5,5 +5,6 @@
 namespace miotelnik {
 
 bool standardErrorIsTerminal();
+bool standardOutputIsTerminal();
 
 }  // namespace miotelnik

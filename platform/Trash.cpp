@@ -1,6 +1,7 @@
 #include "platform/Trash.h"
 
 #include <QDateTime>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <climits>
@@ -14,9 +15,18 @@ namespace miotelnik {
 namespace {
 
 constexpr int FolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-// Longest name a file system takes, less room for ".trashinfo" and ".NNNNNN".
-constexpr qsizetype kLongestBase = NAME_MAX - 20;
-constexpr int kTries = 100000;
+// Longest name a file system takes, less room for ".trashinfo" and the
+// unique suffix (a dot and 16 hexadecimal digits).
+constexpr qsizetype kLongestBase = NAME_MAX - 10 - 17;
+// The file's own name, then names with a random suffix: a clash of those
+// is as good as impossible, so a few tries always do, however many files of
+// one name the trash holds.
+constexpr int kTries = 8;
+
+QByteArray uniqueSuffix()
+{
+    return '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 16).rightJustified(16, '0');
+}
 
 // The absolute path of an open folder, as the kernel knows it now.
 QByteArray pathOfFolder(int folder)
@@ -155,7 +165,16 @@ Trash::Bin& Trash::binFor(quint64 device, const QByteArray& folderPath)
             ::mkdir(step.constData(), 0700);
         }
         bin.path = home;
-        if (openBin(UniqueFd(::open(home.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))))
+        // The trash folder itself is no link and belongs to this user, as
+        // a trash at the top must: a link there could send the files into
+        // a folder of somebody else's.
+        const UniqueFd parent(::open(parentOf(home).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        UniqueFd trash(parent.valid() ? ::openat(parent.get(), "Trash", FolderFlags) : -1);
+        if (trash.valid() && !ownFolder(trash.get())) {
+            trash.reset();
+            errno = EPERM;
+        }
+        if (openBin(std::move(trash)))
             return bin;
         bin.error = errno ? errno : EXDEV;
         return bin;
@@ -212,7 +231,7 @@ int Trash::moveIn(int folder, const QByteArray& name, quint64 device)
     const QByteArray base = name.left(kLongestBase);
 
     for (int attempt = 1; attempt <= kTries; ++attempt) {
-        const QByteArray candidate = attempt == 1 ? base : base + '.' + QByteArray::number(attempt);
+        const QByteArray candidate = attempt == 1 ? base : base + uniqueSuffix();
         const QByteArray infoName = candidate + ".trashinfo";
         const UniqueFd record(::openat(bin.info.get(), infoName.constData(),
                                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));

@@ -10,8 +10,9 @@
 // the original path (percent-encoded; relative to the top for a top-level
 // trash) and the local deletion time; the file itself is renamed into
 // files/NAME, by name within its open folder, so no link on its path is
-// followed. NAME is the file's own name, or that name with ".2", ".3"...
-// when the trash holds one of that name already.
+// followed. NAME is the file's own name, or, when the trash holds one of
+// that name already, that name with a dot and 16 random hexadecimal digits:
+// one more exclusive create, however many files of one name it holds.
 
 #include "platform/UniqueFd.h"
 

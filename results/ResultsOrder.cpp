@@ -43,6 +43,11 @@ ResultsOrder::ResultsOrder(const QLocale& locale) : m_collator(locale)
 // first. Everything else is the collator's.
 int ResultsOrder::compare(const QString& a, const QString& b) const
 {
+    return compareWith(m_collator, a, b);
+}
+
+int ResultsOrder::compareWith(const QCollator& collator, const QString& a, const QString& b) const
+{
     const char16_t* p = reinterpret_cast<const char16_t*>(a.constData());
     const char16_t* q = reinterpret_cast<const char16_t*>(b.constData());
     const qsizetype n = a.size();
@@ -56,11 +61,11 @@ int ResultsOrder::compare(const QString& a, const QString& b) const
         const quint8 x = weightOf(p[i]);
         const quint8 y = weightOf(q[i]);
         if (x == 0 || y == 0)
-            return m_collator.compare(a, b);
+            return collator.compare(a, b);
         if (x != y) {
             if (plainAfter(p, n, i) && plainAfter(q, m, i))
                 return x < y ? -1 : 1;
-            return m_collator.compare(a, b);
+            return collator.compare(a, b);
         }
     }
     const auto restPlain = [&](const char16_t* s, qsizetype size) {
@@ -72,7 +77,7 @@ int ResultsOrder::compare(const QString& a, const QString& b) const
         return -1;
     if (i == m && restPlain(p, n))
         return 1;
-    return m_collator.compare(a, b);
+    return collator.compare(a, b);
 }
 
 // A text of printable ASCII only is sorted by the string of its weights,
@@ -151,19 +156,27 @@ std::vector<int> ResultsOrder::sortedOrder(const QStringList& rows) const
         }
         entries[size_t(r)] = {head, r};
     }
-    const auto less = [&](const Entry& a, const Entry& b) {
-        if (plain[size_t(a.row)] && plain[size_t(b.row)]) {
-            if (a.head != b.head)
-                return a.head < b.head;
-            return key(a.row).substr(skip) < key(b.row).substr(skip);
-        }
-        return compare(rows[a.row], rows[b.row]) < 0;
+    const auto lessBy = [&](const QCollator& collator) {
+        return [&](const Entry& a, const Entry& b) {
+            if (plain[size_t(a.row)] && plain[size_t(b.row)]) {
+                if (a.head != b.head)
+                    return a.head < b.head;
+                return key(a.row).substr(skip) < key(b.row).substr(skip);
+            }
+            return compareWith(collator, rows[a.row], rows[b.row]) < 0;
+        };
     };
+    const auto less = lessBy(m_collator);
     // A long list is sorted in two halves on two threads, then merged: both
     // stable, so equal rows keep the order they came in.
     const auto middle = entries.begin() + qsizetype(entries.size() / 2);
     if (twoThreads) {
-        std::thread first([&] { std::stable_sort(entries.begin(), middle, less); });
+        std::thread first([&] {
+            // A copy would share the collator's state; this thread makes its own.
+            QCollator own(m_collator.locale());
+            own.setCaseSensitivity(m_collator.caseSensitivity());
+            std::stable_sort(entries.begin(), middle, lessBy(own));
+        });
         std::stable_sort(middle, entries.end(), less);
         first.join();
         std::inplace_merge(entries.begin(), middle, entries.end(), less);

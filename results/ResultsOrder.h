@@ -37,6 +37,10 @@ public:
     int insertPosition(const QString& text, int count, const std::function<QString(int)>& rowAt) const;
 
 private:
+    // compare() with the collator given: a QCollator is reentrant, not
+    // thread-safe, so a second sorting thread brings its own.
+    int compareWith(const QCollator& collator, const QString& a, const QString& b) const;
+
     // The weight of each printable ASCII character; 0 for the others.
     std::array<quint8, 128> m_weight{};
     QCollator m_collator;

@@ -1,5 +1,6 @@
 #include "scan/ScanSession.h"
 
+#include "platform/ErrorText.h"
 #include "scan/CoreDumps.h"
 
 #include <QEventLoop>
@@ -218,7 +219,7 @@ QString folderErrorText(int error)
     case ENOMEM:
         return QCoreApplication::translate("Miotelnik", "brak pamięci");
     default:
-        return QString::fromLocal8Bit(std::strerror(error));
+        return errnoText(error);
     }
 }
 

@@ -23,6 +23,7 @@ int main(int argc, char** argv)
     const bool terminal = standardErrorIsTerminal();
     bool progressShown = false;
     cli::Console console;
+    console.outIsTerminal = standardOutputIsTerminal();
     console.out = [](const QByteArray& bytes) {
         std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
     };

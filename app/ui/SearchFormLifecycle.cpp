@@ -30,8 +30,8 @@ namespace miotelnik {
 const QString TSearchForm::kScanRunningText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Trwa skanowanie dysku !. Jeśli chcesz zamknąć program musisz najpierw anulować dalsze szukanie !"));
 const QString TSearchForm::kDeletionRunningText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Trwa usuwanie plików !. Jeśli chcesz zamknąć program musisz najpierw zatrzymać usuwanie (przycisk Stop "
     "albo klawisz Esc) !"));
-const QString TSearchForm::kBackupRunningText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Trwa tworzenie lub odzyskiwanie kopii zapasowej !. Program można zamknąć po jego zakończeniu albo "
-    "anulowaniu."));
+const QString TSearchForm::kBackupRunningText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Trwa tworzenie lub odzyskiwanie kopii zapasowej !. Program można zamknąć po jego zakończeniu "
+    "(odzyskiwanie można też anulować)."));
 const QString TSearchForm::kSettingsNotLoadedText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Nie można wczytać ustawień programu. Program uruchomi się z ustawieniami domyślnymi."));
 
 TSearchForm::TSearchForm(Services services, StepTrace trace, QWidget* parent)

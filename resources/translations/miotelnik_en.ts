@@ -160,8 +160,8 @@ is made!).</translation>
         <translation>Files are being deleted! To quit the program, stop the deletion first (the Stop button or the Esc key)!</translation>
     </message>
     <message>
-        <source>Trwa tworzenie lub odzyskiwanie kopii zapasowej !. Program można zamknąć po jego zakończeniu albo anulowaniu.</source>
-        <translation>A backup is being made or restored! The program can be closed once it has finished or been cancelled.</translation>
+        <source>Trwa tworzenie lub odzyskiwanie kopii zapasowej !. Program można zamknąć po jego zakończeniu (odzyskiwanie można też anulować).</source>
+        <translation>A backup is being made or restored! The program can be closed once it has finished (a restore can also be cancelled).</translation>
     </message>
     <message>
         <source>Nie można wczytać ustawień programu. Program uruchomi się z ustawieniami domyślnymi.</source>
@@ -3093,6 +3093,8 @@ WARNING: %n of the selected files are rated “High” or above, the first of th
     <message>
         <source>Pozostawiono %1: ryzyko %2 jest wyższe niż %3 (--max-risk).</source>
         <translation>Kept %1: its risk %2 is above %3 (--max-risk).</translation>
+    </message>
+    <message>
         <source>Pamięć podręczna przeglądarki: strony i skrypty pobierane ponownie przy następnej wizycie</source>
         <translation>Web browser cache: pages and scripts fetched again on the next visit</translation>
     </message>
@@ -3318,6 +3320,72 @@ WARNING: %n of the selected files are rated “High” or above, the first of th
     <message>
         <source>Zaznacz pozycje i naciśnij „Szukaj plików cache”: znalezione pliki trafią na listę „Skanowanie...”, gdzie można je usunąć, skopiować lub zignorować. Usuwane są tylko pliki, foldery zostają.</source>
         <translation>Check the entries and press “Search caches”: the files found go to the “Scanning...” list, where they can be deleted, backed up or ignored. Only files are deleted; the folders stay.</translation>
+    </message>
+    <message>
+        <source>plik podaje rozmiar 0, a ma treść (plik systemowy, jak w /proc); pominięto go</source>
+        <translation>the file reports a size of 0 yet has content (a system file, as in /proc); skipped</translation>
+    </message>
+    <message>
+        <source>dane pliku w kopii są uszkodzone; pliku nie odzyskano, a dalszej części kopii nie da się odczytać</source>
+        <translation>the file&apos;s data in the backup is damaged; the file was not restored, and the rest of the backup cannot be read</translation>
+    </message>
+    <message>
+        <source>to jest sama tworzona kopia zapasowa; pominięto ją</source>
+        <translation>this is the backup being made; skipped</translation>
+    </message>
+    <message>
+        <source>nie ma takiego pliku; pominięto go</source>
+        <translation>no such file; skipped</translation>
+    </message>
+    <message>
+        <source>nie można odczytać pliku (%1); pominięto go</source>
+        <translation>the file cannot be read (%1); skipped</translation>
+    </message>
+    <message>
+        <source>to jest folder, a lista wskazuje tylko pliki; pominięto go</source>
+        <translation>this is a folder, and the list names files only; skipped</translation>
+    </message>
+    <message>
+        <source>to jest dowiązanie symboliczne; pominięto je</source>
+        <translation>this is a symbolic link; skipped</translation>
+    </message>
+    <message>
+        <source>to nie jest zwykły plik; pominięto go</source>
+        <translation>this is not a regular file; skipped</translation>
+    </message>
+    <message>
+        <source>pominięto go</source>
+        <translation>skipped</translation>
+    </message>
+    <message>
+        <source>Wierszy listy plików, które nie są pozycjami (pustych): %1
+</source>
+        <translation>Lines of the file list that are no entries (empty): %1
+</translation>
+    </message>
+    <message>
+        <source>Dane plików w kopii zapasowej są uszkodzone (plików: %1).</source>
+        <translation>The data of files in the backup is damaged (files: %1).</translation>
+    </message>
+    <message>
+        <source>pusta nazwa nie wskazuje żadnego pliku</source>
+        <translation>an empty name names no file</translation>
+    </message>
+    <message>
+        <source>to jest folder główny systemu plików, a usuwane są tylko pliki</source>
+        <translation>this is the root folder of the file system, and only files are deleted</translation>
+    </message>
+    <message>
+        <source>„.” i „..” oznaczają foldery, a usuwane są tylko pliki</source>
+        <translation>“.” and “..” name folders, and only files are deleted</translation>
+    </message>
+    <message>
+        <source>nazwa kończy się ukośnikiem, a to nie jest folder</source>
+        <translation>the name ends with a slash, and this is not a folder</translation>
+    </message>
+    <message>
+        <source>nazwa kończy się ukośnikiem, a to nie jest folder; pominięto go</source>
+        <translation>the name ends with a slash, and this is not a folder; skipped</translation>
     </message>
 </context>
 <context>

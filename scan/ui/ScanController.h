@@ -102,6 +102,10 @@ public:
     void selectMaskSwitches();
     void writeAnimationClip(const QString& dataFolder);
 
+    // Puts `group` on "Typy plików" below the groups already there, as wide
+    // as they are and as high as it asks; the page scrolls to it.
+    void appendToMaskTab(QWidget* group);
+
     // The 118 check boxes of "Typy plików", in catalogue order, and the 17 of
     // its Linux group.
     const QList<QCheckBox*>& maskCheckBoxes() const { return m_maskCheckBoxes; }

@@ -4,8 +4,12 @@
 #include "BackupFixture.h"
 
 #include "backup/IdList.h"
+#include "platform/TextCodec.h"
+#include "platform/NativeName.h"
+#include "backup/RestoreTexts.h"
 
 #include <QFileInfo>
+#include <QProcess>
 
 #include <unistd.h>
 
@@ -140,6 +144,42 @@ TEST_F(BackupFixture, IdListIsTheFirstEntryAndIsNeverRestored)
     EXPECT_EQ(QDir(dest()).entryList(QDir::Files | QDir::Hidden).size(), files.size());
 }
 
+// A name with a line break, a carriage return or a TAB cannot end its line
+// or forge a field of the list, and comes back as its exact bytes; lists
+// written before (a Windows name with "\n" in it, raw bytes) read the same.
+TEST(IdList, NamesLikeSeparatorsAreEscapedAndOlderListsReadTheSame)
+{
+    const QByteArray names[] = {
+        "/a\n/fałszywy\t1=2", "/a\rb", "/tab\tw nazwie", "/x=y", "/koniec\n", "/caf\xe9.tmp", "c:\\temp\\new.txt",
+    };
+    for (const QByteArray& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QByteArray line = idListLine(nativeName(name), 1234, 5);
+        ASSERT_TRUE(line.endsWith("\t1234=5\r\n")) << line.toStdString();
+        const QByteArray body = line.chopped(2);
+        EXPECT_EQ(body.count('\t'), 1);
+        EXPECT_FALSE(body.contains('\r') || body.contains('\n'));
+        EXPECT_EQ(idListName(body), name);
+        const QString shown = archiveMemoLine(decodeText(body));
+        EXPECT_FALSE(shown.contains(u'\n') || shown.contains(u'\r') || shown.contains(u'\t')) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(QStringLiteral(", 5 bajtów"))) << shown.toStdString();
+    }
+    EXPECT_EQ(archiveMemoLine(decodeText(idListLine(QStringLiteral("/a\nb\x1b]0;tytuł\x07"), -1, 0).chopped(2))),
+              QStringLiteral("/a\\nb\\x1B]0;tytuł\\x07 z , 0 bajtów"));
+    // Lines of older lists: the same name as ever.
+    EXPECT_EQ(idListName("c:\\temp\\new.txt\t5=6"), "c:\\temp\\new.txt");
+    EXPECT_EQ(idListName("/stary\\0n\t5=6"), "/stary\\0n");
+
+    // Empty lines are no entries: only counted.
+    QList<QByteArray> lines;
+    IdListLineSink sink([&](const QByteArray& line) { lines << line; });
+    const QByteArray text = "\r\r\r\na\t1=2\r\n\n\nb\t3=4";
+    sink.write(text.constData(), text.size());
+    sink.finish();
+    EXPECT_EQ(lines, (QList<QByteArray>{"a\t1=2", "b\t3=4"}));
+    EXPECT_EQ(sink.emptyLines(), 5);
+}
+
 TEST_F(BackupFixture, ReadInfoWithoutIdListAndOfWindowsNames)
 {
     ASSERT_TRUE(backup.Backup({makeFile(QStringLiteral("a"), "a")}, archive()));
@@ -239,8 +279,12 @@ TEST_F(BackupFixture, AFailedBackupLeavesTheEarlierArchiveAndNoPartOfItself)
             if (percent >= c.cancelAtPercent && c.cancelAtPercent >= 0 && percent < 100)
                 sender.Cancel();
         };
+        errorTexts.clear();
         EXPECT_FALSE(backup.Backup(files, archive()));
         EXPECT_EQ(fileBytes(archive()), "the earlier archive");
+        // A full disk says so.
+        if (c.diskRoom >= 0)
+            EXPECT_EQ(errorTexts, QStringList{"Nie można utworzyć kopii zapasowej pliku ! (brak miejsca na dysku)"});
         EXPECT_EQ(namesIn(root.path()),
                   (QStringList{QStringLiteral("FileBAK_test.backup"), QStringLiteral("dest"), QStringLiteral("src")}));
     }
@@ -254,6 +298,45 @@ TEST_F(BackupFixture, AFailedBackupLeavesTheEarlierArchiveAndNoPartOfItself)
     EXPECT_TRUE(fileBytes(archive()).startsWith(le32(0)));
     EXPECT_TRUE(QFileInfo::exists(volumeFileName(archive(), 3)));
     EXPECT_EQ(namesIn(root.path()).filter(QStringLiteral(".part")), QStringList());
+}
+
+// What backups killed before their end left beside the archive goes with
+// the next backup into that folder; the temporaries of a backup still
+// running, and anything else, stay.
+TEST_F(BackupFixture, ALaterBackupRemovesTheStaleTemporariesOfKilledOnes)
+{
+    QProcess ended;
+    ended.start(QStringLiteral("true"));
+    ASSERT_TRUE(ended.waitForStarted());
+    const qint64 gone = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished());
+    QProcess running;
+    running.start(QStringLiteral("sleep"), {QStringLiteral("600")});
+    ASSERT_TRUE(running.waitForStarted());
+    const QString hex = QStringLiteral("0123456789abcdef");
+    const QString dead = QStringLiteral(".stara.backup.miotelnik-%1-%2").arg(gone).arg(hex);
+    const QString alive = QStringLiteral(".inna.backup.miotelnik-%1-%2").arg(running.processId()).arg(hex);
+    const struct {
+        QString name;
+        bool removed;
+    } cases[] = {
+        {dead + ".part", true},
+        {dead + ".002", true},
+        {dead + ".013", true},
+        {alive + ".part", false},
+        {alive + ".002", false},
+        {QStringLiteral(".stara.backup.%1.part").arg(hex), false},  // no process named: cannot tell
+        {dead + ".txt", false},
+        {dead.mid(1) + ".part", false},  // not hidden: not ours
+        {QStringLiteral("zwykły.part"), false},
+    };
+    for (const auto& c : cases)
+        ASSERT_TRUE(writeFile(root.filePath(c.name), "x"));
+    ASSERT_TRUE(backup.Backup({makeFile(QStringLiteral("a"), "a")}, archive()));
+    running.kill();
+    running.waitForFinished();
+    for (const auto& c : cases)
+        EXPECT_EQ(QFileInfo::exists(root.filePath(c.name)), !c.removed) << c.name.toStdString();
 }
 
 TEST_F(BackupFixture, VolumesAreAskedForAndJoined)
@@ -417,7 +500,8 @@ TEST_F(BackupFixture, AFileThatChangesSizeWhilePackedIsNamedAndKeepsItsArchiveFl
     EXPECT_TRUE(backup.Omissions()[0].startsWith(QStringLiteral("„") + files[0] + QStringLiteral("”: plik zmienił rozmiar podczas pakowania (z 98304 na 32773 bajtów)")))
         << backup.Omissions()[0].toStdString();
     EXPECT_TRUE(backup.Omissions()[1].startsWith(QStringLiteral("„") + files[1] + QStringLiteral("”: plik zmienił rozmiar")));
-    EXPECT_EQ(backup.FilesDone(), 1);
+    // All three are in the archive (two as they were read): all are counted.
+    EXPECT_EQ(backup.FilesDone(), 3);
 
     // The next backup takes them in full and says nothing.
     backup.OnProgress = nullptr;

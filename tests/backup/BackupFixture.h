@@ -9,6 +9,7 @@
 #include "platform/DosDateTime.h"
 #include "support/Scripted.h"
 
+#include <cerrno>
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -31,6 +32,8 @@ public:
     {
         const qint64 n = qBound<qint64>(0, *m_room, size);
         *m_room -= n;
+        if (n < size)
+            errno = ENOSPC;  // as write(2) on a full disk
         return n > 0 ? m_file->write(data, n) : 0;
     }
     bool seek(qint64 position) override { return m_file->seek(position); }

@@ -417,6 +417,18 @@ void damageFirstChunkOf(const QString& archivePath, const QByteArray& name)
     ASSERT_TRUE(writeFile(archivePath, bytes));
 }
 
+// Spoils the segment signature of the entry named `name`.
+void damageSignatureOf(const QString& archivePath, const QByteArray& name)
+{
+    QByteArray bytes = fileBytes(archivePath);
+    const qsizetype at = bytes.indexOf(name);
+    ASSERT_GE(at, 0);
+    const qsizetype signature = at + name.size() + 4;  // after the date
+    ASSERT_EQ(bytes.mid(signature, 4), QByteArray("EC2\0", 4));
+    bytes[signature + 1] = 'X';
+    ASSERT_TRUE(writeFile(archivePath, bytes));
+}
+
 }  // namespace
 
 TEST_F(BackupFixture, ADamagedChunkSpoilsItsOwnFileOnly)
@@ -431,15 +443,20 @@ TEST_F(BackupFixture, ADamagedChunkSpoilsItsOwnFileOnly)
     const struct {
         const char* what;
         QByteArray damagedEntry;
+        void (*damage)(const QString&, const QByteArray&);
         bool firstRestored;
     } cases[] = {
-        {"a chunk of the first file", nativeBytes(files[0]), false},
-        {"the ID list", QByteArray("FILE:LIST"), true},
+        {"a chunk of the first file", nativeBytes(files[0]), damageFirstChunkOf, false},
+        {"the ID list", QByteArray("FILE:LIST"), damageFirstChunkOf, true},
+        // The framing around a damaged signature holds: the entries after
+        // it are read.
+        {"the signature of the first file", nativeBytes(files[0]), damageSignatureOf, false},
+        {"the signature of the ID list", QByteArray("FILE:LIST"), damageSignatureOf, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(writeFile(archive(), intact));
-        damageFirstChunkOf(archive(), c.damagedEntry);
+        c.damage(archive(), c.damagedEntry);
         for (const QString& name : namesIn(dest()))
             QFile::remove(dest(name));
         ASSERT_TRUE(writeFile(dest(QStringLiteral("first.txt")), "precious"));

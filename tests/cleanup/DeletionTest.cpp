@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <climits>
@@ -93,6 +94,29 @@ TEST(DeleteFoundFile, APathLongerThanPathMaxIsDeleted)
     const QByteArray folder(60, 'f');
     const QByteArray file = test::makeChain(top, 80, folder, "dalej.tmp");
     ASSERT_GT(file.size(), PATH_MAX);
+    {
+        // Held open by another process: kept, though its path is too long
+        // for any call that takes a whole path.
+        int fd = ::open(top.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        for (int i = 0; i < 80 && fd >= 0; ++i) {
+            const int next = ::openat(fd, folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            ::close(fd);
+            fd = next;
+        }
+        ASSERT_GE(fd, 0);
+        const int held = ::openat(fd, "dalej.tmp", O_RDONLY | O_CLOEXEC);
+        ::close(fd);
+        ASSERT_GE(held, 0);
+        QProcess holder;
+        holder.setChildProcessModifier([held] { ::dup2(held, 0); });
+        holder.start(QStringLiteral("sleep"), {QStringLiteral("600")});
+        ASSERT_TRUE(holder.waitForStarted());
+        const OpenFiles openFiles = OpenFiles::ofOtherProcesses();
+        EXPECT_EQ(deleteFoundFile(nativeName(file), openFiles), DeleteOutcome::InUse);
+        holder.kill();
+        holder.waitForFinished();
+        ::close(held);
+    }
     EXPECT_EQ(deleteFoundFile(nativeName(file), OpenFiles()), DeleteOutcome::Deleted);
     EXPECT_EQ(deleteFoundFile(nativeName(file), OpenFiles()), DeleteOutcome::AlreadyGone);
     test::removeChain(top, folder, {});

@@ -4,10 +4,13 @@
 #include "CliRunner.h"
 #include "support/Unreadable.h"
 
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QtEndian>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QTemporaryDir>
 
 using namespace miotelnik::test;
@@ -248,6 +251,57 @@ TEST_F(ArchiveCommands, FilesFromAListPackExactlyTheListedPaths)
     EXPECT_EQ(runCli({"backup", "-0", path("x.backup"), m_src + "/a.txt"}).status, 2);
 }
 
+// Each listed path that is not packed is named with the reason and the run
+// ends with 1; a file that tells the size 0 but has content (/proc) is one.
+TEST_F(ArchiveCommands, FilesFromNamesEachListedPathItDoesNotPack)
+{
+    writeFile(m_src + "/zamknięty/d.txt", "x");
+    writeFile(m_src + "/tajny.txt", "x");
+    ASSERT_EQ(::symlink("a.txt", QFile::encodeName(m_src + "/dowiązanie").constData()), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(m_src + "/potok").constData(), 0600), 0);
+    const bool locked = lockFolder(QFile::encodeName(m_src + "/zamknięty"));
+    ASSERT_EQ(chmod(QFile::encodeName(m_src + "/tajny.txt").constData(), 0), 0);
+    const QString archive = path("lista.backup");
+    const struct {
+        QString path;
+        const char* reason;
+    } cases[] = {
+        {m_src + "/brak.txt", "nie ma takiego pliku; pominięto go"},
+        {m_src + "/tajny.txt", "nie można otworzyć pliku (brak uprawnień); pominięto go"},
+        {m_src + "/zamknięty/d.txt", "nie można odczytać pliku (brak uprawnień); pominięto go"},
+        {m_src + "/pod", "to jest folder, a lista wskazuje tylko pliki; pominięto go"},
+        {m_src + "/potok", "to nie jest zwykły plik; pominięto go"},
+        {"/dev/null", "to nie jest zwykły plik; pominięto go"},
+        {m_src + "/dowiązanie", "to jest dowiązanie symboliczne; pominięto je"},
+        {archive, "to jest sama tworzona kopia zapasowa; pominięto ją"},
+        {"/proc/self/status", "plik podaje rozmiar 0, a ma treść (plik systemowy, jak w /proc); pominięto go"},
+        {m_src + "/pod/b.txt/", "nazwa kończy się ukośnikiem, a to nie jest folder; pominięto go"},
+    };
+    QByteArray list = (m_src + "/a.txt\n").toUtf8();
+    for (const auto& c : cases)
+        list += c.path.toUtf8() + '\n';
+    const CliResult backup = runCli({"backup", "--files-from", "-", archive}, {}, dropReadOverrideForChild, list);
+    EXPECT_EQ(backup.status, 1);
+    EXPECT_TRUE(backup.out.contains("Spakowano plików: 1")) << backup.out.toStdString();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        if (c.path.contains(u"zamknięty") && !locked)
+            continue;
+        EXPECT_TRUE(backup.errText().contains("„" + c.path + "”: " + QString::fromUtf8(c.reason)))
+            << backup.errText().toStdString();
+    }
+    EXPECT_EQ(runCli({"info", archive}).lines().value(1), "Liczba plików: 1");
+
+    // Nothing to pack at all: each path is still named.
+    const CliResult none = runCli({"backup", "--files-from", "-", path("pusta.backup")}, {}, {},
+                                  (m_src + "/brak.txt\n" + m_src + "/pod\n").toUtf8());
+    EXPECT_EQ(none.status, 1);
+    EXPECT_TRUE(none.errText().contains("„" + m_src + "/brak.txt”: nie ma takiego pliku"))
+        << none.errText().toStdString();
+    EXPECT_TRUE(none.errText().contains("„" + m_src + "/pod”: to jest folder")) << none.errText().toStdString();
+    chmod(QFile::encodeName(m_src + "/zamknięty").constData(), 0700);
+}
+
 namespace {
 
 // An archive whose ID list is one line of `chunks` × 16384 bytes: a few
@@ -307,12 +361,90 @@ TEST_F(ArchiveCommands, InfoEntriesShowsWhatIsStoredAndWhereTheListDiffers)
     bytes[name + (m_src + "/a.txt").toUtf8().size() - 1] = 's';
     writeFile(archive, bytes);
 
+    // Damaged data of an entry: listed, and the status says so.
     const CliResult info = runCli({"info", "--entries", archive});
-    EXPECT_EQ(info.status, 0) << info.errText().toStdString();
+    EXPECT_EQ(info.status, 1) << info.errText().toStdString();
+    EXPECT_TRUE(info.errText().contains("Dane plików w kopii zapasowej są uszkodzone (plików: 1)."))
+        << info.errText().toStdString();
     const QList<QByteArray> lines = info.lines();
     ASSERT_EQ(lines.size(), 3 + 2 + 1) << info.out.toStdString();
     EXPECT_TRUE(lines[3].startsWith((m_src + "/a.txs z ").toUtf8()) && lines[3].endsWith(", 9 bajtów")) << lines[3].toStdString();
     EXPECT_TRUE(lines[4].startsWith(big + " z ") && lines[4].endsWith(", dane uszkodzone")) << lines[4].toStdString();
     EXPECT_EQ(lines[5], "Lista plików zapisana w kopii (pozycji: 2) różni się od plików, które kopia naprawdę "
                         "zawiera (pozycji: 2).");
+}
+
+// Names with a line break, a TAB or '=' (and escape sequences) forge no line
+// of info: the list holds them escaped, info shows their control characters
+// escaped, and info --entries gives their exact bytes to a pipe, as scan
+// does, and escapes them only for a terminal.
+TEST_F(ArchiveCommands, NamesFromOutsideForgeNoLinesAndReachNoTerminalRaw)
+{
+    const QStringList names = {m_src + "/a\n" + m_src + "/fałszywy\t1=2", m_src + "/x=y\tz",
+                               m_src + "/\x1b]0;tytuł\x07\x1b[2J"};
+    for (const QString& name : names)
+        writeFile(name, "x");
+    QByteArray list;
+    for (const QString& name : names)
+        list += name.toUtf8() + '\0';
+    const QString archive = path("nazwy.backup");
+    const CliResult backup =
+        runCli({"backup", "--title", "T\x1b[2J\nLiczba plików: 99", "--files-from", "-", "-0", archive}, {}, {}, list);
+    ASSERT_EQ(backup.status, 0) << backup.errText().toStdString();
+
+    const CliResult info = runCli({"info", archive});
+    EXPECT_EQ(info.status, 0) << info.errText().toStdString();
+    const QList<QByteArray> lines = info.lines();
+    ASSERT_EQ(lines.size(), 3 + 3) << info.out.toStdString();
+    EXPECT_EQ(lines[0], "Tytuł: T\\x1B[2J\\nLiczba plików: 99");
+    EXPECT_TRUE(lines[3].startsWith((m_src + "/a\\n" + m_src + "/fałszywy\\t1=2 z ").toUtf8()))
+        << lines[3].toStdString();
+    EXPECT_TRUE(lines[3].endsWith(", 1 bajtów")) << lines[3].toStdString();
+    EXPECT_TRUE(lines[4].startsWith((m_src + "/x=y\\tz z ").toUtf8())) << lines[4].toStdString();
+    EXPECT_FALSE(info.out.contains('\x1b') || info.out.contains('\x07'));
+
+    // --entries into a pipe: exact bytes; the list agrees with the entries.
+    const CliResult entries = runCli({"info", "--entries", archive});
+    EXPECT_EQ(entries.status, 0) << entries.errText().toStdString();
+    for (const QString& name : names)
+        EXPECT_TRUE(entries.out.contains(name.toUtf8() + " z ")) << entries.out.toStdString();
+    EXPECT_FALSE(entries.out.contains("różni się"));
+
+    // To a terminal: no control character reaches it.
+    QProcess terminal;
+    terminal.start(
+        QStringLiteral("script"),
+        {"-qec", QStringLiteral("'%1' info --entries '%2'").arg(QStringLiteral(MIOTELNIK_CLI), archive), "/dev/null"});
+    ASSERT_TRUE(terminal.waitForFinished(60000));
+    const QByteArray shown = terminal.readAllStandardOutput().replace("\r\n", "\n");
+    EXPECT_EQ(terminal.exitCode(), 0) << shown.toStdString();
+    EXPECT_TRUE(shown.contains((m_src + "/\\x1B]0;tytuł\\x07\\x1B[2J z ").toUtf8())) << shown.toStdString();
+    EXPECT_TRUE(shown.contains((m_src + "/a\\n" + m_src + "/fałszywy\\t1=2 z ").toUtf8())) << shown.toStdString();
+    EXPECT_FALSE(shown.contains('\x1b') || shown.contains('\x07') || shown.contains('\t'));
+}
+
+// An ID list of blank lines lists no entries: info says how many lines
+// were not entries instead of printing them.
+TEST_F(ArchiveCommands, BlankLinesOfTheListAreNoEntries)
+{
+    const auto le = [](qint32 v) {
+        QByteArray b(4, Qt::Uninitialized);
+        qToLittleEndian(v, b.data());
+        return b;
+    };
+    const QByteArray text = QByteArray(200000, '\r') + "/a\t1=2\r\n\n";
+    QByteArray bytes = le(1) + "T" + le(0) + le(1) + le(9) + "FILE:LIST" + le(0) + QByteArray("EC2\0", 4);
+    for (qsizetype at = 0; at < text.size(); at += 16384) {
+        const QByteArray chunk = text.mid(at, 16384);
+        bytes += le(-qint32(chunk.size())) + chunk;
+    }
+    bytes += le(0) + le(0);
+    const QString archive = path("puste.backup");
+    writeFile(archive, bytes);
+    const CliResult info = runCli({"info", archive});
+    EXPECT_EQ(info.status, 0) << info.errText().toStdString();
+    const QList<QByteArray> lines = info.lines();
+    ASSERT_EQ(lines.size(), 3 + 2) << info.out.left(500).toStdString();
+    EXPECT_TRUE(lines[3].startsWith("/a z ")) << lines[3].toStdString();
+    EXPECT_EQ(lines[4], "Wierszy listy plików, które nie są pozycjami (pustych): 200001");
 }

@@ -93,9 +93,7 @@ TEST_F(DeleteCommands, DeletesRegularFilesAndNamesEachFileItKeeps)
             EXPECT_FALSE(exists(path(c.name)));
             EXPECT_FALSE(result.errText().contains(QString::fromUtf8(c.name)));
         } else {
-            QString shown = QString::fromUtf8(c.name);
-            if (shown.endsWith(u'/'))
-                shown.chop(1);
+            const QString shown = QString::fromUtf8(c.name);
             EXPECT_TRUE(result.errText().contains(QStringLiteral("Nie usunięto „%1”: %2.").arg(shown, c.reason)))
                 << result.errText().toStdString();
         }
@@ -112,6 +110,42 @@ TEST_F(DeleteCommands, DeletesRegularFilesAndNamesEachFileItKeeps)
     EXPECT_EQ(clean.status, 0);
     EXPECT_TRUE(clean.err.isEmpty()) << clean.errText().toStdString();
     EXPECT_FALSE(exists(path("jeszcze.tmp")));
+}
+
+// Names that cannot be a file to delete are refused with the reason, before
+// anything is looked up: a trailing slash asks for a folder (as with rm), so
+// the regular file of that name stays.
+TEST_F(DeleteCommands, RefusesNamesThatCannotBeAFileAndSaysWhy)
+{
+    writeFile(path("t1"), "x");
+    writeFile(path("sub/t2"), "x");
+    const struct {
+        const char* name;
+        const char* reason;
+    } cases[] = {
+        {"t1/", "nazwa kończy się ukośnikiem, a to nie jest folder"},
+        {"t1//", "nazwa kończy się ukośnikiem, a to nie jest folder"},
+        {"sub/t2/", "nazwa kończy się ukośnikiem, a to nie jest folder"},
+        {"brak/", "nie ma takiego pliku"},
+        {"sub/", "to nie jest zwykły plik"},
+        {"", "pusta nazwa nie wskazuje żadnego pliku"},
+        {"/", "to jest folder główny systemu plików, a usuwane są tylko pliki"},
+        {"//", "to jest folder główny systemu plików, a usuwane są tylko pliki"},
+        {".", "„.” i „..” oznaczają foldery, a usuwane są tylko pliki"},
+        {"..", "„.” i „..” oznaczają foldery, a usuwane są tylko pliki"},
+        {"sub/..", "„.” i „..” oznaczają foldery, a usuwane są tylko pliki"},
+        {"./", "„.” i „..” oznaczają foldery, a usuwane są tylko pliki"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliResult result = runCli({"delete", QString::fromUtf8(c.name)}, m_dir.path());
+        EXPECT_EQ(result.status, 1);
+        EXPECT_TRUE(result.errText().contains(
+            QStringLiteral("Nie usunięto „%1”: %2.").arg(QString::fromUtf8(c.name), QString::fromUtf8(c.reason))))
+            << result.errText().toStdString();
+    }
+    EXPECT_TRUE(exists(path("t1")));
+    EXPECT_TRUE(exists(path("sub/t2")));
 }
 
 // Lists from a file and from standard input, LF or NUL separated, with
@@ -186,8 +220,11 @@ TEST_F(DeleteCommands, TrashOptionMovesFilesIntoTheHomeTrash)
     ASSERT_EQ(result.status, 0) << result.errText().toStdString();
     EXPECT_FALSE(exists(path("kosz.tmp")));
     EXPECT_EQ(readFile(trash + "/files/kosz.tmp"), "pierwszy");
-    EXPECT_EQ(readFile(trash + "/files/kosz.tmp.2"), "drugi");
-    EXPECT_TRUE(readFile(trash + "/info/kosz.tmp.2.trashinfo").contains("Path=" + nativeBytes(path("kosz.tmp")).toPercentEncoding("/")));
+    const QStringList second = QDir(trash + "/files").entryList({"kosz.tmp.*"});
+    ASSERT_EQ(second.size(), 1);
+    EXPECT_EQ(readFile(trash + "/files/" + second[0]), "drugi");
+    EXPECT_TRUE(readFile(trash + "/info/" + second[0] + ".trashinfo")
+                    .contains("Path=" + nativeBytes(path("kosz.tmp")).toPercentEncoding("/")));
 
     // clean --trash lists what it moved.
     writeFile(path("drzewo/a.tmp"), "x");

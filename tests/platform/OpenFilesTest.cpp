@@ -40,4 +40,6 @@ TEST(OpenFiles, SeesFilesOfOtherProcessesByIdentity)
     EXPECT_FALSE(open.isOpen(dir.filePath(QStringLiteral("brak.tmp"))));
     EXPECT_FALSE(open.isOpen(dir.filePath(QStringLiteral("sub"))));
     EXPECT_FALSE(OpenFiles::ofOtherProcesses().isOpen(held));  // let go once it ended
+    // A file that is there but cannot be looked at is taken for open: kept.
+    EXPECT_TRUE(open.isOpen(dir.filePath(QString(5000, u'x'))));
 }

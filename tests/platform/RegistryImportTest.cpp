@@ -1,5 +1,6 @@
 #include "platform/RegistryImport.h"
 
+#include "platform/ErrorText.h"
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -193,7 +194,7 @@ TEST_F(RegistryImportTest, AFailedSaveOfOneHiveSaysWhichChangedAndWhy)
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.changed, QStringList{QStringLiteral("HKEY_USERS\\.DEFAULT")});
-    EXPECT_TRUE(result.error.contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << result.error.toStdString();
+    EXPECT_TRUE(result.error.contains(errnoText(EFBIG))) << result.error.toStdString();
     EXPECT_EQ(contents(m_user.filePath()), userBefore);
     EXPECT_EQ(m_default.readString(Skanowan, QStringLiteral("Maly")).value, QStringLiteral("1"));
 }

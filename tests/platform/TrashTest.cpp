@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -100,24 +101,80 @@ TEST_F(HomeTrash, RecordsThePercentEncodedPathAndTheLocalTime)
 }
 
 // A name taken in files/ or in info/ (by another program, or a record whose
-// file was restored) is not reused: the next free ".N" is.
+// file was restored) is not reused: the name gets a unique suffix at once,
+// however many files of that name the trash holds.
 TEST_F(HomeTrash, KeepsNamesApart)
 {
     Trash bin;
     makeFile(folder() + "/x.log", "pierwszy");
     ASSERT_EQ(trash(bin, folder(), "x.log"), 0);
+    EXPECT_EQ(bin.lastName(), "x.log");
+    // Names of the old numbered kind are simply other files.
     makeFile(home() + "/files/x.log.2", "obcy");
     makeFile(home() + "/info/x.log.3.trashinfo", "obcy");
-    makeFile(folder() + "/x.log", "drugi");
-    ASSERT_EQ(trash(bin, folder(), "x.log"), 0);
+    makeFile(home() + "/files/y.log", "obcy, bez zapisu w info");
 
-    EXPECT_EQ(bin.lastName(), "x.log.4");
+    const QRegularExpression suffixed(QStringLiteral("^x\\.log\\.[0-9a-f]{16}$"));
+    QSet<QByteArray> names;
+    for (int i = 0; i < 50; ++i) {
+        SCOPED_TRACE(i);
+        makeFile(folder() + "/x.log", QByteArray::number(i));
+        ASSERT_EQ(trash(bin, folder(), "x.log"), 0);
+        const QByteArray name = bin.lastName();
+        EXPECT_TRUE(suffixed.match(QString::fromLatin1(name)).hasMatch()) << name.constData();
+        EXPECT_EQ(contents(home() + "/files/" + name), QByteArray::number(i));
+        EXPECT_TRUE(contents(home() + "/info/" + name + ".trashinfo").contains("Path="));
+        names.insert(name);
+    }
+    EXPECT_EQ(names.size(), 50);
+    makeFile(folder() + "/y.log", "drugi");
+    ASSERT_EQ(trash(bin, folder(), "y.log"), 0);
+    EXPECT_TRUE(bin.lastName().startsWith("y.log.")) << bin.lastName().constData();
+    EXPECT_FALSE(QFile::exists(nativeName(home() + "/info/y.log.trashinfo")));
+
     EXPECT_EQ(contents(home() + "/files/x.log"), "pierwszy");
     EXPECT_EQ(contents(home() + "/files/x.log.2"), "obcy");
-    EXPECT_EQ(contents(home() + "/files/x.log.4"), "drugi");
-    EXPECT_TRUE(contents(home() + "/info/x.log.4.trashinfo").contains("Path="));
-    EXPECT_FALSE(QFile::exists(nativeName(home() + "/info/x.log.2.trashinfo")));
     EXPECT_EQ(contents(home() + "/info/x.log.3.trashinfo"), "obcy");
+    EXPECT_EQ(contents(home() + "/files/y.log"), "obcy, bez zapisu w info");
+}
+
+// The home trash is used only when it is a folder of this user's own: a
+// link there (to a folder of somebody else's) or a folder of another user
+// takes nothing, and the file stays where it is.
+TEST_F(HomeTrash, ALinkOrAStrangersFolderAtTheHomeTrashTakesNothing)
+{
+    const QByteArray saved = home() + ".saved";
+    const bool existed = ::rename(home().constData(), saved.constData()) == 0;
+    QTemporaryDir other;
+    ASSERT_TRUE(other.isValid());
+    const QByteArray elsewhere = nativeBytes(other.path());
+    const struct {
+        const char* what;
+        bool link;
+    } cases[] = {{"a link to another folder", true}, {"a folder of another user", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.link) {
+            ASSERT_EQ(::symlink(elsewhere.constData(), home().constData()), 0);
+        } else {
+            if (::getuid() != 0)
+                continue;  // only root can give a folder away
+            ASSERT_EQ(::mkdir(home().constData(), 0777), 0);
+            ASSERT_EQ(::chown(home().constData(), 65534, 65534), 0);
+        }
+        makeFile(folder() + "/cenny.txt", "zostaje");
+        Trash bin;
+        EXPECT_NE(trash(bin, folder(), "cenny.txt"), 0);
+        EXPECT_EQ(contents(folder() + "/cenny.txt"), "zostaje");
+        EXPECT_TRUE(QDir(other.path()).isEmpty());
+        EXPECT_FALSE(QFile::exists(nativeName(home() + "/files/cenny.txt")));
+        if (c.link)
+            ::unlink(home().constData());
+        else
+            QDir(nativeName(home())).removeRecursively();
+    }
+    if (existed)
+        ASSERT_EQ(::rename(saved.constData(), home().constData()), 0);
 }
 
 // The move fails (the file went meanwhile): no record stays behind.

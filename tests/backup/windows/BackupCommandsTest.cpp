@@ -359,16 +359,23 @@ TEST_F(BackupCommands, BackupWhileABackupRunsIsRefusedSayingSo)
     list({makeFile(QStringLiteral("duzy.bin"), QByteArray(1 << 20, 'z'))});
     form->ListBox1->setCurrentRow(0);
     int asked = 0;
+    bool closed = true;
     QTimer::singleShot(0, form.get(), [&] {
         ++asked;
         form->backup->Utwrzkopizapasowpliku1Click();
+        closed = form->close();
     });
     form->backup->Utwrzkopiwszystkichplikw1Click();
 
     EXPECT_EQ(asked, 1);
-    ASSERT_GE(seams.prompts.messages.size(), 1u);
+    ASSERT_GE(seams.prompts.messages.size(), 2u);
     EXPECT_EQ(seams.prompts.messages[0].text,
               QStringLiteral("Trwa tworzenie kopii zapasowej.\nKolejną kopię można utworzyć po jej zakończeniu."));
+    // Closing waits for the end; the backup has no cancel to promise.
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(seams.prompts.messages[1].text,
+              QStringLiteral("Trwa tworzenie lub odzyskiwanie kopii zapasowej !. Program można zamknąć po jego "
+                             "zakończeniu (odzyskiwanie można też anulować)."));
     EXPECT_EQ(archives().size(), 1);
 }
 
