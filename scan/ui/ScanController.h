@@ -91,9 +91,6 @@ public:
     void selectScanMode(ScanMode mode, bool checked);
     // "Szukaj także pozostałości Linuksa" switched: "Typy plików" follows.
     void CheckBoxLinuxClick();
-    // Puts `group` on "Typy plików" below the groups already there, as wide
-    // as they are and as high as it asks; the page scrolls to it.
-    void appendToMaskTab(QWidget* group);
     // The clock's stamp of this very moment (DataSystemowa ticked first).
     QString stampNow();
 
