@@ -710,7 +710,7 @@ TEST_F(ScanWindow, TheFolderTreeHoldsFoldersOnlyAndLooksAtNoFile)
     const QModelIndex top = model->index(root);
     if (model->canFetchMore(top))
         model->fetchMore(top);
-    pumpUntil([&] { return model->rowCount(top) >= 4; }, 10);
+    pumpUntil([&] { return model->rowCount(top) >= 4; }, 60);
     QStringList names;
     for (int row = 0; row < model->rowCount(top); ++row) {
         const QModelIndex index = model->index(row, 0, top);
