@@ -78,6 +78,15 @@ inline const QString kZero = QStringLiteral("0");
 // Apply, read when the program starts.
 inline const QString kLanguage = QStringLiteral("Jezyk");
 
+// Undo of cleanings under "Miotelnik\Ustawienia": "Cofanie" the switch ("0"
+// off; missing or anything else on), "CofanieDni" how many days a record is
+// kept (missing or no positive number: 14), "CofanieMB" the most the undo
+// store keeps in MiB (missing, 0 or no number: automatic, 2 GiB or 5 % of
+// the file system, whichever is smaller).
+inline const QString kUndoEnabled = QStringLiteral("Cofanie");
+inline const QString kUndoDays = QStringLiteral("CofanieDni");
+inline const QString kUndoMegabytes = QStringLiteral("CofanieMB");
+
 inline const QString kOn = QStringLiteral("1");
 inline const QString kOff = QStringLiteral("0");
 

@@ -302,6 +302,38 @@ RegistryStatus storeLanguage(RegistryHive& hive, LanguageChoice choice)
     return status == RegistryStatus::Ok ? written : status;
 }
 
+UndoLimits undoLimits(RegistryHive& hive)
+{
+    UndoLimits limits;
+    const RegistryText enabled = hive.readString(kSwitchKey, kUndoEnabled);
+    limits.enabled = !(enabled.ok() && enabled.value.trimmed() == kOff);
+    bool ok = false;
+    const RegistryText days = hive.readString(kSwitchKey, kUndoDays);
+    const int dayCount = days.ok() ? days.value.trimmed().toInt(&ok) : 0;
+    if (ok && dayCount > 0)
+        limits.days = dayCount;
+    const RegistryText megabytes = hive.readString(kSwitchKey, kUndoMegabytes);
+    const qint64 mib = megabytes.ok() ? megabytes.value.trimmed().toLongLong(&ok) : 0;
+    if (ok && mib > 0 && mib < (qint64(1) << 40))
+        limits.maxBytes = mib << 20;
+    return limits;
+}
+
+RegistryStatus storeUndoLimits(RegistryHive& hive, const UndoLimits& limits)
+{
+    RegistryStatus written = RegistryStatus::Ok;
+    const RegistryStatus status = hive.update([&](RegistryDocument& document) {
+        Writer writer(document);
+        writer.key(kSwitchKey)
+            .value(kUndoEnabled, limits.enabled ? kOn : kOff)
+            .value(kUndoDays, QString::number(limits.days))
+            .value(kUndoMegabytes, QString::number(limits.maxBytes >> 20));
+        written = writer.status();
+        return writer.ok();
+    });
+    return status == RegistryStatus::Ok ? written : status;
+}
+
 QString withTrailingSeparator(const QString& folder)
 {
     return folder.endsWith(u'/') ? folder : folder + u'/';

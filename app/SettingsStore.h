@@ -8,6 +8,7 @@
 
 #include "platform/Language.h"
 #include "app/SettingsSchema.h"
+#include "cleanup/UndoStore.h"
 #include "platform/RegistryHive.h"
 
 #include <QByteArray>
@@ -104,6 +105,11 @@ RegistryStatus apply(RegistryHive& hive, const Switches& switches, const QString
 // (automatic when the hive or the value is missing), stored by Apply.
 LanguageChoice storedLanguage(RegistryHive& hive);
 RegistryStatus storeLanguage(RegistryHive& hive, LanguageChoice choice);
+
+// The limits of the undo store (kUndoEnabled and the values beside it):
+// the defaults where the hive or a value is missing.
+UndoLimits undoLimits(RegistryHive& hive);
+RegistryStatus storeUndoLimits(RegistryHive& hive, const UndoLimits& limits);
 
 // The undo file of the reset: "Cofnij_zmiany_" + stamp + "_.reg".
 QString undoFileName(const QString& stamp);

@@ -7,6 +7,7 @@
 #include "platform/OpenFiles.h"
 #include "results/RiskAssessment.h"
 
+#include <QFileInfo>
 #include <QLocale>
 
 #include <algorithm>
@@ -61,6 +62,7 @@ FoundFiles::Located FoundFiles::locate(const QString& path, const FoundFileOrigi
     }
 
     Located found;
+    found.anchor = anchor;
     AnchoredFolder& folder = anchorFor(anchor);
     if (!folder.isOpen()) {
         found.problem = folder.errorNumber() == ENOENT || folder.errorNumber() == ENOTDIR
@@ -106,15 +108,25 @@ FoundFiles::Removal FoundFiles::remove(const QString& path, const FoundFileOrigi
     if (regular && !(found.info->permissions & S_IWUSR))
         return {DeleteOutcome::ReadOnly};
     const qint64 size = regular ? found.info->size : -1;
-    if (m_mode == Mode::Trash && !inHomeTrash) {
+    const bool toTrash = m_mode == Mode::Trash && !inHomeTrash;
+    if (m_undo && regular && !toTrash
+        && !m_undo->holds(path, found.info->identity.device, found.info->identity.inode, found.info->size,
+                          found.info->modifiedNs))
+        return {DeleteOutcome::NotRecorded};
+    if (toTrash) {
         if (!m_trash)
             m_trash = std::make_unique<Trash>();
         const int error = m_trash->moveIn(found.entry.folder(), found.entry.name(), found.info->identity.device);
-        if (error == 0)
+        if (error == 0) {
+            if (m_undo)
+                m_undo->noteTrashed(path, found.anchor, m_trash->lastTrashFolder(), m_trash->lastName(), size);
             return {DeleteOutcome::Deleted, size, true};
+        }
         return {error == ENOENT ? DeleteOutcome::AlreadyGone : DeleteOutcome::NoTrash, -1, false, error};
     }
     if (found.entry.unlink()) {
+        if (m_undo && regular)
+            m_undo->noteDeleted(path);
         if (inHomeTrash)
             m_homeTrash.tidyAfterRemoval(path);
         return {DeleteOutcome::Deleted, size};
@@ -122,6 +134,66 @@ FoundFiles::Removal FoundFiles::remove(const QString& path, const FoundFileOrigi
     // Removed meanwhile by someone else: as good as gone.
     const int error = errno;
     return {error == ENOENT ? DeleteOutcome::AlreadyGone : DeleteOutcome::Refused, -1, false, error};
+}
+
+qint64 FoundFiles::undoBytesFor(const QList<UndoTarget>& targets)
+{
+    m_candidates.clear();
+    m_trashMoves = false;
+    qint64 bytes = 0;
+    for (const UndoTarget& target : targets) {
+        if (m_mode == Mode::Trash && !m_homeTrash.holds(target.path)) {
+            m_trashMoves = true;
+            continue;
+        }
+        const Located found = locate(target.path, &target.origin);
+        if (found.problem != DeleteOutcome::Deleted || found.info->kind != EntryInfo::Kind::Regular)
+            continue;  // reported when its removal is tried
+        m_candidates.append({target.path, found.anchor, found.info->identity.device, found.info->identity.inode,
+                             found.info->size, found.info->modifiedNs});
+        bytes += found.info->size;
+    }
+    return bytes;
+}
+
+FoundFiles::UndoStart FoundFiles::recordForUndo(const UndoStore& store, const UndoLimits& limits,
+                                                const QList<UndoTarget>& targets, const QString& folder,
+                                                const QString& how, const std::function<void(qint64)>& progress)
+{
+    m_undo.reset();
+    if (!limits.enabled)
+        return UndoStart::Off;
+    const qint64 bytes = undoBytesFor(targets);
+    if (m_candidates.isEmpty() && !m_trashMoves)
+        return UndoStart::Off;
+    // Older records make room only for a cleaning that fits at all.
+    if (bytes > undoBytesLimit(limits, store.folder()))
+        return UndoStart::NoRoom;
+    store.prune(limits, bytes);
+    if (!store.fits(limits, bytes))
+        return UndoStart::NoRoom;
+    QHash<QString, const FoundFileOrigin*> origins;
+    origins.reserve(targets.size());
+    for (const UndoTarget& target : targets)
+        origins.insert(target.path, &target.origin);
+    m_undo = UndoRecord::create(store.folder(), folder, how);
+    const auto open = [&](const QString& path) { return openForReading(path, origins.value(path)); };
+    if (!m_undo || !m_undo->pack(m_candidates, open, progress)) {
+        m_undo.reset();
+        return UndoStart::Failed;
+    }
+    m_candidates.clear();
+    return UndoStart::Recorded;
+}
+
+QString FoundFiles::finishUndo()
+{
+    if (!m_undo)
+        return {};
+    m_undo->finish();
+    const QString id = QFileInfo::exists(m_undo->folder()) ? m_undo->id() : QString();
+    m_undo.reset();
+    return id;
 }
 
 DeleteOutcome FoundFiles::clearAttributes(const QString& path, const FoundFileOrigin* origin)
@@ -173,6 +245,7 @@ QString keptFileText(DeleteOutcome outcome)
     case DeleteOutcome::Link: return QCoreApplication::translate("Miotelnik", "Dowiązanie - nie usunięto !");
     case DeleteOutcome::NotRegular: return QCoreApplication::translate("Miotelnik", "To nie jest plik - nie usunięto !");
     case DeleteOutcome::NoTrash: return QCoreApplication::translate("Miotelnik", "Nie przeniesiono do Kosza !");
+    case DeleteOutcome::NotRecorded: return QCoreApplication::translate("Miotelnik", "Plik zmieniony - nie usunięto !");
     case DeleteOutcome::Deleted:
     case DeleteOutcome::AlreadyGone: break;
     }
@@ -192,6 +265,8 @@ QString keptFileReason(DeleteOutcome outcome, int error)
     case DeleteOutcome::Link: return QCoreApplication::translate("Miotelnik", "to jest dowiązanie symboliczne");
     case DeleteOutcome::NotRegular: return QCoreApplication::translate("Miotelnik", "to nie jest zwykły plik");
     case DeleteOutcome::NoTrash: return QCoreApplication::translate("Miotelnik", "nie można przenieść go do Kosza") + cause;
+    case DeleteOutcome::NotRecorded:
+        return QCoreApplication::translate("Miotelnik", "plik zmienił się, zanim zapisano go do cofnięcia");
     case DeleteOutcome::Deleted: break;
     }
     return {};

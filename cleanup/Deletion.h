@@ -4,6 +4,7 @@
 // of the byte lists behind the deleted totals.
 
 #include "cleanup/TrashEntries.h"
+#include "cleanup/UndoStore.h"
 #include "platform/Language.h"
 #include "platform/AnchoredPath.h"
 #include "platform/FileIdentity.h"
@@ -17,6 +18,7 @@
 
 #include "results/FoundFileOrigin.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -37,6 +39,7 @@ enum class DeleteOutcome {
     Link,         // the file is a symbolic link and links are kept (keepLinks)
     NotRegular,   // a folder, device or pipe and only regular files go (keepLinks)
     NoTrash,      // the file could not be moved to the Trash: left where it is
+    NotRecorded,  // undo is on and the file is not in the undo record as it is now: left alone
 };
 
 // True for the outcomes after which the row leaves the results list and the
@@ -45,6 +48,12 @@ inline bool removesRow(DeleteOutcome outcome)
 {
     return outcome == DeleteOutcome::Deleted || outcome == DeleteOutcome::AlreadyGone;
 }
+
+// A file a command is about to remove, for its undo record.
+struct UndoTarget {
+    QString path;
+    FoundFileOrigin origin;  // anchor empty: reached from its own folder
+};
 
 // The files of results rows, reached as the walk found them: below the
 // scanned folder with no symbolic link followed in any folder on the way
@@ -77,6 +86,25 @@ public:
     // are never changed on the way. `origin` may be null (no walk listed it).
     Removal remove(const QString& path, const FoundFileOrigin* origin, const OpenFiles& openFiles);
 
+    // Undo: before the removals of a command, the files it is about to
+    // remove are packed into a new record of `store` (files moved to the
+    // Trash are only noted where they went). From then on a file is
+    // removed only when it is in the record as it is now (NotRecorded
+    // otherwise); a link or other non-regular file holds no data and goes
+    // unrecorded. Off: the limits switch the feature off, or nothing is to
+    // be recorded. NoRoom: the record would not fit the limits or the disk,
+    // Failed: it could not be written; in both cases nothing is recorded and
+    // the caller decides whether to go on without undo.
+    enum class UndoStart { Off, Recorded, NoRoom, Failed };
+    UndoStart recordForUndo(const UndoStore& store, const UndoLimits& limits, const QList<UndoTarget>& targets,
+                            const QString& folder, const QString& how,
+                            const std::function<void(qint64 done)>& progress = {});
+    // The bytes recordForUndo packs for `targets` (the size it must fit).
+    qint64 undoBytesFor(const QList<UndoTarget>& targets);
+    // After the removals: the record is closed (it goes when nothing was
+    // removed). The id of the record kept, or empty.
+    QString finishUndo();
+
     // "Ustaw normalny atrybut" on the file of a row: owner write permission
     // and the archive flag cleared on the file itself. Deleted means done;
     // Replaced and Redirected as for a removal; Refused when it failed.
@@ -90,6 +118,7 @@ public:
 private:
     struct Located {
         AnchoredEntry entry;
+        QByteArray anchor;
         std::optional<EntryInfo> info;
         DeleteOutcome problem = DeleteOutcome::Deleted;  // Deleted: none, the file is there
     };
@@ -103,6 +132,10 @@ private:
     // file in it is never moved into it again, only deleted.
     HomeTrashEntries m_homeTrash;
     bool m_keepLinks = false;
+    std::unique_ptr<UndoRecord> m_undo;
+    // Collected by undoBytesFor for recordForUndo.
+    QList<UndoCandidate> m_candidates;
+    bool m_trashMoves = false;
 };
 
 // Removes the file of a results row the walk did not list (see FoundFiles).

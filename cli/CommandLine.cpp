@@ -81,10 +81,21 @@ OptionDef trashOption()
     return {"trash", false, [](Invocation& inv, const QString&) { inv.remove.trash = true; return QString(); }};
 }
 
+OptionDef noUndoOption()
+{
+    return {"no-undo", false, [](Invocation& inv, const QString&) { inv.remove.noUndo = true; return QString(); }};
+}
+
+std::vector<OptionDef> undoOptions()
+{
+    return {{"list", false, [](Invocation& inv, const QString&) { inv.undo.list = true; return QString(); }}};
+}
+
 std::vector<OptionDef> deleteOptions()
 {
     return {
         trashOption(),
+        noUndoOption(),
         {"null", false, [](Invocation& inv, const QString&) { inv.remove.nullSeparated = true; return QString(); }},
         {"files-from", true,
          [](Invocation& inv, const QString& value) {
@@ -104,6 +115,7 @@ std::vector<OptionDef> cleanOptions()
         if (std::string_view(option.name) != "details" && std::string_view(option.name) != "null")
             options.push_back(std::move(option));
     options.push_back(trashOption());
+    options.push_back(noUndoOption());
     options.push_back(
         {"null", false, [](Invocation& inv, const QString&) { inv.remove.nullSeparated = true; return QString(); }});
     return options;
@@ -115,6 +127,7 @@ std::vector<OptionDef> cachesOptions()
         {"list", false, [](Invocation& inv, const QString&) { inv.caches.list = true; return QString(); }},
         {"clean", false, [](Invocation& inv, const QString&) { inv.caches.clean = true; return QString(); }},
         trashOption(),
+        noUndoOption(),
         {"null", false, [](Invocation& inv, const QString&) { inv.remove.nullSeparated = true; return QString(); }},
     };
 }
@@ -244,6 +257,13 @@ QString takePositionals(Invocation& inv, const QStringList& positionals)
                 .arg(quoted(QStringLiteral("--trash")), quoted(QStringLiteral("--clean")));
         inv.caches.entries = positionals;
         return {};
+    case Command::Undo:
+        if (positionals.size() > 1)
+            return tooMany(positionals[1]);
+        if (inv.undo.list && !positionals.isEmpty())
+            return QCoreApplication::translate("Miotelnik", "opcja %1 nie przyjmuje identyfikatora").arg(quoted(QStringLiteral("--list")));
+        inv.undo.id = positionals.value(0);
+        return {};
     case Command::Backup:
     case Command::None:
         return {};
@@ -267,6 +287,8 @@ std::optional<Command> commandFromWord(const QString& word)
         return Command::Clean;
     if (word == u"caches")
         return Command::Caches;
+    if (word == u"undo")
+        return Command::Undo;
     return std::nullopt;
 }
 
@@ -340,7 +362,7 @@ Invocation parseCommandLine(const QStringList& arguments)
     }
     const std::optional<Command> command = commandFromWord(arguments[i]);
     if (!command) {
-        inv.error = QCoreApplication::translate("Miotelnik", "nieznane polecenie %1; dostępne: scan, clean, caches, delete, backup, restore, info").arg(quoted(arguments[i]));
+        inv.error = QCoreApplication::translate("Miotelnik", "nieznane polecenie %1; dostępne: scan, clean, caches, delete, undo, backup, restore, info").arg(quoted(arguments[i]));
         return inv;
     }
     inv.command = *command;
@@ -354,6 +376,7 @@ Invocation parseCommandLine(const QStringList& arguments)
                                             : inv.command == Command::Backup  ? backupOptions()
                                             : inv.command == Command::Restore ? restoreOptions()
                                             : inv.command == Command::Caches  ? cachesOptions()
+                                            : inv.command == Command::Undo    ? undoOptions()
                                                                               : infoOptions();
     QStringList positionals;
     bool optionsEnded = false;

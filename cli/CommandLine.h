@@ -16,7 +16,7 @@
 
 namespace miotelnik::cli {
 
-enum class Command { None, Scan, Backup, Restore, Info, Delete, Clean, Caches };
+enum class Command { None, Scan, Backup, Restore, Info, Delete, Clean, Caches, Undo };
 
 struct ScanOptions {
     std::optional<ScanMode> mode;  // nothing: the mode stored in the settings
@@ -45,6 +45,15 @@ struct DeleteOptions {
     bool nullSeparated = false;   // lists (and clean's output) use NUL, not LF
     QStringList filesFrom;        // lists of names, "-" for standard input
     QStringList paths;
+    bool noUndo = false;          // --no-undo: no undo record, whatever the settings say
+    QString how = QStringLiteral("caches");  // the command, as the undo list names it
+};
+
+// undo: the past cleanings listed, or one of them (the last one when no id
+// is given) undone.
+struct UndoOptions {
+    bool list = false;
+    QString id;
 };
 
 // caches: the entries of the cache catalogue named (their words), listed
@@ -91,6 +100,7 @@ struct Invocation {
     InfoOptions info;
     DeleteOptions remove;
     CachesOptions caches;
+    UndoOptions undo;
 
     bool ok() const { return error.isEmpty(); }
 };

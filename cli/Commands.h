@@ -5,6 +5,7 @@
 
 #include "cli/CommandLine.h"
 
+#include "cleanup/UndoStore.h"
 #include "platform/FileIdentity.h"
 
 #include <QByteArray>
@@ -47,6 +48,13 @@ int runClean(const ScanOptions& scan, const DeleteOptions& options, Console& con
 // The cache catalogue's entries: what each holds, or their files deleted
 // on the path of clean.
 int runCaches(const CachesOptions& options, const DeleteOptions& removal, Console& console);
+
+// Lists the cleanings that can be undone, or undoes one (the last one).
+int runUndo(const UndoOptions& options, Console& console);
+
+// The undo settings the window stores (app/SettingsStore.h), for the
+// commands that delete.
+UndoLimits storedUndoLimits();
 
 // What a scan of the command line found: the scanned folder (absolute), the
 // found paths less those on the ignore list, and the identity the walk read

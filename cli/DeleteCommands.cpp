@@ -7,9 +7,11 @@
 #include "cli/Commands.h"
 #include "platform/NativeName.h"
 #include "platform/OpenFiles.h"
+#include "platform/SpecialFolders.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocale>
 
 #include <cerrno>
 #include <cstdio>
@@ -88,12 +90,20 @@ QString refusalOfName(const QString& path)
     }
 }
 
+// How a cleaning is described in the undo list.
+QString undoHow(const QString& command, bool trash)
+{
+    return QStringLiteral("miotelnik-cli %1").arg(command)
+           + (trash ? QCoreApplication::translate("Miotelnik", ", do Kosza") : QString());
+}
+
 // Deletes one file after another: the files other processes hold open read
 // once at the start, only regular files reached, progress on a terminal.
 class Deleter {
 public:
     Deleter(const DeleteOptions& options, Console& console, qsizetype total)
         : m_files(options.trash ? FoundFiles::Mode::Trash : FoundFiles::Mode::Delete),
+          m_noUndo(options.noUndo),
           m_openFiles(OpenFiles::ofOtherProcesses()),
           m_console(console),
           m_total(total)
@@ -133,16 +143,63 @@ public:
         m_console.message(QCoreApplication::translate("Miotelnik", "Nie usunięto %1: %2.").arg(quoted(path), reason));
     }
 
+    // Before the removals: the files about to go are packed into an undo
+    // record. False when nothing may be removed (the reason is given).
+    bool recordForUndo(const QList<UndoTarget>& targets, const QString& folder, const QString& how)
+    {
+        if (m_noUndo || targets.isEmpty())
+            return true;
+        m_limits = storedUndoLimits();
+        if (!m_limits.enabled)
+            return true;
+        const UndoStore store;
+        store.discardIncomplete();
+        const auto progress = [&](qint64 done) {
+            if (m_console.progress && m_shown.elapsed() >= 100) {
+                m_shown.restart();
+                m_console.progress(QCoreApplication::translate("Miotelnik", "Zapisuję do cofnięcia: %1 z %2").arg(done).arg(targets.size()));
+            }
+        };
+        const FoundFiles::UndoStart start = m_files.recordForUndo(store, m_limits, targets, folder, how, progress);
+        if (m_console.progress)
+            m_console.progress(QString());
+        switch (start) {
+        case FoundFiles::UndoStart::Off:
+        case FoundFiles::UndoStart::Recorded: return true;
+        case FoundFiles::UndoStart::NoRoom:
+            m_console.message(QCoreApplication::translate("Miotelnik", "Usuwane pliki (%1) nie zmieszczą się w magazynie cofania "
+                                                                       "(limit %2 albo brak miejsca na dysku); nic nie usunięto. "
+                                                                       "Z opcją --no-undo zostaną usunięte bez możliwości cofnięcia.")
+                                  .arg(QLocale::system().formattedDataSize(m_files.undoBytesFor(targets)),
+                                       QLocale::system().formattedDataSize(undoBytesLimit(m_limits, store.folder()))));
+            return false;
+        case FoundFiles::UndoStart::Failed:
+            m_console.message(QCoreApplication::translate("Miotelnik", "Nie można zapisać plików do cofnięcia w %1; nic nie usunięto. "
+                                                                       "Z opcją --no-undo zostaną usunięte bez możliwości cofnięcia.")
+                                  .arg(quoted(store.folder())));
+            return false;
+        }
+        return true;
+    }
+
     void finish()
     {
         if (m_console.progress)
             m_console.progress(QString());
+        const QString id = m_files.finishUndo();
+        if (!id.isEmpty()) {
+            UndoStore().prune(m_limits);
+            if (m_console.progress)
+                m_console.message(QCoreApplication::translate("Miotelnik", "Aby to cofnąć: miotelnik-cli undo %1").arg(id));
+        }
     }
 
     qsizetype kept() const { return m_kept; }
 
 private:
     FoundFiles m_files;
+    bool m_noUndo = false;
+    UndoLimits m_limits;
     const OpenFiles m_openFiles;
     Console& m_console;
     QElapsedTimer m_shown;
@@ -165,12 +222,22 @@ int runDelete(const DeleteOptions& options, Console& console)
         paths += *names;
     }
     Deleter deleter(options, console, paths.size());
+    // A name that cannot be a file is refused before anything is packed.
+    QStringList refusals;
+    QList<UndoTarget> targets;
+    targets.reserve(paths.size());
     for (const QString& path : paths) {
-        const QString refusal = refusalOfName(path);
-        if (refusal.isEmpty())
-            deleter.remove(path, nullptr, true);
+        refusals.append(refusalOfName(path));
+        if (refusals.last().isEmpty())
+            targets.append({path, {}});
+    }
+    if (!deleter.recordForUndo(targets, folders::current(), undoHow(QStringLiteral("delete"), options.trash)))
+        return ExitFailure;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        if (refusals[i].isEmpty())
+            deleter.remove(paths[i], nullptr, true);
         else
-            deleter.refuse(path, refusal);
+            deleter.refuse(paths[i], refusals[i]);
     }
     deleter.finish();
     return deleter.kept() == 0 ? ExitSuccess : ExitFailure;
@@ -181,10 +248,17 @@ int deleteFound(const FoundRows& found, const DeleteOptions& options, Console& c
     const char end = options.nullSeparated ? '\0' : '\n';
     QByteArray text;
     Deleter deleter(options, console, found.paths.size());
-    for (const QString& path : found.paths) {
+    QList<UndoTarget> targets;
+    targets.reserve(found.paths.size());
+    for (const QString& path : found.paths)
+        targets.append({path, {found.anchors.value(path, found.folder), found.identities.value(path)}});
+    if (!deleter.recordForUndo(targets, found.folder, undoHow(options.how, options.trash)))
+        return ExitFailure;
+    for (const UndoTarget& target : targets) {
         // Reached below the scanned folder, and only while it is the file
         // the walk saw.
-        const FoundFileOrigin origin{found.anchors.value(path, found.folder), found.identities.value(path)};
+        const QString& path = target.path;
+        const FoundFileOrigin& origin = target.origin;
         if (deleter.remove(path, &origin, false) != DeleteOutcome::Deleted)
             continue;
         text += nativeBytes(path) + end;
@@ -204,7 +278,9 @@ int runClean(const ScanOptions& scan, const DeleteOptions& options, Console& con
     if (!found)
         return ExitFailure;
     leaveAboveCeiling(*found, scan.maxRisk.value_or(defaultCleanCeiling), console);
-    const int status = deleteFound(*found, options, console);
+    DeleteOptions cleaning = options;
+    cleaning.how = QStringLiteral("clean");
+    const int status = deleteFound(*found, cleaning, console);
     reportIncomplete(*found, console);
     return found->complete ? status : ExitFailure;
 }

@@ -59,6 +59,10 @@ QString helpText(Command command)
             "                    na standardowym wyjściu błędów (to nie jest błąd: kod\n"
             "                    wyjścia się nie zmienia)\n"
             "  --trash           przenosi pliki do Kosza zamiast usuwać je na zawsze\n"
+            "  --no-undo         bez zapisu do cofnięcia (domyślnie usunięte pliki trafiają\n"
+            "                    najpierw do magazynu cofania, zob. miotelnik-cli undo;\n"
+            "                    gdy się nie zmieszczą w limitach, polecenie nic nie usuwa\n"
+            "                    i kończy się błędem, chyba że podano tę opcję)\n"
             "  -0, --null        każdy wiersz kończy znak NUL zamiast końca wiersza\n"
             "  -h, --help        ta pomoc\n");
     case Command::Caches:
@@ -83,6 +87,11 @@ QString helpText(Command command)
             "  --clean           usuwa pliki pozycji\n"
             "  --trash           z --clean: przenosi pliki do Kosza zamiast usuwać je\n"
             "                    na zawsze (pliki z samego Kosza są usuwane)\n"
+            "  --no-undo         bez zapisu do cofnięcia (domyślnie usunięte pliki trafiają\n"
+            "                    najpierw do magazynu cofania, zob. miotelnik-cli undo;\n"
+            "                    gdy się nie zmieszczą w limitach, polecenie nic nie usuwa\n"
+            "                    i kończy się błędem, chyba że podano tę opcję)\n"
+
             "  -0, --null        każdy wiersz usuniętych kończy znak NUL\n"
             "  -h, --help        ta pomoc\n");
     case Command::Delete:
@@ -98,6 +107,27 @@ QString helpText(Command command)
             "                    ze standardowego wejścia); razem ze ŚCIEŻKAMI\n"
             "  -0, --null        nazwy w PLIKU kończy znak NUL (jak z find -print0)\n"
             "  --trash           przenosi pliki do Kosza zamiast usuwać je na zawsze\n"
+            "  --no-undo         bez zapisu do cofnięcia (domyślnie usunięte pliki trafiają\n"
+            "                    najpierw do magazynu cofania, zob. miotelnik-cli undo;\n"
+            "                    gdy się nie zmieszczą w limitach, polecenie nic nie usuwa\n"
+            "                    i kończy się błędem, chyba że podano tę opcję)\n"
+            "  -h, --help        ta pomoc\n");
+    case Command::Undo:
+        return QCoreApplication::translate("miotelnik::cli",
+            "Użycie: miotelnik-cli undo [--list | ID]\n"
+            "Cofa całe czyszczenie: każdy plik usunięty przez polecenie usuwania (w oknie\n"
+            "albo przez delete, clean, caches --clean) wraca na swoje miejsce z danymi,\n"
+            "uprawnieniami, właścicielem, czasami i atrybutami rozszerzonymi; pliki\n"
+            "przeniesione do Kosza wracają z Kosza. Brakujące foldery powstają. Plik,\n"
+            "który od tego czasu pojawił się pod tą samą nazwą, zostaje nietknięty\n"
+            "i wymieniony na standardowym wyjściu błędów (kod wyjścia 1); przerwane\n"
+            "cofanie można powtórzyć. Cofnięte czyszczenie znika z listy. Bez ID cofa\n"
+            "ostatnie czyszczenie. Zapisy są w $XDG_DATA_HOME/miotelnik/undo i są\n"
+            "usuwane po liczbie dni i ponad rozmiar z ustawień (domyślnie 14 dni\n"
+            "i 2 GiB albo 5 % systemu plików, co mniejsze).\n"
+            "\n"
+            "  --list            wypisuje czyszczenia do cofnięcia, od najnowszego: ID, TAB,\n"
+            "                    data, TAB, liczba plików, TAB, bajty, TAB, sposób, TAB, folder\n"
             "  -h, --help        ta pomoc\n");
     case Command::Backup:
         return QCoreApplication::translate("miotelnik::cli",
@@ -157,6 +187,7 @@ QString helpText(Command command)
         "  clean     przeszukuje folder i usuwa znalezione pliki\n"
         "  caches    pokazuje i czyści pamięć podręczną programów i Kosz\n"
         "  delete    usuwa podane pliki\n"
+        "  undo      cofa ostatnie (albo wskazane) czyszczenie\n"
         "  backup    pakuje pliki do kopii zapasowej\n"
         "  restore   odzyskuje pliki z kopii zapasowej\n"
         "  info      pokazuje, co zawiera kopia zapasowa\n"

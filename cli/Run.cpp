@@ -30,6 +30,7 @@ int run(const QStringList& arguments, Console& console)
     case Command::Delete: return runDelete(inv.remove, console);
     case Command::Clean: return runClean(inv.scan, inv.remove, console);
     case Command::Caches: return runCaches(inv.caches, inv.remove, console);
+    case Command::Undo: return runUndo(inv.undo, console);
     case Command::None: break;
     }
     return ExitUsage;

@@ -173,10 +173,11 @@ RiskRule riskRule(const QString& fileName, const QString& extension, qint64 size
     const RiskRule rule = ruleByName(fileName, extension, size, content, language);
     if (content.programArchive)
         return atLeastHigh(rule, programArchiveComment(language));
-    if (content.privateKey)
-        return atLeastHigh(rule, privateKeyContentComment(language));
+    // A protected name says what the file is; a key's header says only that.
     if (const std::optional<ProtectedName> name = protectedName(fileName))
         return atLeastHigh(rule, protectionComment(*name, language));
+    if (content.privateKey)
+        return atLeastHigh(rule, privateKeyContentComment(language));
     if (!content.secretFolder.isEmpty())
         return atLeastHigh(rule, secretFolderComment(content.secretFolder, language));
     if (!content.gitWorkTree.isEmpty())

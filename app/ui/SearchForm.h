@@ -190,6 +190,9 @@ public:
     QAction* Zapiszlist1;
     QAction* Wczytajlist1;
     QAction* Wyczylist1;
+    QAction* N6;
+    QAction* CofnijOstatnie1;  // "Cofnij ostatnie czyszczenie"
+    QAction* CofnijCzyszczenie1;  // the list of past cleanings
 
     // ---- this program run, and the hidden working storage of the design
     // (lists and edits that were never shown) under their design names
@@ -232,6 +235,9 @@ private:
     void buildPageControl();
     void buildFeatures();
     void buildPopupMenu();
+    // The window of past cleanings, made when first needed.
+    class UndoWindow& undoWindow();
+    class UndoWindow* m_undoWindow = nullptr;
     void buildAboutTab();
     MainWindowParts parts();
 

@@ -3,6 +3,8 @@
 // here, so that no feature knows the window.
 
 #include "app/ui/SearchForm.h"
+#include "app/SettingsStore.h"
+#include "platform/RegistryHive.h"
 
 #include "app/ui/SettingsController.h"
 #include "app/ui/StatisticsController.h"
@@ -18,6 +20,7 @@
 #include "results/ui/ResultsController.h"
 #include "scan/ui/ScanController.h"
 
+#include <QGroupBox>
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -84,6 +87,17 @@ void TSearchForm::buildFeatures()
     scan->appendToMaskTab(caches->GroupBoxCache);
     settingsTab = new SettingsController(m_services, TabSheet2, *scan, DhCheckFolder1, m_trace, this);
     deletion->setLeavesHighRisk([this] { return settingsTab->CheckBoxRyzyko->isChecked(); });
+    deletion->setUndoLimits([] {
+        RegistryHive hive;
+        return settings::undoLimits(hive);
+    });
+    // Records a run that ended left unfinished removed nothing; old ones go.
+    {
+        const UndoStore store;
+        store.discardIncomplete();
+        RegistryHive hive;
+        store.prune(settings::undoLimits(hive));
+    }
 
     connect(scan, &ScanController::scanStarting, statistics, &StatisticsController::stampScanStart);
     connect(scan, &ScanController::componentsStarted, statistics, &StatisticsController::countScanStart);

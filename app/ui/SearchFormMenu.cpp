@@ -3,6 +3,7 @@
 
 #include "results/ui/CheckListBox.h"
 #include "app/ui/SearchForm.h"
+#include "app/ui/UndoWindow.h"
 #include "platform/ui/Named.h"
 #include "backup/ui/BackupController.h"
 #include "cleanup/ui/DeletionController.h"
@@ -57,6 +58,15 @@ void TSearchForm::buildPopupMenu()
     Wczytajlist1 = item("Wczytajlist1", QCoreApplication::translate("Miotelnik", "Wczytaj listę plików"), reports, &ReportsController::Wczytajlist1Click);
     Wyczylist1 = item("Wyczylist1", QCoreApplication::translate("Miotelnik", "Czyść listę znalez. plików"), results, &ResultsController::Wyczylist1Click);
 
+    N6 = separator("N6");
+    CofnijOstatnie1 = named(PopupMenu->addAction(QCoreApplication::translate("Miotelnik", "Cofnij ostatnie czyszczenie")), "CofnijOstatnie1");
+    connect(CofnijOstatnie1, &QAction::triggered, this, [this] { undoWindow().undoLast(); });
+    CofnijCzyszczenie1 = named(PopupMenu->addAction(QCoreApplication::translate("Miotelnik", "Cofnij czyszczenie...")), "CofnijCzyszczenie1");
+    connect(CofnijCzyszczenie1, &QAction::triggered, this, [this] {
+        undoWindow().refresh();
+        runModal(undoWindow());
+    });
+
     ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     // The right-click has moved the focus to the row under the pointer: that
     // row is assessed before the menu shows, so every command acts on it.
@@ -64,6 +74,13 @@ void TSearchForm::buildPopupMenu()
         results->assessFocusedRowIfStale();
         PopupMenu->popup(ListBox1->viewport()->mapToGlobal(at));
     });
+}
+
+UndoWindow& TSearchForm::undoWindow()
+{
+    if (!m_undoWindow)
+        m_undoWindow = new UndoWindow(m_services.prompts, this);
+    return *m_undoWindow;
 }
 
 }  // namespace miotelnik

@@ -172,11 +172,12 @@ void CachesPanel::showResults(const std::vector<CacheEntryScan>& scans)
         bytes += scan->bytes;
     }
     rows.flushFound();
+    // The ignore pass goes first: its end text would cover the count.
+    emit cacheSearchEnded();
     m_parts.Label11->setText(QCoreApplication::translate("Miotelnik", "Znalazłem: "));
     m_parts.Label50->setText(QString::number(m_parts.ListBox1->count()) + QCoreApplication::translate("Miotelnik", " plików"));
     m_parts.setStatus(QCoreApplication::translate("Miotelnik", "Znaleziono %n plików cache", nullptr, int(count))
                       + QStringLiteral(" (%1)").arg(spaceText(bytes)));
-    emit cacheSearchEnded();
 }
 
 }  // namespace miotelnik

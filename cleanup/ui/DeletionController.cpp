@@ -13,6 +13,7 @@
 #include "results/ui/ResultsController.h"
 #include "platform/OpenFiles.h"
 #include "platform/Prompts.h"
+#include "cleanup/UndoStore.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -99,11 +100,64 @@ DeletionController::DeletionController(const MainWindowParts& parts, const Contr
 void DeletionController::btnUsunClick()
 {
     FoundFiles files(deletionMode());
-    if (!deleteFocusedRow(OpenFiles::ofOtherProcesses(), files) || m_parts.ListBox1->currentRow() < 0)
+    const int row = m_parts.ListBox1->currentRow();
+    if (m_parts.ListBox1->count() > 0 && row >= 0
+        && !recordForUndo(files, {m_parts.ListBox1->rowText(row)}, QCoreApplication::translate("Miotelnik", "Usuń plik !")))
+        return;
+    const bool deleted = deleteFocusedRow(OpenFiles::ofOtherProcesses(), files);
+    finishUndo(files);
+    if (!deleted || m_parts.ListBox1->currentRow() < 0)
         return;
     const QString status = m_parts.Label12->text();
     m_results.ListBox1Click();
     m_parts.setStatus(status);
+}
+
+bool DeletionController::recordForUndo(FoundFiles& files, const QStringList& paths, const QString& how)
+{
+    m_limits = m_undoLimits();
+    if (!m_limits.enabled || paths.isEmpty())
+        return true;
+    QList<UndoTarget> targets;
+    targets.reserve(paths.size());
+    for (const QString& path : paths) {
+        const FoundFileOrigin* origin = originOf(path);
+        targets.append({path, origin ? *origin : FoundFileOrigin{}});
+    }
+    const UndoStore store;
+    // The progress of the packing shows in the status text; the gauge is
+    // the delete loop's.
+    m_parts.setStatus(QCoreApplication::translate("Miotelnik", "Zapisuję pliki do cofnięcia..."));
+    QElapsedTimer slice;
+    slice.start();
+    const FoundFiles::UndoStart start =
+        files.recordForUndo(store, m_limits, targets, commonFolder(paths), how, [&](qint64 done) {
+            if (slice.elapsed() >= kSliceMs) {
+                m_parts.setStatus(QCoreApplication::translate("Miotelnik", "Zapisuję pliki do cofnięcia: %1 z %2")
+                                      .arg(done)
+                                      .arg(targets.size()));
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                slice.restart();
+            }
+        });
+    if (start == FoundFiles::UndoStart::Off || start == FoundFiles::UndoStart::Recorded)
+        return true;
+    const QString text = start == FoundFiles::UndoStart::NoRoom
+                             ? undoNoRoomText(files.undoBytesFor(targets), undoBytesLimit(m_limits, store.folder()))
+                             : undoFailedText(store.folder());
+    const PromptButton answer = m_parts.services.prompts.message(
+        {QCoreApplication::translate("Miotelnik", "Cofanie"), text, PromptIcon::Question, PromptButton::Yes | PromptButton::No,
+         PromptButton::No});
+    if (answer == PromptButton::Yes)
+        return true;
+    m_parts.setStatus(QCoreApplication::translate("Miotelnik", "Nic nie usunięto."));
+    return false;
+}
+
+void DeletionController::finishUndo(FoundFiles& files)
+{
+    if (!files.finishUndo().isEmpty())
+        UndoStore().prune(m_limits);
 }
 
 FoundFiles::Mode DeletionController::deletionMode() const
@@ -175,7 +229,7 @@ bool DeletionController::deleteFocusedRow(const OpenFiles& openFiles, FoundFiles
 // responsive: the gauge shows the progress, and btnStop or Esc ends the loop
 // after the file it is at, with the list, counters, run lists and statistics
 // telling what was deleted.
-qsizetype DeletionController::deleteSelectedRows(const OpenFiles& openFiles, bool leaveHighRisk)
+qsizetype DeletionController::deleteSelectedRows(const OpenFiles& openFiles, bool leaveHighRisk, const QString& undoHow)
 {
     std::vector<QPersistentModelIndex> selected;
     {
@@ -199,6 +253,20 @@ qsizetype DeletionController::deleteSelectedRows(const OpenFiles& openFiles, boo
         const DeletionInputGate gate(m_parts.ListBox1->window(), m_controls.btnStop,
                                      [this] { m_parts.run->deletionStopped = true; });
         FoundFiles files(deletionMode());
+        QStringList paths;
+        paths.reserve(qsizetype(selected.size()));
+        for (const QPersistentModelIndex& index : selected) {
+            const int row = index.row();
+            // Rows already rated to be left are not packed.
+            if (!(leaveHighRisk && isHighRisk(m_parts.ListBox1->rowsModel().levelOfRow(row))))
+                paths << m_parts.ListBox1->rowText(row);
+        }
+        if (!recordForUndo(files, paths, undoHow)) {
+            m_counters.endDeletionRun();
+            m_controls.btnStop->setEnabled(stopWasEnabled);
+            m_parts.run->deletionRunning = false;
+            return qsizetype(selected.size());
+        }
         QElapsedTimer slice;
         slice.start();
         for (const QPersistentModelIndex& index : selected) {
@@ -223,6 +291,7 @@ qsizetype DeletionController::deleteSelectedRows(const OpenFiles& openFiles, boo
                 slice.restart();
             }
         }
+        finishUndo(files);
     }
     m_counters.endDeletionRun();
     m_controls.btnStop->setEnabled(stopWasEnabled);
@@ -249,7 +318,7 @@ void DeletionController::SpeedButton4Click()
     m_parts.ListBox1->selectAll();
     m_parts.setStatus(QCoreApplication::translate("Miotelnik", "Trwa Szybkie usuwanie..."));
     m_results.hideAlertIndicator();
-    deleteSelectedRows(OpenFiles::ofOtherProcesses(), m_leavesHighRisk());
+    deleteSelectedRows(OpenFiles::ofOtherProcesses(), m_leavesHighRisk(), QCoreApplication::translate("Miotelnik", "Szybkie usuwanie"));
 }
 
 // The question names what "Tak" deletes: the selected rows (the check marks
@@ -278,7 +347,8 @@ void DeletionController::Usuwszystko1Click()
              + selectionSummary(selected) + (selected.isEmpty() ? QString() : highRiskSelectionText(highRisk, firstHighRisk)),
          PromptIcon::Warning, PromptButton::Yes | PromptButton::No | PromptButton::Cancel, PromptButton::Yes});
     if (answer == PromptButton::Yes)
-        deleteSelectedRows(OpenFiles::ofOtherProcesses());
+        deleteSelectedRows(OpenFiles::ofOtherProcesses(), false,
+                           QCoreApplication::translate("Miotelnik", "Usuń wszystkie zaznaczone pliki"));
     else if (answer == PromptButton::No)
         m_backup.Utwrzkopiwszystkichplikw1Click();
 }

@@ -57,6 +57,10 @@ public:
     // ("Szybkie usuwanie pomija pliki o wysokim ryzyku"); on when not given.
     void setLeavesHighRisk(std::function<bool()> leaves) { m_leavesHighRisk = std::move(leaves); }
 
+    // The limits of undo records, read when a command starts; the defaults
+    // (on, 14 days, automatic size) when not given.
+    void setUndoLimits(std::function<UndoLimits()> limits) { m_undoLimits = std::move(limits); }
+
     void btnUsunClick();
     void SpeedButton4Click();
     void Usuwszystko1Click();
@@ -69,10 +73,17 @@ private:
     bool deleteFocusedRow(const OpenFiles& openFiles, FoundFiles& files);
     // The number of files kept; with `leaveHighRisk`, rows whose assessment
     // rates them "Wysokie" or above are left too (and said so).
-    qsizetype deleteSelectedRows(const OpenFiles& openFiles, bool leaveHighRisk = false);
+    // `undoHow` names the command in the undo list.
+    qsizetype deleteSelectedRows(const OpenFiles& openFiles, bool leaveHighRisk, const QString& undoHow);
     // Where the walk found a row's file; null for a row no walk listed.
     const FoundFileOrigin* originOf(const QString& path) const;
     FoundFiles::Mode deletionMode() const;
+    // Before a command removes the files of `paths`: they are packed into an
+    // undo record. When it would not fit (or cannot be written) the user is
+    // asked whether to go on without undo; false when not.
+    bool recordForUndo(FoundFiles& files, const QStringList& paths, const QString& how);
+    // After the command: the record closed and the store pruned.
+    void finishUndo(FoundFiles& files);
 
     MainWindowParts m_parts;
     Controls m_controls;
@@ -82,6 +93,8 @@ private:
     DeletionCounters& m_counters;
     std::function<bool()> m_toTrash;
     std::function<bool()> m_leavesHighRisk = [] { return true; };
+    std::function<UndoLimits()> m_undoLimits = [] { return UndoLimits{}; };
+    UndoLimits m_limits;
 };
 
 }  // namespace miotelnik

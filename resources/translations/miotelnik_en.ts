@@ -3310,10 +3310,6 @@ WARNING: %n of the selected files are rated “High” or above, the first of th
         <translation>no command given (scan, clean, caches, delete, backup, restore or info)</translation>
     </message>
     <message>
-        <source>nieznane polecenie %1; dostępne: scan, clean, caches, delete, backup, restore, info</source>
-        <translation>unknown command %1; available: scan, clean, caches, delete, backup, restore, info</translation>
-    </message>
-    <message>
         <source>Pamięć podręczna programów i Kosz</source>
         <translation>Program caches and the Trash</translation>
     </message>
@@ -3384,39 +3380,234 @@ WARNING: %n of the selected files are rated “High” or above, the first of th
         <translation>the name ends with a slash, and this is not a folder</translation>
     </message>
     <message>
+        <source>Cofnij ostatnie czyszczenie</source>
+        <translation>Undo the last cleaning</translation>
+    </message>
+    <message>
+        <source>Cofnij czyszczenie...</source>
+        <translation>Undo a cleaning...</translation>
+    </message>
+    <message>
+        <source>Cofnij czyszczenie</source>
+        <translation>Undo a cleaning</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Pliki</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>Rozmiar</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Sposób</source>
+        <translation>How</translation>
+    </message>
+    <message>
+        <source>Cofnij zaznaczone</source>
+        <translation>Undo the selected one</translation>
+    </message>
+    <message>
+        <source>Ustawienia cofania</source>
+        <translation>Undo settings</translation>
+    </message>
+    <message>
+        <source>Zapisuj usuwane pliki, aby można było cofnąć czyszczenie</source>
+        <translation>Keep deleted files so that a cleaning can be undone</translation>
+    </message>
+    <message>
+        <source>automatycznie (2 GB albo 5 % dysku)</source>
+        <translation>automatic (2 GB or 5 % of the disk)</translation>
+    </message>
+    <message>
+        <source>Przechowuj dni:</source>
+        <translation>Keep for days:</translation>
+    </message>
+    <message>
+        <source>Najwyżej:</source>
+        <translation>At most:</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać ustawień cofania.</source>
+        <translation>The undo settings cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Nie ma czyszczenia do cofnięcia.</source>
+        <translation>There is no cleaning to undo.</translation>
+    </message>
+    <message>
+        <source>Zaznacz czyszczenie do cofnięcia.</source>
+        <translation>Select a cleaning to undo.</translation>
+    </message>
+    <message>
+        <source>Przywracam pliki...</source>
+        <translation>Putting the files back...</translation>
+    </message>
+    <message>
+        <source>Plik zmieniony - nie usunięto !</source>
+        <translation>File changed - not deleted!</translation>
+    </message>
+    <message>
+        <source>plik zmienił się, zanim zapisano go do cofnięcia</source>
+        <translation>the file changed before it was saved for undo</translation>
+    </message>
+    <message>
+        <source>Zapisuję pliki do cofnięcia: %1 z %2</source>
+        <translation>Saving the files for undo: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Zapisuję pliki do cofnięcia...</source>
+        <translation>Saving the files for undo...</translation>
+    </message>
+    <message>
+        <source>Cofanie</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Nic nie usunięto.</source>
+        <translation>Nothing was deleted.</translation>
+    </message>
+    <message>
+        <source>Szybkie usuwanie</source>
+        <translation>Quick delete</translation>
+    </message>
+    <message>
+        <source>Miotelnik - cofnięcie czyszczenia %1</source>
+        <translation>Miotelnik - undo of the cleaning of %1</translation>
+    </message>
+    <message>
+        <source>Usuwane pliki (%1) nie zmieszczą się w magazynie cofania (limit %2 albo brak miejsca na dysku).
+
+Czy usunąć je bez możliwości cofnięcia?</source>
+        <translation>The files to delete (%1) do not fit the undo store (limit %2, or no room on the disk).
+
+Delete them without a way back?</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać usuwanych plików do cofnięcia w %1.
+
+Czy usunąć je bez możliwości cofnięcia?</source>
+        <translation>The files to delete cannot be saved for undo in %1.
+
+Delete them without a way back?</translation>
+    </message>
+    <message>
+        <source>Tego czyszczenia nie ma już na liście (albo jest właśnie cofane).</source>
+        <translation>This cleaning is no longer on the list (or is being undone right now).</translation>
+    </message>
+    <message>
+        <source>Przywrócono plików: %1.</source>
+        <translation>Files put back: %1.</translation>
+    </message>
+    <message>
+        <source>Już na miejscu: %1.</source>
+        <translation>Already in place: %1.</translation>
+    </message>
+    <message>
+        <source>
+Pod tymi nazwami są teraz inne pliki; zostały nietknięte:</source>
+        <translation>
+Other files have these names now; they were left untouched:</translation>
+    </message>
+    <message>
+        <source>
+Nie przywrócono:</source>
+        <translation>
+Not put back:</translation>
+    </message>
+    <message>
+        <source>
+Czyszczenie zostaje na liście: po usunięciu przeszkód można je cofnąć ponownie.</source>
+        <translation>
+The cleaning stays on the list: once the obstacles are gone it can be undone again.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 plików, %4 (%5)</source>
+        <translation>%1, %2: %3 files, %4 (%5)</translation>
+    </message>
+    <message>
+        <source>nie można otworzyć archiwum cofania %1</source>
+        <translation>the undo archive %1 cannot be opened</translation>
+    </message>
+    <message>
+        <source>folder na ścieżce jest teraz dowiązaniem lub plikiem</source>
+        <translation>a folder on the path is now a link or a file</translation>
+    </message>
+    <message>
+        <source>nie można zapisać jego danych</source>
+        <translation>its data cannot be written</translation>
+    </message>
+    <message>
+        <source>archiwum cofania %1 jest uszkodzone</source>
+        <translation>the undo archive %1 is damaged</translation>
+    </message>
+    <message>
+        <source>nie ma go już w Koszu</source>
+        <translation>it is no longer in the Trash</translation>
+    </message>
+    <message>
+        <source>opcja %1 nie przyjmuje identyfikatora</source>
+        <translation>option %1 takes no ID</translation>
+    </message>
+    <message>
+        <source>nieznane polecenie %1; dostępne: scan, clean, caches, delete, undo, backup, restore, info</source>
+        <translation>unknown command %1; available: scan, clean, caches, delete, undo, backup, restore, info</translation>
+    </message>
+    <message>
+        <source>, do Kosza</source>
+        <translation>, to the Trash</translation>
+    </message>
+    <message>
+        <source>Zapisuję do cofnięcia: %1 z %2</source>
+        <translation>Saving for undo: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Usuwane pliki (%1) nie zmieszczą się w magazynie cofania (limit %2 albo brak miejsca na dysku); nic nie usunięto. Z opcją --no-undo zostaną usunięte bez możliwości cofnięcia.</source>
+        <translation>The files to delete (%1) do not fit the undo store (limit %2, or no room on the disk); nothing was deleted. With --no-undo they are deleted without a way back.</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać plików do cofnięcia w %1; nic nie usunięto. Z opcją --no-undo zostaną usunięte bez możliwości cofnięcia.</source>
+        <translation>The files cannot be saved for undo in %1; nothing was deleted. With --no-undo they are deleted without a way back.</translation>
+    </message>
+    <message>
+        <source>Aby to cofnąć: miotelnik-cli undo %1</source>
+        <translation>To undo this: miotelnik-cli undo %1</translation>
+    </message>
+    <message>
+        <source>Przywracam: %1 z %2</source>
+        <translation>Putting back: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Nie ma czyszczenia %1 do cofnięcia (albo jest właśnie w użyciu); lista: miotelnik-cli undo --list</source>
+        <translation>There is no cleaning %1 to undo (or it is in use right now); the list: miotelnik-cli undo --list</translation>
+    </message>
+    <message>
+        <source>Nie przywrócono „%1”: pod tą nazwą jest teraz inny plik; zostaje nietknięty.</source>
+        <translation>Not put back “%1”: another file has that name now; it is left untouched.</translation>
+    </message>
+    <message>
+        <source>Nie przywrócono %1.</source>
+        <translation>Not put back %1.</translation>
+    </message>
+    <message>
+        <source>Czyszczenie %1 zostaje na liście; po usunięciu przeszkód można powtórzyć: miotelnik-cli undo %1</source>
+        <translation>The cleaning %1 stays on the list; once the obstacles are gone, run again: miotelnik-cli undo %1</translation>
+    </message>
+    <message>
         <source>nazwa kończy się ukośnikiem, a to nie jest folder; pominięto go</source>
-        <translation>the name ends with a slash, and this is not a folder; skipped</translation>
+        <translation>the name ends in a slash but this is not a folder; left out</translation>
     </message>
 </context>
 <context>
     <name>miotelnik::cli</name>
-    <message>
-        <source>Użycie: miotelnik-cli delete [OPCJE] [ŚCIEŻKA...]
-Usuwa podane pliki, tak jak polecenia usuwania w oknie programu. Plik
-zostaje, gdy jest otwarty w innym procesie, tylko do odczytu, nie jest
-zwykłym plikiem albo jest dowiązaniem symbolicznym; każdy taki plik (i każda
-nazwa, pod którą nie ma pliku) jest wymieniony na standardowym wyjściu
-błędów. Statystyki programu się nie zmieniają.
-
-  --files-from PLIK nazwy plików z PLIKU, po jednej w wierszu (&quot;-&quot;:
-                    ze standardowego wejścia); razem ze ŚCIEŻKAMI
-  -0, --null        nazwy w PLIKU kończy znak NUL (jak z find -print0)
-  --trash           przenosi pliki do Kosza zamiast usuwać je na zawsze
-  -h, --help        ta pomoc
-</source>
-        <translation>Usage: miotelnik-cli delete [OPTIONS] [PATH...]
-Deletes the given files, as the delete commands of the program&apos;s window do.
-A file is kept when it is open in another process, read-only, not a regular
-file or a symbolic link; each such file (and each name with no file under
-it) is named on standard error. The program&apos;s statistics do not change.
-
-  --files-from FILE file names from FILE, one a line (&quot;-&quot;: from standard
-                    input); together with the PATHs
-  -0, --null        names in FILE end with a NUL character (as from find -print0)
-  --trash           move files to the Trash instead of deleting them for good
-  -h, --help        this help
-</translation>
-    </message>
     <message>
         <source>Użycie: miotelnik-cli backup [OPCJE] ARCHIWUM WZORZEC...
        miotelnik-cli backup [OPCJE] --files-from PLIK ARCHIWUM
@@ -3512,90 +3703,6 @@ Prints the backup&apos;s title, number of files, total size and file list.
 </translation>
     </message>
     <message>
-        <source>Użycie: miotelnik-cli caches [OPCJE] [POZYCJA...]
-Pamięć podręczna programów i Kosz: dla każdej POZYCJI bazy (domyślnie
-wszystkich) wypisuje słowo pozycji, TAB, liczbę plików, TAB, ich rozmiar
-w bajtach, TAB, nazwę programu; z --clean usuwa te pliki (domyślnie pozycji
-włączonych domyślnie) i wypisuje usunięte, po jednej ścieżce w wierszu.
-Usuwane są tylko pliki, foldery zostają. Pamięć podręczna uruchomionej
-przeglądarki jest pomijana (z komunikatem). Plik z Kosza znika razem
-ze swoim opisem z info/. Plik zostaje, gdy jest otwarty w innym procesie,
-tylko do odczytu albo gdy pod jego nazwą jest już inny plik; każdy taki
-plik jest wymieniony na standardowym wyjściu błędów.
-
-Pozycje: thumbnails, firefox, chromium, chrome, brave, edge, vivaldi, pip,
-npm, yarn, go-build, fontconfig, cache (pozostałe w ~/.cache; domyślnie
-wyłączona), trash (Kosz; domyślnie wyłączony), apt i journal (tylko dla
-administratora, domyślnie wyłączone).
-
-  --list            wypisuje, co zawiera każda pozycja (domyślnie)
-  --clean           usuwa pliki pozycji
-  --trash           z --clean: przenosi pliki do Kosza zamiast usuwać je
-                    na zawsze (pliki z samego Kosza są usuwane)
-  -0, --null        każdy wiersz usuniętych kończy znak NUL
-  -h, --help        ta pomoc
-</source>
-        <translation>Usage: miotelnik-cli caches [OPTIONS] [ENTRY...]
-Program caches and the Trash: for each ENTRY of the catalogue (by default
-all) prints the entry&apos;s word, TAB, the number of files, TAB, their size in
-bytes, TAB, the program&apos;s name; with --clean deletes these files (by default
-those of the entries on by default) and lists the deleted ones, one path a
-line. Only files are deleted; the folders stay. The cache of a running
-browser is skipped (with a message). A file in the Trash goes together with
-its record in info/. A file stays when another process holds it open, when
-it is read-only or when another file now has its name; each such file is
-named on standard error.
-
-Entries: thumbnails, firefox, chromium, chrome, brave, edge, vivaldi, pip,
-npm, yarn, go-build, fontconfig, cache (the rest of ~/.cache; off by
-default), trash (the Trash; off by default), apt and journal (administrator
-only, off by default).
-
-  --list            print what each entry holds (the default)
-  --clean           delete the entries&apos; files
-  --trash           with --clean: move the files to the Trash instead of
-                    deleting them for good (files in the Trash itself are deleted)
-  -0, --null        end each line of deleted files with a NUL character
-  -h, --help        this help
-</translation>
-    </message>
-    <message>
-        <source>Użycie: miotelnik-cli POLECENIE [OPCJE] ARGUMENTY
-Miotelnik w wierszu poleceń: ten sam silnik co w oknie programu.
-
-Polecenia:
-  scan      przeszukuje folder maskami trybu skanowania
-  clean     przeszukuje folder i usuwa znalezione pliki
-  caches    pokazuje i czyści pamięć podręczną programów i Kosz
-  delete    usuwa podane pliki
-  backup    pakuje pliki do kopii zapasowej
-  restore   odzyskuje pliki z kopii zapasowej
-  info      pokazuje, co zawiera kopia zapasowa
-
-  -h, --help      pomoc (miotelnik-cli POLECENIE --help: pomoc polecenia)
-  -V, --version   wersja programu
-
-Kod wyjścia: 0 powodzenie, 1 błąd, 2 błędne wywołanie.
-</source>
-        <translation>Usage: miotelnik-cli COMMAND [OPTIONS] ARGUMENTS
-Miotelnik on the command line: the same engine as in the program&apos;s window.
-
-Commands:
-  scan      search a folder with the masks of a scan mode
-  clean     search a folder and delete the files found
-  caches    show and clean the caches of programs and the Trash
-  delete    delete the given files
-  backup    pack files into a backup
-  restore   restore files from a backup
-  info      show what a backup holds
-
-  -h, --help      help (miotelnik-cli COMMAND --help: help on a command)
-  -V, --version   the program&apos;s version
-
-Exit status: 0 success, 1 failure, 2 usage error.
-</translation>
-    </message>
-    <message>
         <source>Użycie: miotelnik-cli scan [OPCJE] FOLDER
 Przeszukuje FOLDER maskami wybranego trybu i wypisuje znalezione pliki,
 po jednej ścieżce w wierszu, każdą raz, bez plików z listy ignorowań.
@@ -3672,6 +3779,10 @@ zmieniają.
                     na standardowym wyjściu błędów (to nie jest błąd: kod
                     wyjścia się nie zmienia)
   --trash           przenosi pliki do Kosza zamiast usuwać je na zawsze
+  --no-undo         bez zapisu do cofnięcia (domyślnie usunięte pliki trafiają
+                    najpierw do magazynu cofania, zob. miotelnik-cli undo;
+                    gdy się nie zmieszczą w limitach, polecenie nic nie usuwa
+                    i kończy się błędem, chyba że podano tę opcję)
   -0, --null        każdy wiersz kończy znak NUL zamiast końca wiersza
   -h, --help        ta pomoc
 </source>
@@ -3695,8 +3806,175 @@ statistics do not change.
                     &quot;High&quot; and &quot;Very high&quot; stay, each named on standard error
                     (not a failure: the exit status does not change)
   --trash           move files to the Trash instead of deleting them for good
+  --no-undo         no undo record (by default the files to be deleted first go
+                    into the undo store, see miotelnik-cli undo; when they do
+                    not fit its limits the command deletes nothing and fails,
+                    unless this option is given)
   -0, --null        end each line with a NUL character instead of a newline
   -h, --help        this help
+</translation>
+    </message>
+    <message>
+        <source>Użycie: miotelnik-cli caches [OPCJE] [POZYCJA...]
+Pamięć podręczna programów i Kosz: dla każdej POZYCJI bazy (domyślnie
+wszystkich) wypisuje słowo pozycji, TAB, liczbę plików, TAB, ich rozmiar
+w bajtach, TAB, nazwę programu; z --clean usuwa te pliki (domyślnie pozycji
+włączonych domyślnie) i wypisuje usunięte, po jednej ścieżce w wierszu.
+Usuwane są tylko pliki, foldery zostają. Pamięć podręczna uruchomionej
+przeglądarki jest pomijana (z komunikatem). Plik z Kosza znika razem
+ze swoim opisem z info/. Plik zostaje, gdy jest otwarty w innym procesie,
+tylko do odczytu albo gdy pod jego nazwą jest już inny plik; każdy taki
+plik jest wymieniony na standardowym wyjściu błędów.
+
+Pozycje: thumbnails, firefox, chromium, chrome, brave, edge, vivaldi, pip,
+npm, yarn, go-build, fontconfig, cache (pozostałe w ~/.cache; domyślnie
+wyłączona), trash (Kosz; domyślnie wyłączony), apt i journal (tylko dla
+administratora, domyślnie wyłączone).
+
+  --list            wypisuje, co zawiera każda pozycja (domyślnie)
+  --clean           usuwa pliki pozycji
+  --trash           z --clean: przenosi pliki do Kosza zamiast usuwać je
+                    na zawsze (pliki z samego Kosza są usuwane)
+  --no-undo         bez zapisu do cofnięcia (domyślnie usunięte pliki trafiają
+                    najpierw do magazynu cofania, zob. miotelnik-cli undo;
+                    gdy się nie zmieszczą w limitach, polecenie nic nie usuwa
+                    i kończy się błędem, chyba że podano tę opcję)
+  -0, --null        każdy wiersz usuniętych kończy znak NUL
+  -h, --help        ta pomoc
+</source>
+        <translation>Usage: miotelnik-cli caches [OPTIONS] [ENTRY...]
+Program caches and the Trash: for each ENTRY of the catalogue (by default
+all) prints the entry&apos;s word, TAB, the number of files, TAB, their size in
+bytes, TAB, the program&apos;s name; with --clean deletes these files (by default
+those of the entries on by default) and lists the deleted ones, one path a
+line. Only files are deleted; the folders stay. The cache of a running
+browser is skipped (with a message). A file in the Trash goes together with
+its record in info/. A file stays when another process holds it open, when
+it is read-only or when another file now has its name; each such file is
+named on standard error.
+
+Entries: thumbnails, firefox, chromium, chrome, brave, edge, vivaldi, pip,
+npm, yarn, go-build, fontconfig, cache (the rest of ~/.cache; off by
+default), trash (the Trash; off by default), apt and journal (administrator
+only, off by default).
+
+  --list            print what each entry holds (the default)
+  --clean           delete the entries&apos; files
+  --trash           with --clean: move the files to the Trash instead of
+                    deleting them for good (files in the Trash itself are deleted)
+  --no-undo         no undo record (by default the files to be deleted first go
+                    into the undo store, see miotelnik-cli undo; when they do
+                    not fit its limits the command deletes nothing and fails,
+                    unless this option is given)
+  -0, --null        end each line of deleted files with a NUL character
+  -h, --help        this help
+</translation>
+    </message>
+    <message>
+        <source>Użycie: miotelnik-cli delete [OPCJE] [ŚCIEŻKA...]
+Usuwa podane pliki, tak jak polecenia usuwania w oknie programu. Plik
+zostaje, gdy jest otwarty w innym procesie, tylko do odczytu, nie jest
+zwykłym plikiem albo jest dowiązaniem symbolicznym; każdy taki plik (i każda
+nazwa, pod którą nie ma pliku) jest wymieniony na standardowym wyjściu
+błędów. Statystyki programu się nie zmieniają.
+
+  --files-from PLIK nazwy plików z PLIKU, po jednej w wierszu (&quot;-&quot;:
+                    ze standardowego wejścia); razem ze ŚCIEŻKAMI
+  -0, --null        nazwy w PLIKU kończy znak NUL (jak z find -print0)
+  --trash           przenosi pliki do Kosza zamiast usuwać je na zawsze
+  --no-undo         bez zapisu do cofnięcia (domyślnie usunięte pliki trafiają
+                    najpierw do magazynu cofania, zob. miotelnik-cli undo;
+                    gdy się nie zmieszczą w limitach, polecenie nic nie usuwa
+                    i kończy się błędem, chyba że podano tę opcję)
+  -h, --help        ta pomoc
+</source>
+        <translation>Usage: miotelnik-cli delete [OPTIONS] [PATH...]
+Deletes the given files, as the delete commands of the program&apos;s window do.
+A file is kept when it is open in another process, read-only, not a regular
+file or a symbolic link; each such file (and each name with no file under
+it) is named on standard error. The program&apos;s statistics do not change.
+
+  --files-from FILE file names from FILE, one a line (&quot;-&quot;: from standard
+                    input); together with the PATHs
+  -0, --null        names in FILE end with a NUL character (as from find -print0)
+  --trash           move files to the Trash instead of deleting them for good
+  --no-undo         no undo record (by default the files to be deleted first go
+                    into the undo store, see miotelnik-cli undo; when they do
+                    not fit its limits the command deletes nothing and fails,
+                    unless this option is given)
+  -h, --help        this help
+</translation>
+    </message>
+    <message>
+        <source>Użycie: miotelnik-cli undo [--list | ID]
+Cofa całe czyszczenie: każdy plik usunięty przez polecenie usuwania (w oknie
+albo przez delete, clean, caches --clean) wraca na swoje miejsce z danymi,
+uprawnieniami, właścicielem, czasami i atrybutami rozszerzonymi; pliki
+przeniesione do Kosza wracają z Kosza. Brakujące foldery powstają. Plik,
+który od tego czasu pojawił się pod tą samą nazwą, zostaje nietknięty
+i wymieniony na standardowym wyjściu błędów (kod wyjścia 1); przerwane
+cofanie można powtórzyć. Cofnięte czyszczenie znika z listy. Bez ID cofa
+ostatnie czyszczenie. Zapisy są w $XDG_DATA_HOME/miotelnik/undo i są
+usuwane po liczbie dni i ponad rozmiar z ustawień (domyślnie 14 dni
+i 2 GiB albo 5 % systemu plików, co mniejsze).
+
+  --list            wypisuje czyszczenia do cofnięcia, od najnowszego: ID, TAB,
+                    data, TAB, liczba plików, TAB, bajty, TAB, sposób, TAB, folder
+  -h, --help        ta pomoc
+</source>
+        <translation>Usage: miotelnik-cli undo [--list | ID]
+Undoes a whole cleaning: every file removed by a delete command (in the
+window, or by delete, clean, caches --clean) goes back to its place with its
+data, permissions, owner, times and extended attributes; files moved to the
+Trash come back from the Trash. Missing folders are made. A file that has
+appeared under the same name since is left untouched and named on standard
+error (exit status 1); an interrupted undo can be run again. An undone
+cleaning leaves the list. Without an ID the last cleaning is undone. The
+records are kept in $XDG_DATA_HOME/miotelnik/undo and removed after the
+days and above the size of the settings (by default 14 days and 2 GiB or
+5 % of the file system, whichever is smaller).
+
+  --list            list the cleanings that can be undone, newest first: ID, TAB,
+                    date, TAB, files, TAB, bytes, TAB, how, TAB, folder
+  -h, --help        this help
+</translation>
+    </message>
+    <message>
+        <source>Użycie: miotelnik-cli POLECENIE [OPCJE] ARGUMENTY
+Miotelnik w wierszu poleceń: ten sam silnik co w oknie programu.
+
+Polecenia:
+  scan      przeszukuje folder maskami trybu skanowania
+  clean     przeszukuje folder i usuwa znalezione pliki
+  caches    pokazuje i czyści pamięć podręczną programów i Kosz
+  delete    usuwa podane pliki
+  undo      cofa ostatnie (albo wskazane) czyszczenie
+  backup    pakuje pliki do kopii zapasowej
+  restore   odzyskuje pliki z kopii zapasowej
+  info      pokazuje, co zawiera kopia zapasowa
+
+  -h, --help      pomoc (miotelnik-cli POLECENIE --help: pomoc polecenia)
+  -V, --version   wersja programu
+
+Kod wyjścia: 0 powodzenie, 1 błąd, 2 błędne wywołanie.
+</source>
+        <translation>Usage: miotelnik-cli COMMAND [OPTIONS] ARGUMENTS
+Miotelnik on the command line: the same engine as in the program&apos;s window.
+
+Commands:
+  scan      search a folder with the masks of a scan mode
+  clean     search a folder and delete the files found
+  caches    show and clean the caches of programs and the Trash
+  delete    delete the given files
+  undo      undo the last (or a given) cleaning
+  backup    pack files into a backup
+  restore   restore files from a backup
+  info      show what a backup holds
+
+  -h, --help      help (miotelnik-cli COMMAND --help: help on a command)
+  -V, --version   the program&apos;s version
+
+Exit status: 0 success, 1 failure, 2 usage error.
 </translation>
     </message>
 </context>

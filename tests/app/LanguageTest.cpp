@@ -125,8 +125,23 @@ QMap<QString, TsMessage> readTs(const QString& path)
         } else if (xml.name() == u"translation") {
             const QString type = xml.attributes().value(QStringLiteral("type")).toString();
             TsMessage message;
-            message.translation = xml.readElementText();
-            message.finished = type.isEmpty() && !message.translation.isEmpty();
+            // A text with a count has one form per plural: every form must be
+            // filled in, and the last (the general plural) stands for them.
+            QString text;
+            QString lastForm;
+            bool hasForms = false;
+            bool formsFinished = true;
+            while (!xml.atEnd() && !(xml.readNext() == QXmlStreamReader::EndElement && xml.name() == u"translation")) {
+                if (xml.isCharacters()) {
+                    text += xml.text();
+                } else if (xml.isStartElement() && xml.name() == u"numerusform") {
+                    hasForms = true;
+                    lastForm = xml.readElementText();
+                    formsFinished = formsFinished && !lastForm.isEmpty();
+                }
+            }
+            message.translation = hasForms ? lastForm : text;
+            message.finished = type.isEmpty() && formsFinished && !message.translation.isEmpty();
             messages.insert(source, message);
         }
     }

@@ -388,7 +388,8 @@ TEST_F(SettingsStoreTest, ApplyStoresSwitchesAndFoldersWithOneTrailingSeparator)
         EXPECT_EQ(stored(kScanKey, kBackupFolder), QStringLiteral("/home/ala/kopie/"));
         EXPECT_EQ(stored(kScanKey, kLogFolder), QStringLiteral("/home/ala/logi/"));
     }
-    const char* expected[] = {"1", "0", "1", "0", "0", "0", "1", "1", "1", "0"};
+    const char* expected[] = {"1", "0", "1", "0", "0", "0", "1", "1", "1", "0", "1"};
+    static_assert(std::size(expected) == std::size(kSwitches));
     for (const SwitchInfo& info : kSwitches)
         EXPECT_EQ(stored(kSwitchKey, info.value()), QString::fromLatin1(expected[switchIndex(info.id)]))
             << info.valueName;

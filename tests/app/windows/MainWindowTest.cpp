@@ -165,7 +165,9 @@ TEST_F(MainWindow, DesignTextsFitTheirControls)
         const QSize text = QFontMetrics(label->font()).size(0, label->text());
         EXPECT_LE(text.width(), label->width()) << label->objectName().toStdString();
         EXPECT_LE(text.height(), label->height() + 1) << label->objectName().toStdString();
-        EXPECT_LE(label->mapTo(form.get(), QPoint(label->width(), 0)).x(), 196) << label->objectName().toStdString();
+        // The left column's captions stay in it; the risk legend sits under the list.
+        if (label->parentWidget()->objectName() != QStringLiteral("RiskLegend"))
+            EXPECT_LE(label->mapTo(form.get(), QPoint(label->width(), 0)).x(), 196) << label->objectName().toStdString();
     }
     for (QPushButton* button : form->findChildren<QPushButton*>()) {
         if (button == form->btnUsun)

@@ -7,6 +7,7 @@
 
 #include "support/CacheHome.h"
 
+#include <QGroupBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGroupBox>
