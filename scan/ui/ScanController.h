@@ -108,9 +108,6 @@ public:
     const QList<QCheckBox*>& maskCheckBoxes() const { return m_maskCheckBoxes; }
     const QList<QCheckBox*>& linuxCheckBoxes() const { return m_linuxCheckBoxes; }
     QGroupBox* GroupBoxLinux;  // the Linux group on "Typy plików"
-    // Puts `group` on "Typy plików" below the groups already there, as wide
-    // as they are and as high as it asks; the page scrolls to it.
-    void appendToMaskTab(QWidget* group);
 
     // The four search components of a scan (Recursive true by design).
     ThlcFileSearch hlcFileSearch0{this};
