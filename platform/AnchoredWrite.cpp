@@ -54,11 +54,6 @@ int renameInFolderNoReplace(int folder, const QByteArray& from, const QByteArray
     return renameNoReplaceAt(folder, from.constData(), folder, to.constData());
 }
 
-bool syncOpenFile(int fd)
-{
-    return ::fsync(fd) == 0;
-}
-
 QList<QByteArray> folderNames(int folder)
 {
     QList<QByteArray> names;

@@ -5,6 +5,7 @@
 // looked up again on the way.
 
 #include "platform/DosDateTime.h"
+#include "platform/FileRecord.h"
 
 #include <QByteArray>
 #include <QList>
@@ -31,10 +32,7 @@ int renameInFolder(int folder, const QByteArray& from, const QByteArray& to);
 int renameInFolderNoReplace(int folder, const QByteArray& from, const QByteArray& to);
 int renameNoReplaceAt(int fromFolder, const char* from, int toFolder, const char* to);
 
-// Writes what the system holds of the open file, or of the open folder's
-// entries, to the disk (fsync): data before the rename that shows it, the
-// rename before it is reported done. False on a failure (errno set).
-bool syncOpenFile(int fd);
+// syncOpenFile (fsync of an open file or folder) is in platform/FileRecord.h.
 
 // The names in the open folder `folder` ("." and ".." left out); empty when
 // it cannot be read.
