@@ -112,7 +112,9 @@ bool ArchiveOutput::nextVolume()
     write(tag.constData(), tag.size());
     flush();
     errno = 0;
-    const bool closed = m_file->close();
+    // On the disk before the archive is renamed into place.
+    const bool synced = m_file->sync();
+    const bool closed = m_file->close() && synced;
     m_file.reset();
     m_stream = nullptr;
     if (!closed)
@@ -137,7 +139,8 @@ void ArchiveOutput::finish()
     flush();
     if (m_file) {
         errno = 0;
-        const bool closed = m_file->close();
+        const bool synced = m_file->sync();
+        const bool closed = m_file->close() && synced;
         m_file.reset();
         if (!closed) {
             m_stream = nullptr;

@@ -25,6 +25,7 @@
 #include <algorithm>
 
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QRandomGenerator>
 
 #include <limits>
@@ -122,25 +123,29 @@ void removeVolumes(const QString& archiveName, int volumes)
         removeNative(volume == 1 ? archiveName : volumeFileName(archiveName, volume));
 }
 
-// Puts a complete archive written under `from` in place of `to`, the last
-// volume first, so that volume 1, the name users open, changes last.
-bool renameVolumes(const QString& from, const QString& to, int volumes)
+// Puts a complete archive written under `from` (already on the disk) in
+// place of `to`, the last volume first, so that volume 1, the name users
+// open, changes last; then the folder's entries go to the disk too. Without
+// `replace` a file of any volume's name is never replaced: the volumes put
+// in place before it are taken away again, and the rest stay under `from`.
+bool renameVolumes(const QString& from, const QString& to, int volumes, bool replace)
 {
-    for (int volume = volumes; volume >= 2; --volume) {
-        if (renameNative(volumeFileName(from, volume), volumeFileName(to, volume)) != 0)
+    const auto rename = [replace](const QString& a, const QString& b) {
+        return replace ? renameNative(a, b) : renameNativeNoReplace(a, b);
+    };
+    for (int volume = volumes; volume >= 1; --volume) {
+        const auto name = [volume](const QString& archive) {
+            return volume == 1 ? archive : volumeFileName(archive, volume);
+        };
+        if (rename(name(from), name(to)) != 0) {
+            for (int placed = volume + 1; placed <= volumes; ++placed)
+                renameNative(volumeFileName(to, placed), volumeFileName(from, placed));
             return false;
+        }
     }
-    return renameNative(from, to) == 0;
+    syncFolderOf(to);
+    return true;
 }
-
-// Clears busy (and whatever else) however the operation ends.
-template <typename F>
-struct Finally {
-    F f;
-    ~Finally() { f(); }
-};
-template <typename F>
-Finally(F) -> Finally<F>;
 
 }  // namespace
 
@@ -228,12 +233,13 @@ bool TBackupFile::Backup(const QStringList& files, const QString& archiveName)
     m_busy = true;
     m_backingUp = true;
     QString idFile;  // the ID list's temporary file, removed however Backup ends
-    Finally cleanup{[this, &idFile] {
+    // Busy is cleared (and the ID list removed) however Backup ends.
+    const auto cleanup = qScopeGuard([this, &idFile] {
         if (!idFile.isEmpty())
             QFile::remove(idFile);
         m_busy = false;
         m_backingUp = false;
-    }};
+    });
 
     std::vector<UnreadableFolder> unreadable;
     QStringList list = expandFilePatterns(files, m_backupMode, toStream ? QString() : archiveName, &unreadable,
@@ -390,7 +396,7 @@ bool TBackupFile::Backup(const QStringList& files, const QString& archiveName)
         out.reset();
         if (!toStream) {
             const bool complete = result && m_errorCode == 0;
-            if (complete && !renameVolumes(writing, archiveName, volumes)) {
+            if (complete && !renameVolumes(writing, archiveName, volumes, ReplaceArchive)) {
                 setError(backup_error::CreateArchive);
                 result = false;
             }

@@ -105,6 +105,12 @@ public:
     // disk. Lets a test stand a full disk in for the file system.
     std::function<std::unique_ptr<Stream>(const QString& path)> CreateArchiveFile;
 
+    // Backup replaces a file of the archive's name (or of a volume's name)
+    // when it puts the new archive in place. False: it never does, not even
+    // one that turns up while the backup runs; the backup then fails and
+    // leaves that file as it is.
+    bool ReplaceArchive = true;
+
     // What the last Backup left out, or what the last Restore did not do:
     // one line per file or folder, its path and the reason, in Polish.
     // Empty when the run did all it was asked.

@@ -438,9 +438,18 @@ private:
         if (m_owner.OnFileRestored)
             m_owner.OnFileRestored(m_owner, file->target, *file->stream);
         setOpenFileDosDateTime(file->stream->handle(), file->date);
-        const bool written = file->stream->close();
+        // On the disk before the rename shows it under its name; where no
+        // file may be replaced, none is, even one made a moment ago.
+        const bool synced = file->stream->sync();
+        const bool written = file->stream->close() && synced;
         file->stream.reset();
-        const int renamed = written ? renameInFolder(file->temporary.folder(), file->temporary.name(), file->targetName) : EIO;
+        const int folder = file->temporary.folder();
+        const int renamed = !written ? EIO
+                            : m_owner.m_restoreMode == rmNoOverwrite
+                                ? renameInFolderNoReplace(folder, file->temporary.name(), file->targetName)
+                                : renameInFolder(folder, file->temporary.name(), file->targetName);
+        if (renamed == 0)
+            syncOpenFile(folder);
         if (renamed != 0) {
             file->temporary.unlink();
             if (!written) {

@@ -1,5 +1,6 @@
 #include "backup/Stream.h"
 
+#include "platform/AnchoredWrite.h"
 #include "platform/NativeName.h"
 
 #include <cstring>
@@ -80,6 +81,11 @@ bool FileStream::close()
     const bool flushed = m_file.flush();
     m_file.close();
     return flushed && m_file.error() == QFileDevice::NoError;
+}
+
+bool FileStream::sync()
+{
+    return m_file.isOpen() && m_file.flush() && syncOpenFile(m_file.handle());
 }
 
 qint64 MemoryStream::read(char* data, qint64 max)

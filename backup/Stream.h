@@ -23,6 +23,9 @@ public:
     virtual qint64 size() const = 0;
     // Ends writing; false when the last data could not be written.
     virtual bool close() { return true; }
+    // Puts what was written on the disk itself (a file is synced before it
+    // is renamed into place); false when it could not be.
+    virtual bool sync() { return true; }
 };
 
 // A file on disk, closed when the object goes. Unbuffered: the archive code
@@ -49,6 +52,7 @@ public:
     QString path() const { return m_path; }
     int handle() const { return m_file.handle(); }
     bool close() override;  // false when the last data could not be written
+    bool sync() override;
 
 private:
     explicit FileStream(const QString& path);

@@ -124,6 +124,8 @@ int runBackup(const BackupOptions& options, Console& console)
     archive.setCompressionLevel(options.level);
     archive.setSaveFileID(options.idList);
     archive.setMaxSize(options.maxSize);
+    // Without --force an archive that turns up meanwhile is not replaced either.
+    archive.ReplaceArchive = options.force;
     archive.setBackupTitle(options.title.value_or(QStringLiteral("Plik z: ") +
                                                   dateTimeStamp(QDateTime::currentDateTime())));
     // Volumes are written beside the archive, without asking.

@@ -30,6 +30,30 @@ int renameInFolder(int folder, const QByteArray& from, const QByteArray& to)
     return ::renameat(folder, from.constData(), folder, to.constData()) == 0 ? 0 : errno;
 }
 
+int renameNoReplaceAt(int fromFolder, const char* from, int toFolder, const char* to)
+{
+    if (::renameat2(fromFolder, from, toFolder, to, RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    // A link fails when the name is taken, whenever it was taken.
+    if (::linkat(fromFolder, from, toFolder, to, 0) == 0) {
+        ::unlinkat(fromFolder, from, 0);
+        return 0;
+    }
+    if (errno == EEXIST)
+        return EEXIST;
+    struct stat st {};
+    if (::fstatat(toFolder, to, &st, AT_SYMLINK_NOFOLLOW) == 0)
+        return EEXIST;
+    return ::renameat(fromFolder, from, toFolder, to) == 0 ? 0 : errno;
+}
+
+int renameInFolderNoReplace(int folder, const QByteArray& from, const QByteArray& to)
+{
+    return renameNoReplaceAt(folder, from.constData(), folder, to.constData());
+}
+
 QList<QByteArray> folderNames(int folder)
 {
     QList<QByteArray> names;

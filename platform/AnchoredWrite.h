@@ -5,6 +5,7 @@
 // looked up again on the way.
 
 #include "platform/DosDateTime.h"
+#include "platform/FileRecord.h"
 
 #include <QByteArray>
 #include <QList>
@@ -23,6 +24,15 @@ bool setOpenFilePermissions(int fd, quint32 permissions);
 // descriptor): an entry at `to` is replaced, a link there included, never
 // followed. 0, or the errno of the failure.
 int renameInFolder(int folder, const QByteArray& from, const QByteArray& to);
+
+// As renameInFolder, but never replaces an entry at `to`: EEXIST when there
+// is one, also when it turns up at the last moment (RENAME_NOREPLACE; where
+// the file system lacks it, a hard link then the old name removed, and
+// where it has no hard links either, a look first).
+int renameInFolderNoReplace(int folder, const QByteArray& from, const QByteArray& to);
+int renameNoReplaceAt(int fromFolder, const char* from, int toFolder, const char* to);
+
+// syncOpenFile (fsync of an open file or folder) is in platform/FileRecord.h.
 
 // The names in the open folder `folder` ("." and ".." left out); empty when
 // it cannot be read.

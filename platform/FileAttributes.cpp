@@ -2,6 +2,8 @@
 // for the meaning of each bit here).
 
 #include "platform/FileAttributes.h"
+
+#include "platform/UniqueFd.h"
 #include "platform/NativeName.h"
 
 #include <QByteArray>
@@ -22,23 +24,6 @@ namespace {
 // Holds "<modification time in ns> <size>" of the file when the program
 // cleared its archive flag.
 constexpr const char ArchiveClearedName[] = "user.miotelnik.archive-cleared";
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : m_fd(fd) {}
-    ~FileDescriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return m_fd; }
-    bool valid() const { return m_fd >= 0; }
-
-private:
-    int m_fd;
-};
 
 // The last component of a path, trailing slashes ignored.
 QByteArray fileNameOf(QByteArray path)
@@ -77,7 +62,7 @@ bool archiveCleared(const QByteArray& path, const struct stat& info)
 
 bool compressed(const QByteArray& path)
 {
-    FileDescriptor fd(openEntry(path));
+    UniqueFd fd(openEntry(path));
     if (!fd.valid())
         return false;
     int flags = 0;
@@ -146,7 +131,7 @@ bool clearArchive(const QString& path)
         return false;
     if (!hasOwnAttributes(info))
         return false;
-    FileDescriptor fd(openEntry(name));
+    UniqueFd fd(openEntry(name));
     if (fd.valid())
         return markClearedOpen(fd.get());
     // Unreadable for us: record by name (links cannot be met here, lstat said
@@ -168,7 +153,7 @@ bool clearAllAttributes(const QString& path)
     // rewriting every file's.
     if ((info.st_mode & S_IWUSR) && archiveCleared(name, info))
         return true;
-    FileDescriptor fd(openEntry(name));
+    UniqueFd fd(openEntry(name));
     if (fd.valid())
         return clearAllAttributesOpen(fd.get());
     if (!(info.st_mode & S_IWUSR) && ::chmod(name.constData(), (info.st_mode & 07777) | S_IWUSR) != 0)
@@ -184,7 +169,7 @@ bool clearAllAttributesAt(int folderFd, const char* name)
         // names the very file (a link is refused by O_NOFOLLOW with fstat).
         if (errno != EACCES)
             return false;
-        FileDescriptor path(::openat(folderFd, name, O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        UniqueFd path(::openat(folderFd, name, O_PATH | O_NOFOLLOW | O_CLOEXEC));
         struct stat info {};
         if (!path.valid() || ::fstat(path.get(), &info) != 0 || !S_ISREG(info.st_mode))
             return false;
@@ -195,7 +180,7 @@ bool clearAllAttributesAt(int folderFd, const char* name)
         return ::setxattr(proc.constData(), ArchiveClearedName, stamp.constData(), size_t(stamp.size()), 0) == 0
                || unsupported(errno);
     }
-    FileDescriptor file(fd);
+    UniqueFd file(fd);
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
         return false;

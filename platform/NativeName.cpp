@@ -3,6 +3,8 @@
 #include "platform/NativeName.h"
 
 #include "platform/AnchoredPath.h"
+#include "platform/AnchoredWrite.h"
+#include "platform/UniqueFd.h"
 
 #include <QStringEncoder>
 
@@ -247,6 +249,32 @@ int renameNative(const QString& from, const QString& to)
            }) == 0
                ? 0
                : errno;
+}
+
+int renameNativeNoReplace(const QString& from, const QString& to)
+{
+    bool called = false;
+    int error = 0;
+    const int result = atPath(from, [&](int fromFolder, const char* fromName) {
+        return atPath(to, [&](int toFolder, const char* toName) {
+            called = true;
+            error = renameNoReplaceAt(fromFolder, fromName, toFolder, toName);
+            return error == 0 ? 0 : -1;
+        });
+    });
+    if (result == 0)
+        return 0;
+    return called ? error : errno;
+}
+
+int syncFolderOf(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const QString folder = slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash);
+    const UniqueFd fd(openNative(folder, O_RDONLY | O_DIRECTORY));
+    if (!fd)
+        return errno;
+    return ::fsync(fd.get()) == 0 ? 0 : errno;
 }
 
 bool makeFolders(const QString& path)

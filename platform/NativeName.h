@@ -68,6 +68,13 @@ int removeNative(const QString& path);
 
 // rename(2) of two native paths; 0, or the errno value.
 int renameNative(const QString& from, const QString& to);
+// The same, but an entry at `to` is never replaced: EEXIST when there is one
+// (platform/AnchoredWrite.h, renameNoReplaceAt).
+int renameNativeNoReplace(const QString& from, const QString& to);
+
+// Writes the entries of the folder holding `path` to the disk (fsync), so
+// that a rename into it outlasts a power loss. 0, or the errno value.
+int syncFolderOf(const QString& path);
 
 // Creates the folder and every missing folder above it (mode 0777 less the
 // umask). True when a folder is there at the end.

@@ -56,8 +56,10 @@ std::optional<QString> ScanSession::startComponents(ScanMode mode, const QString
     QString error;
     const int started =
         ThlcFileSearch::StartTogether({m_components.begin(), m_components.end()}, &error);
-    for (int c = 0; c < started; ++c)
+    for (int c = 0; c < started; ++c) {
         m_tracker.componentStarted(c);
+        m_startedFolders[size_t(c)] = folder;
+    }
     if (started < searchComponentCount)
         return error;
     return std::nullopt;
@@ -73,6 +75,16 @@ bool ScanSession::componentEnded(const ThlcFileSearch* component)
         }
     }
     return false;
+}
+
+const QString& ScanSession::startedFolder(const ThlcFileSearch* component) const
+{
+    static const QString none;
+    for (int c = 0; c < searchComponentCount; ++c) {
+        if (m_components[size_t(c)] == component)
+            return m_startedFolders[size_t(c)];
+    }
+    return none;
 }
 
 void ScanSession::stopAll()

@@ -58,6 +58,10 @@ public:
     // Called once per folder when it is first reported unreadable.
     std::function<void(const UnreadableFolder&)> OnUnreadable;
 
+    // The folder the component's running (or last) walk was started on:
+    // a start the component refused leaves it as it was.
+    const QString& startedFolder(const ThlcFileSearch* component) const;
+
     // Stop on the four components, in order.
     void stopAll();
 
@@ -70,6 +74,7 @@ private:
     void noteUnreadable(const QString& path, int error);
 
     Components m_components;
+    std::array<QString, searchComponentCount> m_startedFolders;
     ScanRunTracker m_tracker;
     std::vector<UnreadableFolder> m_unreadable;
     QSet<QString> m_unreadableSeen;

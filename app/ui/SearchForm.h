@@ -98,7 +98,7 @@ public:
     QString statusLine() const;
     void setStatusLine(const QString& text);
 
-    // True while a scan runs (btnStop enabled outside a delete loop).
+    // True while a scan runs (from its start to the end of its run or its cancel).
     bool scanRunning() const;
     // True while a backup or a restore runs.
     bool archiveWorkRunning() const;

@@ -1,6 +1,7 @@
 // Folder trees of the settings tab.
 
 #include "app/ui/ShellFolderTree.h"
+#include "platform/ui/FolderIcons.h"
 
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -12,7 +13,7 @@ ShellFolderTree::ShellFolderTree(bool watchChanges, QWidget* parent)
     : QTreeView(parent), m_model(new QFileSystemModel(this)), m_watching(watchChanges)
 {
     m_model->setOption(QFileSystemModel::DontWatchForChanges, !watchChanges);
-    m_model->setFilter(QDir::AllDirs | QDir::Drives | QDir::Hidden | QDir::NoDotAndDotDot);
+    setUpFolderModel(*m_model);
     m_model->setReadOnly(true);
     m_model->setRootPath(QStringLiteral("/"));
     setModel(m_model);

@@ -40,6 +40,7 @@ const QString kIncompleteText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik",
 }  // namespace
 
 const QString BackupController::kBackupBusyText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Trwa odzyskiwanie plików z kopii zapasowej.\nKopię zapasową można utworzyć po jego zakończeniu."));
+const QString BackupController::kRestoreWindowBusyText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Trwa tworzenie lub odzyskiwanie kopii zapasowej.\nOkno odzyskiwania plików można otworzyć po jego zakończeniu."));
 const QString BackupController::kBackupFailedText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Błąd - kopia zapasowa nie została utworzona !"));
 
 bool BackupController::archiveWorkRunning() const
@@ -195,11 +196,17 @@ void BackupController::Utwrzkopiwszystkichplikw1Click()
     enableDelete(true);
 }
 
-// Shows TForm9 modally.
+// Shows TForm9 modally; refused while a backup or a restore runs: the
+// modal window would hold that work under it until it is closed.
 void BackupController::Odzyskajplikizkopiizapas1Click()
 {
-    if (m_restore)
-        m_parts.showModal(*m_restore);
+    if (!m_restore)
+        return;
+    if (archiveWorkRunning()) {
+        m_parts.services.prompts.inform(translated(kRestoreWindowBusyText), PromptIcon::Information);
+        return;
+    }
+    m_parts.showModal(*m_restore);
 }
 
 void BackupController::Button2Click()

@@ -27,6 +27,7 @@ class BackupController : public QObject {
 public:
     static const QString kBackupBusyText;
     static const QString kBackupFailedText;
+    static const QString kRestoreWindowBusyText;  // the restore window refused during archive work
 
     // Builds "Odzyskiwanie" on `TabSheet6`. `stampNow` gives the clock's
     // stamp of this moment (archives are named after it); `enableDeleteCommands`

@@ -6,6 +6,7 @@
 #include "backup/ui/RestoreForm.h"
 
 #include "platform/ui/ProgramFont.h"
+#include "backup/ArchiveListModel.h"
 #include "backup/RestoreTexts.h"
 #include "backup/ui/FileBrowsers.h"
 #include "backup/ui/RadioGroup.h"
@@ -18,7 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
+#include <QListView>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -131,10 +132,16 @@ void TForm9::buildArchiveInfo()
     blueText(Edit1);
     Edit1->setGeometry(280, 182, 265, 22);
 
-    MeFiles = named(new QPlainTextEdit(Panel1), "MeFiles");
-    MeFiles->setReadOnly(true);
-    MeFiles->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The list comes from a model read in the background: a list of
+    // millions of files neither freezes the window nor fills the memory.
+    MeFiles = named(new QListView(Panel1), "MeFiles");
+    fileList = new ArchiveListModel(this);
+    MeFiles->setModel(fileList);
+    MeFiles->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MeFiles->setUniformItemSizes(true);
+    MeFiles->setSelectionMode(QAbstractItemView::NoSelection);
     MeFiles->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    connect(fileList, &ArchiveListModel::finished, this, &TForm9::fileListRead);
     QPalette p = MeFiles->palette();
     p.setColor(QPalette::Base, Qt::black);
     p.setColor(QPalette::Text, Qt::white);

@@ -18,7 +18,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
+class QListView;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
@@ -27,6 +27,7 @@ class QWidget;
 
 namespace miotelnik {
 
+class ArchiveListModel;
 class TDriveComboBox;
 class TDirectoryListBox;
 class TFileListBox;
@@ -64,7 +65,8 @@ public:
     QLineEdit* Edit2;          // the chosen archive's title
     QLabel* Label4;
     QLineEdit* Edit1;          // its file count and total size
-    QPlainTextEdit* MeFiles;   // its file list
+    QListView* MeFiles;        // its file list
+    ArchiveListModel* fileList;  // what MeFiles shows
     RadioGroup* rgRestoreMode;
     QGroupBox* gbRestorepath;
     QRadioButton* rbOrigpath;
@@ -92,6 +94,9 @@ public:
 
     // Handlers.
     void FileListBox1Click();
+    // The chosen archive's file list has been read (`error`: the archive
+    // component's error number, 0 when none).
+    void fileListRead(int error);
     void Button3Click();
     void BtnCancelClick();
     void rbOrigpathClick();

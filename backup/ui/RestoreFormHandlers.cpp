@@ -3,7 +3,9 @@
 // archive creation step the main window's backup commands run.
 
 #include "platform/Language.h"
+#include "backup/ArchiveListModel.h"
 #include "backup/BackupCommands.h"
+#include "backup/BackupErrors.h"
 #include "backup/RestoreTexts.h"
 #include "backup/ui/FileBrowsers.h"
 #include "backup/ui/ProgressForm.h"
@@ -17,30 +19,36 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QWidget>
 
 namespace miotelnik {
 
-// An archive chosen: its title, totals and file list.
+// An archive chosen: its title and totals at once, its file list as it is
+// read in the background.
 void TForm9::FileListBox1Click()
 {
     if (Backupfile1.IsBusy())
         return;
-    MeFiles->clear();
-    QStringList idList;
+    fileList->clear();
     QString title;
-    Backupfile1.ReadInfo(FileListBox1->fileName(), &idList, title);
+    const QString archive = FileListBox1->fileName();
+    Backupfile1.ReadInfo(archive, nullptr, title);  // the header only
     Edit2->setText(title);
     if (title.isEmpty()) {
         Edit1->clear();
         return;
     }
     Edit1->setText(archiveTotalsText(Backupfile1.FileCount(), Backupfile1.TotalSize()));
-    // One update of the memo for all lines.
-    MeFiles->setPlainText(archiveMemoLines(idList).join(QLatin1Char('\n')));
+    fileList->read(archive);
+}
+
+void TForm9::fileListRead(int error)
+{
+    if (error != 0)
+        m_services.prompts.message({QString(), backupErrorText(error), PromptIcon::Error, PromptButton::Ok,
+                                    PromptButton::Ok});
 }
 
 std::optional<QString> TForm9::prepareDestination()
@@ -113,9 +121,11 @@ void TForm9::rbOrigpathClick()
     CbFullPath->setEnabled(other);
 }
 
+// "Zamknij" closes the window whatever runs: a restore started here goes on
+// (the main window cannot be closed before it ends) and says how it ended.
 void TForm9::Button7Click()
 {
-    close();
+    done(QDialog::Rejected);
 }
 
 void TForm9::Edit2Click()

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPersistentModelIndex>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
@@ -93,6 +94,9 @@ DeletionController::DeletionController(const MainWindowParts& parts, const Contr
     connect(m_controls.SpeedButton4, &QToolButton::clicked, this, &DeletionController::SpeedButton4Click);
 }
 
+// The single delete (btnUsun, Enter). The row that takes the focus is
+// assessed at once, so its risk shows before the next Enter; the status
+// label keeps saying what happened to the deleted file.
 void DeletionController::btnUsunClick()
 {
     FoundFiles files(deletionMode());
@@ -100,8 +104,13 @@ void DeletionController::btnUsunClick()
     if (m_parts.ListBox1->count() > 0 && row >= 0
         && !recordForUndo(files, {m_parts.ListBox1->rowText(row)}, QCoreApplication::translate("Miotelnik", "Usuń plik !")))
         return;
-    deleteFocusedRow(OpenFiles::ofOtherProcesses(), files);
+    const bool deleted = deleteFocusedRow(OpenFiles::ofOtherProcesses(), files);
     finishUndo(files);
+    if (!deleted || m_parts.ListBox1->currentRow() < 0)
+        return;
+    const QString status = m_parts.Label12->text();
+    m_results.ListBox1Click();
+    m_parts.setStatus(status);
 }
 
 bool DeletionController::recordForUndo(FoundFiles& files, const QStringList& paths, const QString& how)
@@ -213,15 +222,22 @@ bool DeletionController::deleteFocusedRow(const OpenFiles& openFiles, FoundFiles
     return true;
 }
 
-// Visits the selected rows from the last to the first and deletes each one:
-// removing a row leaves the rows still to visit where they were. The window
-// stays responsive: the gauge shows the progress, and btnStop or Esc ends
-// the loop after the file it is at, with the list, counters, run lists and
-// statistics telling what was deleted.
+// Visits the selected rows from the last to the first and deletes each one.
+// The rows are held by persistent indexes, never by number: whatever moves
+// the rows while the loop lets the window turn, each visit is of a row the
+// user selected, and a row gone meanwhile is passed over. The window stays
+// responsive: the gauge shows the progress, and btnStop or Esc ends the loop
+// after the file it is at, with the list, counters, run lists and statistics
+// telling what was deleted.
 qsizetype DeletionController::deleteSelectedRows(const OpenFiles& openFiles, bool leaveHighRisk, const QString& undoHow)
 {
-    std::vector<int> selected = m_parts.ListBox1->selectedRows();
-    std::reverse(selected.begin(), selected.end());
+    std::vector<QPersistentModelIndex> selected;
+    {
+        const std::vector<int> rows = m_parts.ListBox1->selectedRows();
+        selected.reserve(rows.size());
+        for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+            selected.emplace_back(m_parts.ListBox1->rowsModel().index(*row));
+    }
 
     m_parts.run->deletionRunning = true;
     m_parts.run->deletionStopped = false;
@@ -232,13 +248,15 @@ qsizetype DeletionController::deleteSelectedRows(const OpenFiles& openFiles, boo
     qsizetype kept = 0;
     qsizetype left = 0;  // for their level
     qsizetype visited = 0;
+    qsizetype deleted = 0;
     {
         const DeletionInputGate gate(m_parts.ListBox1->window(), m_controls.btnStop,
                                      [this] { m_parts.run->deletionStopped = true; });
         FoundFiles files(deletionMode());
         QStringList paths;
         paths.reserve(qsizetype(selected.size()));
-        for (int row : selected) {
+        for (const QPersistentModelIndex& index : selected) {
+            const int row = index.row();
             // Rows already rated to be left are not packed.
             if (!(leaveHighRisk && isHighRisk(m_parts.ListBox1->rowsModel().levelOfRow(row))))
                 paths << m_parts.ListBox1->rowText(row);
@@ -251,17 +269,22 @@ qsizetype DeletionController::deleteSelectedRows(const OpenFiles& openFiles, boo
         }
         QElapsedTimer slice;
         slice.start();
-        for (int row : selected) {
+        for (const QPersistentModelIndex& index : selected) {
             if (m_parts.run->deletionStopped)
                 break;
+            ++visited;
+            if (!index.isValid())
+                continue;
+            const int row = index.row();
             m_parts.ListBox1->setCurrentRow(row, QItemSelectionModel::NoUpdate);
             m_results.ListBox1Click();
             // The click has just rated the row, as it rates it on screen.
             if (leaveHighRisk && isHighRisk(m_parts.ListBox1->rowsModel().levelOfRow(row)))
                 ++left;
-            else if (!deleteFocusedRow(openFiles, files))
+            else if (deleteFocusedRow(openFiles, files))
+                ++deleted;
+            else
                 ++kept;
-            ++visited;
             if (slice.elapsed() >= kSliceMs) {
                 m_controls.EncartaGauge->setValue(int(visited * 100 / qsizetype(selected.size())));
                 QCoreApplication::processEvents();
@@ -277,7 +300,7 @@ qsizetype DeletionController::deleteSelectedRows(const OpenFiles& openFiles, boo
 
     QThread::msleep(kAfterLoopPause);
     const bool trashed = deletionMode() == FoundFiles::Mode::Trash;
-    QString status = m_parts.run->deletionStopped ? stoppedDeletionText(visited - kept - left, trashed)
+    QString status = m_parts.run->deletionStopped ? stoppedDeletionText(deleted, trashed)
                                                   : deletedSelectionText(kept, trashed);
     if (left > 0)
         status = kept == 0 && !m_parts.run->deletionStopped ? leftForRiskText(left)

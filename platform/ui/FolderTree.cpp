@@ -1,6 +1,7 @@
 #include "FolderTree.h"
 
 #include "platform/SpecialFolders.h"
+#include "platform/ui/FolderIcons.h"
 
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -14,8 +15,7 @@ namespace miotelnik {
 FolderTree::FolderTree(QWidget* parent)
     : QTreeView(parent), m_model(new QFileSystemModel(this)), m_folder(folders::home())
 {
-    // Dot folders are shown: ~/.cache and its like are where most leftovers live.
-    m_model->setFilter(QDir::AllDirs | QDir::Drives | QDir::Hidden | QDir::NoDotAndDotDot);
+    setUpFolderModel(*m_model);
     m_model->setReadOnly(true);
     m_model->setRootPath(QStringLiteral("/"));
     setModel(m_model);

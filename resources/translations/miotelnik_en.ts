@@ -524,6 +524,28 @@ No backup was made. Choose a folder in the settings and try again.</translation>
         <translation>There are no files to back up!</translation>
     </message>
     <message>
+        <source>… i jeszcze %1 plików (cała lista: miotelnik-cli info)</source>
+        <translation>… and %1 more files (the whole list: miotelnik-cli info)</translation>
+    </message>
+    <message>
+        <source>Plik już nie istnieje: </source>
+        <translation>The file no longer exists: </translation>
+    </message>
+    <message>
+        <source>Plik już nie istnieje</source>
+        <translation>The file no longer exists</translation>
+    </message>
+    <message>
+        <source>Brak pliku</source>
+        <translation>No file</translation>
+    </message>
+    <message>
+        <source>Trwa tworzenie lub odzyskiwanie kopii zapasowej.
+Okno odzyskiwania plików można otworzyć po jego zakończeniu.</source>
+        <translation>A backup is being made or restored.
+The restore window can be opened when it has finished.</translation>
+    </message>
+    <message>
         <source>Trwa tworzenie kopii zapasowej.
 Kolejną kopię można utworzyć po jej zakończeniu.</source>
         <translation>A backup is being made.

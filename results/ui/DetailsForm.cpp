@@ -162,6 +162,19 @@ void TForm8::showAssessment(const Assessment& a)
     Alert_Wysoki->setVisible(a.image == AlertImage::Wysoki);
 }
 
+void TForm8::showFileGone(const QString& path)
+{
+    const QString none = QStringLiteral("-");
+    Label9->setText(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
+    for (QLabel* label : {Label10, Label11, Label14, Label15, Label16})
+        label->setText(none);
+    Label12->setText(path);
+    Label12->setToolTip(path);
+    Label13->setText(QCoreApplication::translate("Miotelnik", "Plik już nie istnieje"));
+    for (QLabel* alert : {Alert_Niski, Alert_Sredni, Alert_Wysoki})
+        alert->setVisible(false);
+}
+
 void TForm8::openModal(const QWidget* owner)
 {
     showModalCentred(*this, owner ? owner->frameGeometry() : QRect());

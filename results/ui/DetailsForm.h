@@ -27,6 +27,8 @@ public:
     // images. The window need not be shown: the fields wait for its next
     // showing. An attribute text of nothing keeps the previous one.
     void showAssessment(const Assessment& assessment);
+    // The fields of a file that is gone: its name and path, the rest "-".
+    void showFileGone(const QString& path);
 
     // The results list whose focused row and row count the window shows.
     void attachResultsList(const QAbstractItemView* list) { m_resultsList = list; }

@@ -48,7 +48,9 @@ public:
         if (event->type() != QEvent::KeyPress || m_moving)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier) {
+        // Enter of the keypad comes with the keypad modifier.
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
             event->accept();
             m_onEnter();
             return true;
@@ -145,8 +147,10 @@ void ResultsController::ListBox1Click()
     const int row = list->currentRow();
     const QString path = list->rowText(row);
     const std::optional<FileFacts> facts = lookUpFile(path);
-    if (!facts)
-        return;  // the file went meanwhile: everything keeps what it showed
+    if (!facts) {
+        showFileGone(path);
+        return;
+    }
     const Assessment assessment = assessRisk(*facts, screenLocale(), currentLanguage());
     // The row's mark says what the click found, should the file have
     // changed since it was rated.
@@ -162,6 +166,19 @@ void ResultsController::assessFocusedRowIfStale()
     const CheckListBox* list = m_parts.ListBox1;
     if (const int row = list->currentRow(); row >= 0 && list->rowText(row) != m_parts.run->lastAssessedPath)
         ListBox1Click();
+}
+
+// The focused row's file went since it was found: nothing of the file
+// assessed before stays on show, and a deletion records no texts of it.
+void ResultsController::showFileGone(const QString& path)
+{
+    m_parts.setStatusLine(QCoreApplication::translate("Miotelnik", "Plik już nie istnieje: ") + path);
+    m_parts.run->lastAssessedPath = path;
+    m_lastAssessment.reset();
+    hideAlertIndicator();
+    if (m_details)
+        m_details->showFileGone(path);
+    m_controls.LabelAlerty->setText(QCoreApplication::translate("Miotelnik", "Brak pliku"));
 }
 
 void ResultsController::showAssessment(const Assessment& assessment)

@@ -81,6 +81,7 @@ signals:
 
 private:
     void showAssessment(const Assessment& assessment);
+    void showFileGone(const QString& path);
 
     MainWindowParts m_parts;
     Controls m_controls;

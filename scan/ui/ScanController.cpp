@@ -84,7 +84,7 @@ void ScanController::enableCommandsAfterRun()
 
 bool ScanController::scanRunning() const
 {
-    return m_controls.btnStop->isEnabled() && !m_parts.run->deletionRunning;
+    return m_running;
 }
 
 QPushButton* ScanController::startButton(ScanMode mode) const
@@ -197,6 +197,7 @@ void ScanController::scanStartCommonSteps(ScanMode mode)
     }
     m_controls.btnUsun->setEnabled(false);
     m_controls.btnStop->setEnabled(true);
+    m_running = true;
     m_results.hideAlertIndicator();
     m_scanSession.begin();
 }
@@ -207,12 +208,15 @@ void ScanController::scanStartCommonSteps(ScanMode mode)
 // the error is shown and the start ends there.
 bool ScanController::scanStartMaskPart(ScanMode mode)
 {
-    m_scanAnchor = m_controls.DhCheckFolder1->currentFolder();
     const Switches switches = m_switches();
     // "Autom. ustaw normalny atrybut" is done by the walk itself, relative to
     // the folder it holds open (no link followed, nothing on this thread).
-    const std::optional<QString> error = m_scanSession.startComponents(
-        mode, m_scanAnchor, switches.recursive, switches.linuxLeftovers, switches.clearAttributes);
+    // Each component's finds are recorded under the folder its own walk was
+    // started on: a start a running component refuses changes nothing of
+    // its run.
+    const std::optional<QString> error =
+        m_scanSession.startComponents(mode, m_controls.DhCheckFolder1->currentFolder(), switches.recursive,
+                                      switches.linuxLeftovers, switches.clearAttributes);
     if (error)
         m_parts.reportFailure(*error);
     return !error;
@@ -220,33 +224,38 @@ bool ScanController::scanStartMaskPart(ScanMode mode)
 
 // ---- The scan run -----------------------------------------------------------
 
-void ScanController::hlcFileSearch0FileFound(ThlcFileSearch*, const QString& FileName, const SearchRec& rec, bool&)
+void ScanController::hlcFileSearch0FileFound(ThlcFileSearch* Sender, const QString& FileName, const SearchRec& rec,
+                                              bool&)
 {
-    fileFound(FileName, rec.Facts);
+    fileFound(Sender, FileName, rec.Facts);
 }
 
-void ScanController::hlcFileSearch1FileFound(ThlcFileSearch*, const QString& FileName, const SearchRec& rec, bool&)
+void ScanController::hlcFileSearch1FileFound(ThlcFileSearch* Sender, const QString& FileName, const SearchRec& rec,
+                                              bool&)
 {
-    fileFound(FileName, rec.Facts);
+    fileFound(Sender, FileName, rec.Facts);
 }
 
-void ScanController::hlcFileSearch2FileFound(ThlcFileSearch*, const QString& FileName, const SearchRec& rec, bool&)
+void ScanController::hlcFileSearch2FileFound(ThlcFileSearch* Sender, const QString& FileName, const SearchRec& rec,
+                                              bool&)
 {
-    fileFound(FileName, rec.Facts);
+    fileFound(Sender, FileName, rec.Facts);
 }
 
-void ScanController::hlcFileSearch3FileFound(ThlcFileSearch*, const QString& FileName, const SearchRec& rec, bool&)
+void ScanController::hlcFileSearch3FileFound(ThlcFileSearch* Sender, const QString& FileName, const SearchRec& rec,
+                                              bool&)
 {
-    fileFound(FileName, rec.Facts);
+    fileFound(Sender, FileName, rec.Facts);
 }
 
 // A find: the path becomes a row unless it is listed already (exact
 // comparison, one hash lookup); the walk has already made it a normal file
 // when that switch is on. Continue stays true: a find never ends a walk.
-void ScanController::fileFound(const QString& path, const EntryFacts& facts)
+void ScanController::fileFound(const ThlcFileSearch* component, const QString& path, const EntryFacts& facts)
 {
     // Queued, with where the walk found it; a row at the end of the burst.
-    m_parts.ListBox1->rowsModel().addFound(path, FoundFileOrigin{m_scanAnchor, {facts.device, facts.inode}});
+    m_parts.ListBox1->rowsModel().addFound(
+        path, FoundFileOrigin{m_scanSession.startedFolder(component), {facts.device, facts.inode}});
     endOfFindsSoon();
 }
 
@@ -301,9 +310,16 @@ void ScanController::searchComponentEnded(ThlcFileSearch* component)
 }
 
 // End of the run: every component the scan started has ended, whether it
-// completed, was cancelled or was stopped.
+// completed, was cancelled or was stopped. A delete loop walks the rows as
+// they were when it started: the end of the run (its last finds, the ignore
+// pass, the controls given back) waits for the loop to end.
 void ScanController::hlcFileSearch1Stop(ThlcFileSearch*)
 {
+    if (m_parts.run->deletionRunning) {
+        QTimer::singleShot(kFindsEveryMs, this, [this] { hlcFileSearch1Stop(nullptr); });
+        return;
+    }
+    m_running = false;
     endOfFinds();  // the last burst's finds are rows before the run ends
     m_parts.services.sound.play(SoundId::Gotowe);
     m_controls.Animate1->stop();
@@ -333,6 +349,7 @@ void ScanController::btnStopClick()
     enableCommandsAfterRun();
     Timer2.stop();
     m_controls.btnStop->setEnabled(false);
+    m_running = false;
     m_scanSession.stopAll();
     m_parts.setStatus(translated(kCancelledText));
     m_results.hideAlertIndicator();

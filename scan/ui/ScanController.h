@@ -62,7 +62,7 @@ public:
     ScanController(const MainWindowParts& parts, const Controls& controls, ResultsController& results,
                    std::function<Switches()> switches, QObject* parent);
 
-    // True while a scan runs (btnStop enabled outside a delete loop).
+    // True from a scan start to the end of its run or its cancel.
     bool scanRunning() const;
 
     void BezpiecznyClick();
@@ -134,7 +134,7 @@ private:
     bool scanStartMaskPart(ScanMode mode);
     void showMaskTabFor(ScanMode mode);
     void searchComponentEnded(ThlcFileSearch* component);
-    void fileFound(const QString& path, const EntryFacts& facts);
+    void fileFound(const ThlcFileSearch* component, const QString& path, const EntryFacts& facts);
     void endOfFindsSoon();
     void endOfFinds();
     QPushButton* startButton(ScanMode mode) const;
@@ -146,9 +146,9 @@ private:
     std::function<Switches()> m_switches;
     QList<QCheckBox*> m_maskCheckBoxes;
     QList<QCheckBox*> m_linuxCheckBoxes;
-    QString m_scanAnchor;  // the folder of the running or last scan
     ScanSession m_scanSession{{&hlcFileSearch0, &hlcFileSearch1, &hlcFileSearch2, &hlcFileSearch3}};
     ElapsedTime m_elapsed;
+    bool m_running = false;
     bool m_endOfFindsPending = false;
     QElapsedTimer m_lastEndOfFinds;
     static constexpr qint64 kFindsEveryMs = 100;

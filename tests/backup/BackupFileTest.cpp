@@ -509,3 +509,27 @@ TEST_F(BackupFixture, AFileThatChangesSizeWhilePackedIsNamedAndKeepsItsArchiveFl
     EXPECT_TRUE(backup.Omissions().isEmpty());
     EXPECT_EQ(backup.FilesDone(), 3);
 }
+
+// A backup that may replace nothing (the command line without --force)
+// leaves an archive of its name that turns up while it runs, and fails; one
+// that may replace does.
+TEST_F(BackupFixture, ABackupThatMayReplaceNothingLeavesAnArchiveThatAppears)
+{
+    const QStringList files = {makeFile(QStringLiteral("a"), textBytes(100000))};
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace);
+        QFile::remove(archive());
+        backup.ReplaceArchive = replace;
+        bool made = false;
+        backup.OnProgress = [&](TBackupFile&, const QString&, TPercentage, bool&) {
+            if (!made)
+                made = writeFile(archive(), "someone else's");
+        };
+        EXPECT_EQ(backup.Backup(files, archive()), replace);
+        EXPECT_TRUE(made);
+        EXPECT_EQ(fileBytes(archive()) == "someone else's", !replace);
+        // Nothing of the new archive is left behind.
+        EXPECT_EQ(QDir(root.path()).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden), QStringList{});
+    }
+    backup.OnProgress = nullptr;
+}

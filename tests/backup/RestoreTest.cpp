@@ -121,6 +121,28 @@ TEST_F(BackupFixture, SameNameFromTwoFoldersIntoOneDestination)
     EXPECT_EQ(backup.FilesDone(), 1);
 }
 
+// Where nothing may be replaced, nothing is, also when a file of the name
+// turns up between the look at the target and the rename into place (here:
+// while the restored data is being written).
+TEST_F(BackupFixture, NoOverwriteLeavesAFileThatAppearsWhileRestoring)
+{
+    ASSERT_TRUE(backup.Backup({makeFile(QStringLiteral("a"), "archived")}, archive()));
+    backup.setRestoreMode(rmNoOverwrite);
+    backup.OnFileRestored = [&](TBackupFile&, QString& name, Stream&) { writeFile(name, "someone else's"); };
+    backup.Restore(archive(), dest());
+    EXPECT_EQ(fileBytes(dest(QStringLiteral("a"))), "someone else's");
+    EXPECT_EQ(backup.FilesDone(), 0);
+    ASSERT_EQ(backup.Omissions().size(), 1);
+    EXPECT_TRUE(backup.Omissions()[0].contains(dest(QStringLiteral("a")))) << backup.Omissions()[0].toStdString();
+    EXPECT_EQ(QDir(dest()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a")});
+
+    // Modes that replace still do.
+    backup.setRestoreMode(rmAll);
+    backup.OnFileRestored = nullptr;
+    ASSERT_TRUE(backup.Restore(archive(), dest()));
+    EXPECT_EQ(fileBytes(dest(QStringLiteral("a"))), "archived");
+}
+
 TEST_F(BackupFixture, HostileArchiveWritesNothingOutsideTheDestination)
 {
     // The fixture's root holds "src" and "dest"; every hostile name aims

@@ -378,3 +378,60 @@ TEST_F(BackupCommands, BackupWhileABackupRunsIsRefusedSayingSo)
                              "zakończeniu (odzyskiwanie można też anulować)."));
     EXPECT_EQ(archives().size(), 1);
 }
+
+// The restore window is modal: opened while a backup or a restore runs, it
+// would hold that work under it. So it does not open then, and says why;
+// and its "Zamknij" closes it even while its own restore runs.
+TEST_F(BackupCommands, TheRestoreWindowDoesNotOpenWhileArchiveWorkRuns)
+{
+    const QString big = makeFile(QStringLiteral("duzy.bin"), QByteArray(1 << 20, 'z'));
+    list({big});
+    form->ListBox1->setCurrentRow(0);
+    int asked = 0;
+    const auto openRestoreWindow = [&] {
+        ++asked;
+        form->Odzyskajplikizkopiizapas1->trigger();
+        form->backup->Button2->click();
+    };
+    QTimer::singleShot(0, form.get(), openRestoreWindow);
+    form->backup->Utwrzkopiwszystkichplikw1Click();  // a backup
+    ASSERT_EQ(archives().size(), 1);
+    form->backup->FileListBox1->setCurrentRow(0);
+    QFile::remove(big);
+    QTimer::singleShot(0, form.get(), openRestoreWindow);
+    form->backup->Button3Click();  // a restore
+
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(std::find(modalWindows.begin(), modalWindows.end(), restore.get()) == modalWindows.end());
+    int refusals = 0;
+    for (const MessageRequest& message : seams.prompts.messages)
+        refusals += message.text == BackupController::kRestoreWindowBusyText;
+    EXPECT_EQ(refusals, 4);
+    EXPECT_TRUE(QFile::exists(big));
+
+    // Once the work is over the window opens.
+    form->Odzyskajplikizkopiizapas1->trigger();
+    EXPECT_EQ(modalWindows.back(), restore.get());
+}
+
+TEST_F(BackupCommands, ZamknijClosesTheRestoreWindowWhileItsRestoreRuns)
+{
+    const QString big = makeFile(QStringLiteral("duzy.bin"), QByteArray(1 << 20, 'z'));
+    list({big});
+    form->ListBox1->setCurrentRow(0);
+    form->backup->Utwrzkopizapasowpliku1Click();
+    ASSERT_EQ(archives().size(), 1);
+    QFile::remove(big);
+    restore->FileListBox1->setDirectory(backupFolder());
+    restore->FileListBox1->setCurrentRow(0);
+    restore->show();
+    bool closedWhileBusy = false;
+    QTimer::singleShot(0, restore.get(), [&] {
+        ASSERT_TRUE(restore->Backupfile1.IsBusy());
+        restore->Button7->click();
+        closedWhileBusy = !restore->isVisible();
+    });
+    restore->Button3Click();
+    EXPECT_TRUE(closedWhileBusy);
+    EXPECT_FALSE(restore->isVisible());
+}

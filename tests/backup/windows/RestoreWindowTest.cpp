@@ -18,7 +18,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QListView>
+#include "backup/ArchiveListModel.h"
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -53,6 +54,13 @@ protected:
         const auto found = restore->FileListBox1->findItems(name, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << name.toStdString();
         restore->FileListBox1->setCurrentItem(found[0]);  // runs FileListBox1Click
+    }
+
+    // The file list shown once it has been read in the background.
+    QStringList shownList()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !restore->fileList->reading(); }, 60'000));
+        return restore->fileList->lines();
     }
 
     void restoreInto(const QString& destination)
@@ -116,9 +124,35 @@ TEST_F(RestoreWindow, ArchiveWithIdListShowsTitleTotalsAndOneLinePerFile)
     // The total counts the ID list too; only its start is fixed.
     EXPECT_TRUE(restore->Edit1->text().startsWith(QStringLiteral("2 plików, ")));
     EXPECT_TRUE(restore->Edit1->text().endsWith(QStringLiteral(" KB wszystkiego")));
-    EXPECT_EQ(restore->MeFiles->toPlainText().split(QLatin1Char('\n')),
+    EXPECT_EQ(shownList(),
               (QStringList{a + QStringLiteral(" z ") + userShortDate(QDate(2026, 12, 14)) + QStringLiteral(", 1234 bajtów"),
                            b + QStringLiteral(" z ") + userShortDate(QDate(2025, 1, 2)) + QStringLiteral(", 10 bajtów")}));
+}
+
+// A list of any length is read in the background and kept bounded: the
+// rows past the limit are counted in one last row, and choosing another
+// archive meanwhile drops the first one's reading.
+TEST_F(RestoreWindow, ALongFileListIsCutToItsLimitAndCounted)
+{
+    QStringList files;
+    for (int i = 0; i < 25; ++i)
+        files << makeFile(QStringLiteral("f%1.tmp").arg(i, 2, 10, QLatin1Char('0')), "x");
+    pack(files, true);
+    restore->fileList->MaxRows = 10;
+    choose(QStringLiteral("FileBAK_test.backup"));
+    EXPECT_EQ(restore->MeFiles->model(), restore->fileList);
+    const QStringList shown = shownList();
+    ASSERT_EQ(shown.size(), 11);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_TRUE(shown[i].startsWith(files[i] + QStringLiteral(" z "))) << shown[i].toStdString();
+    EXPECT_EQ(shown[10], QStringLiteral("… i jeszcze 15 plików (cała lista: miotelnik-cli info)"));
+    EXPECT_EQ(restore->Edit1->text().left(10), QStringLiteral("25 plików,"));
+
+    // Chosen again and at once another archive: only the last one shows.
+    pack({files[0]}, false, QStringLiteral("FileBAK_inna.backup"));
+    choose(QStringLiteral("FileBAK_test.backup"));
+    choose(QStringLiteral("FileBAK_inna.backup"));
+    EXPECT_EQ(shownList(), QStringList{QStringLiteral("Brak informacji o tej kopii zapasowej")});
 }
 
 TEST_F(RestoreWindow, ArchiveWithoutIdListShowsTotalsInWholeKilobytes)
@@ -132,7 +166,7 @@ TEST_F(RestoreWindow, ArchiveWithoutIdListShowsTotalsInWholeKilobytes)
         choose(name);
         EXPECT_EQ(restore->Edit2->text(), QStringLiteral("Plik z: 14-12-2026 10-15-30"));
         EXPECT_EQ(restore->Edit1->text(), QStringLiteral("1 plików, ") + kb + QStringLiteral(" wszystkiego"));
-        EXPECT_EQ(restore->MeFiles->toPlainText(), QStringLiteral("Brak informacji o tej kopii zapasowej"));
+        EXPECT_EQ(shownList(), QStringList{QStringLiteral("Brak informacji o tej kopii zapasowej")});
     }
 }
 

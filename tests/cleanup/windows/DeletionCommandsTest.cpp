@@ -8,16 +8,21 @@
 #include "platform/FileAttributes.h"
 #include "platform/ui/FolderTree.h"
 #include "platform/FolderReader.h"
+#include "cleanup/ui/IgnoreListController.h"
+#include "results/ui/CheckListBox.h"
 #include "scan/SearchRec.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QProgressBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -538,4 +543,74 @@ TEST_F(DeletionCommands, NormalAttributeLetsAReadOnlyFileGo)
     // The last assessed file is gone now: nothing to clear.
     form->deletion->Zmie1Click();
     EXPECT_EQ(form->Label12->text(), QStringLiteral("Nie można ustawić normalnego atrybutu !"));
+}
+
+// A scan may end while a delete loop runs (the loop lets the window turn):
+// the end of the run (finds made rows, the ignore pass) waits for the loop,
+// so the loop deletes exactly the rows it was given, the finds of the run
+// are listed, and the scan's own state ends with the scan.
+TEST_F(DeletionCommands, ADeleteLoopAcrossTheEndOfAScanDeletesOnlyTheSelectedFiles)
+{
+    const int count = 3000;
+    const QStringList files = makeFiles(count, 0);
+    list(files);
+    // The end of the run takes the first row away (ignored), which shifts
+    // every row below it.
+    form->ignoreList->ListaIgnorowania->addRow(files[0]);
+    QTemporaryDir scanned;
+    const QString found = scanned.filePath(QStringLiteral("nowy.tmp"));
+    QFile(found).open(QIODevice::WriteOnly);
+    auto* model = qobject_cast<QFileSystemModel*>(form->DhCheckFolder1->model());
+    ASSERT_NE(model, nullptr);
+    form->DhCheckFolder1->setCurrentIndex(model->index(scanned.path()));
+    ASSERT_EQ(form->DhCheckFolder1->currentFolder(), scanned.path());
+
+    form->Bezpieczny->click();
+    ASSERT_TRUE(form->scanRunning());
+    for (int row = 1; row < count; row += 2)
+        form->ListBox1->setRowSelected(row, true);
+    seams.prompts.messageAnswers = {PromptButton::Yes};
+    form->deletion->Usuwszystko1Click();
+
+    for (int i = 0; i < count; ++i)
+        ASSERT_EQ(QFile::exists(files[i]), i % 2 == 0) << i;
+    QDeadlineTimer deadline(60'000);
+    while (form->scanRunning() || form->btnStop->isEnabled() || !rows().contains(found)) {
+        ASSERT_FALSE(deadline.hasExpired());
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    QStringList expected;
+    for (int i = 2; i < count; i += 2)
+        expected << files[i];
+    expected << found;
+    EXPECT_EQ(rows(), expected);
+    EXPECT_EQ(form->run.lists.deletedCount(), count / 2);
+    EXPECT_TRUE(form->close());
+}
+
+// After a single delete the row that took the focus is assessed at once, so
+// its risk shows before the next Enter; a row whose file is gone says so
+// instead of showing the deleted file's details. Keypad Enter is Enter.
+TEST_F(DeletionCommands, AfterADeletionTheNewlyFocusedRowIsAssessed)
+{
+    const QStringList files = makeFiles(3);
+    list(files);
+    QFile::remove(files[1]);
+    form->ListBox1->setCurrentRow(0);
+    form->results->ListBox1Click();
+    ASSERT_EQ(form->run.lastAssessedPath, files[0]);
+
+    QTest::keyClick(form->ListBox1, Qt::Key_Return);
+    EXPECT_FALSE(QFile::exists(files[0]));
+    EXPECT_EQ(form->Label12->text(), kDeleted);
+    EXPECT_EQ(form->run.lastAssessedPath, files[1]);
+    EXPECT_EQ(form->LabelAlerty->text(), QStringLiteral("Brak pliku"));
+    EXPECT_EQ(form->statusLine(), QStringLiteral("Plik już nie istnieje: ") + files[1]);
+
+    QTest::keyClick(form->ListBox1, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(rows(), QStringList{files[2]});
+    EXPECT_EQ(form->Label12->text(), kDeleted);
+    EXPECT_EQ(form->run.lastAssessedPath, files[2]);
+    EXPECT_TRUE(form->statusLine().startsWith(QStringLiteral("Plik: plik3.tmp"))) << form->statusLine().toStdString();
+    EXPECT_EQ(form->LabelAlerty->text(), form->results->lastAssessment()->shortText);
 }

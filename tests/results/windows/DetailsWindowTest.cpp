@@ -102,6 +102,9 @@ TEST_F(Windows, TypeDescriptionFollowsTheAssessedFile)
     setRows(1, 0);
     EXPECT_EQ(details.Label17->text(), "Brak opisu do tego typu pliku.");
     EXPECT_EQ(details.Label18->text(), "Plik ??  /  ??");
+    // The row (no file on disk) counts as assessed: the command shows the
+    // assessment as it stands.
+    main.Edit3 = main.ListBox1->rowText(0);
     for (const auto& [name, description] : cases) {
         details.showAssessment(assessed(QString::fromUtf8(name)));
         main.results->Szczegyobiektu1Click();

@@ -119,21 +119,27 @@ TEST_F(ResultsList, EachAssessmentReplacesTheLastOne)
     EXPECT_TRUE(form->statusLine().endsWith(QStringLiteral("Ryzyko: Niskie")));
 }
 
-TEST_F(ResultsList, ARowWhoseFileIsGoneChangesNothing)
+// A row whose file is gone says so: nothing of the file assessed before
+// stays on show.
+TEST_F(ResultsList, ARowWhoseFileIsGoneShowsItIsGone)
 {
     const QString kept = makeFile(QStringLiteral("a.tmp"), 7'500'000);
     const QString gone = makeFile(QStringLiteral("b.tmp"), 10);
     list({kept, gone});
     assess(0);
     QFile::remove(gone);
-    const QString status = form->statusLine();
 
     assess(1);
 
-    EXPECT_EQ(details->Label9->text(), QStringLiteral("a.tmp"));
-    EXPECT_EQ(form->Edit3, kept);
-    EXPECT_EQ(form->statusLine(), status);
-    EXPECT_EQ(shownAlert(form.get()), QStringLiteral("Alert_Wysoki"));
+    EXPECT_EQ(details->Label9->text(), QStringLiteral("b.tmp"));
+    EXPECT_EQ(details->Label13->text(), QStringLiteral("Plik już nie istnieje"));
+    EXPECT_EQ(details->Label14->text(), QStringLiteral("-"));
+    EXPECT_EQ(form->Edit3, gone);
+    EXPECT_EQ(form->statusLine(), QStringLiteral("Plik już nie istnieje: ") + gone);
+    EXPECT_EQ(shownAlert(form.get()), QString());
+    EXPECT_EQ(shownAlert(details.get()), QString());
+    EXPECT_EQ(form->LabelAlerty->text(), QStringLiteral("Brak pliku"));
+    EXPECT_FALSE(form->results->lastAssessment().has_value());
     EXPECT_EQ(alerts(), 1u);
 }
 

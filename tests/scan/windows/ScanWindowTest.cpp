@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QAbstractFileIconProvider>
 #include <QFileSystemModel>
 #include <QGroupBox>
 #include <QLabel>
@@ -670,6 +671,56 @@ TEST_F(ScanWindow, AStartWhileAComponentStillRunsShowsTheComponentsError)
     ASSERT_TRUE(pumpUntil([&] { return runEnded(0); }));
     EXPECT_EQ(sound.count(SoundId::Gotowe), 1);
     EXPECT_FALSE(form->btnStop->isEnabled());
+}
+
+// A start refused because the components still run leaves the running
+// scan alone: its finds stay recorded under the folder it scans, and the
+// attribute switch it started with holds for it.
+TEST_F(ScanWindow, ARefusedStartLeavesTheRunningScanAlone)
+{
+    const QString readOnly = root + "/a.tmp";
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup));
+    form->settingsTab->CheckBox103->setChecked(false);
+    selectMode(ScanMode::Safe);
+    form->Bezpieczny->click();
+    chooseFolder(root + "/sub");
+    form->settingsTab->CheckBox103->setChecked(true);
+    selectMode(ScanMode::Intermediate);
+    form->btnSearch->click();
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    ASSERT_TRUE(pumpUntil([&] { return runEnded(0); }));
+
+    EXPECT_EQ(sorted(rows()), sorted(expectedRows(ScanMode::Safe)));
+    for (const QString& row : form->ListBox1->rows()) {
+        const FoundFileOrigin* origin = form->ListBox1->rowsModel().originOf(row);
+        ASSERT_NE(origin, nullptr) << row.toStdString();
+        EXPECT_EQ(origin->anchor, root) << row.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo(readOnly).permissions().testFlag(QFile::WriteOwner));
+}
+
+// The folder tree holds folders only, and the type and icon of what its
+// model learns of are given without a look at the entry: the default gives
+// each file's MIME type, worked out on the window thread whenever a folder
+// of the tree changes (a quick delete in a folder of thousands of files).
+TEST_F(ScanWindow, TheFolderTreeHoldsFoldersOnlyAndLooksAtNoFile)
+{
+    auto* model = qobject_cast<QFileSystemModel*>(form->DhCheckFolder1->model());
+    ASSERT_NE(model, nullptr);
+    const QModelIndex top = model->index(root);
+    if (model->canFetchMore(top))
+        model->fetchMore(top);
+    pumpUntil([&] { return model->rowCount(top) >= 4; }, 60);
+    QStringList names;
+    for (int row = 0; row < model->rowCount(top); ++row) {
+        const QModelIndex index = model->index(row, 0, top);
+        EXPECT_TRUE(model->isDir(index)) << model->filePath(index).toStdString();
+        names << model->fileName(index);
+    }
+    EXPECT_EQ(sorted(names), (QStringList{".hidden", "empty folder.bak", "folder.tmp", "sub"}));
+    ASSERT_NE(model->iconProvider(), nullptr);
+    EXPECT_EQ(model->iconProvider()->type(QFileInfo(root + "/photo[1].js")), QString());
+    EXPECT_TRUE(model->testOption(QFileSystemModel::DontUseCustomDirectoryIcons));
 }
 
 TEST_F(ScanWindow, ClockShowsTheDateTimeStamp)
