@@ -64,6 +64,9 @@ public:
 
     // True from a scan start to the end of its run or its cancel.
     bool scanRunning() const;
+    // Marks a scan as running, or not, without walking anything: the tests
+    // of what the window refuses while a scan runs.
+    void markRunningForTest(bool running) { m_running = running; }
 
     void BezpiecznyClick();
     void Button9Click();

@@ -267,9 +267,12 @@ TEST_F(MainWindow, PopupMenuHasEveryItemInOrder)
     EXPECT_EQ(form->PopupMenu->objectName(), QStringLiteral("PopupMenu"));
     // On an empty list no item does anything harmful; only the delete-all
     // command asks its question first.
+    // (The undo items open their own window or say there is nothing to
+    // undo: their tests are the undo commands'.)
     seams.prompts.messageAnswers = {PromptButton::Cancel};
     for (QAction* action : actions)
-        action->trigger();
+        if (!action->objectName().startsWith(QStringLiteral("Cofnij")))
+            action->trigger();
     ASSERT_EQ(seams.prompts.messages.size(), 1u);
     EXPECT_EQ(seams.prompts.messages[0].title, QStringLiteral("Ostrzeżenie"));
 }
@@ -359,7 +362,7 @@ TEST_F(MainWindow, EndingIsRefusedWhileAScanRuns)
 {
     countTerminations();
     form->show();
-    form->btnStop->setEnabled(true);
+    form->scan->markRunningForTest(true);
 
     form->Button1Click();
     EXPECT_FALSE(form->close());
@@ -374,7 +377,7 @@ TEST_F(MainWindow, EndingIsRefusedWhileAScanRuns)
     }
 
     // Once the scan is over (or cancelled) the same request ends the program.
-    form->btnStop->setEnabled(false);
+    form->scan->markRunningForTest(false);
     EXPECT_TRUE(form->close());
     EXPECT_EQ(terminations, 1);
     EXPECT_EQ(seams.prompts.messages.size(), 2u);
