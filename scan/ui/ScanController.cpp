@@ -87,6 +87,11 @@ bool ScanController::scanRunning() const
     return m_running;
 }
 
+void ScanController::markRunningForTest(bool running)
+{
+    m_running = running;
+}
+
 QPushButton* ScanController::startButton(ScanMode mode) const
 {
     QPushButton* const buttons[] = {m_controls.Bezpieczny, m_controls.Button9, m_controls.btnSearch,

@@ -66,7 +66,7 @@ public:
     bool scanRunning() const;
     // Marks a scan as running, or not, without walking anything: the tests
     // of what the window refuses while a scan runs.
-    void markRunningForTest(bool running) { m_running = running; }
+    void markRunningForTest(bool running);
 
     void BezpiecznyClick();
     void Button9Click();
