@@ -185,8 +185,9 @@ TEST(UndoKill, ACleaningKilledAtRandomLosesNothing)
                 return n;
             };
             const qsizetype before = completeRecords();
-            while (clean.state() == QProcess::Running && completeRecords() == before)
-                QThread::usleep(200);
+            // (QProcess learns of the end only while waiting for it.)
+            while (completeRecords() == before && !clean.waitForFinished(1)) {
+            }
             QThread::usleep(random.bounded(0, 40000));
         }
         clean.kill();
