@@ -4,6 +4,7 @@
 #include "platform/ui/FolderTree.h"
 #include "app/ui/SearchForm.h"
 
+#include <QDir>
 #include <QFileSystemModel>
 
 #include <cstdio>
@@ -15,9 +16,11 @@ inline bool chooseScanFolder(TSearchForm& form, const QString& dir)
 {
     auto* model = qobject_cast<QFileSystemModel*>(form.DhCheckFolder1->model());
     form.DhCheckFolder1->setCurrentIndex(model->index(dir));
-    if (form.DhCheckFolder1->currentFolder() == dir)
+    // The tree names a folder with a trailing separator.
+    if (QDir::cleanPath(form.DhCheckFolder1->currentFolder()) == QDir::cleanPath(dir))
         return true;
-    std::fprintf(stderr, "Cannot choose %s in the folder tree.\n", qPrintable(dir));
+    std::fprintf(stderr, "Cannot choose %s in the folder tree (it shows %s).\n", qPrintable(dir),
+                 qPrintable(form.DhCheckFolder1->currentFolder()));
     return false;
 }
 
