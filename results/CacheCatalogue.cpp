@@ -44,7 +44,7 @@ const CacheEntry entries[] = {
      {"*", nullptr}, {nullptr, nullptr}, RiskLevel::Niskie,
      QT_TRANSLATE_NOOP("Miotelnik", "Miniatura obrazu lub dokumentu, tworzona ponownie przy następnym wyświetleniu folderu"),
      QT_TRANSLATE_NOOP("Miotelnik", "Miniatury obrazów, filmów i dokumentów zapisane przez menedżery plików i przeglądarki zdjęć "
-                                    "(specyfikacja freedesktop.org); tworzone ponownie, gdy będą potrzebne"),
+                                    "(~/.cache/thumbnails); tworzone ponownie, gdy będą potrzebne"),
      true, false},
     {"firefox", QT_TRANSLATE_NOOP("Miotelnik", "Firefox"), CacheKind::Firefox,
      {"$XDG_CACHE_HOME/mozilla/firefox/*/cache2", "$XDG_CACHE_HOME/mozilla/firefox/*/startupCache",
@@ -103,7 +103,7 @@ const CacheEntry entries[] = {
      {"$XDG_DATA_HOME/Trash/files", "$XDG_DATA_HOME/Trash/info", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
      {"*", nullptr}, {nullptr, nullptr}, RiskLevel::Podwyzszone,
      QT_TRANSLATE_NOOP("Miotelnik", "Plik przeniesiony do Kosza; po usunięciu nie wróci z Kosza"),
-     QT_TRANSLATE_NOOP("Miotelnik", "Pliki w Koszu użytkownika (specyfikacja freedesktop.org): plik z files/ i jego opis z info/ "
+     QT_TRANSLATE_NOOP("Miotelnik", "Pliki w Koszu użytkownika (~/.local/share/Trash): plik z files/ i jego opis z info/ "
                                     "są usuwane razem; domyślnie wyłączony"),
      false, false},
     {"apt", QT_TRANSLATE_NOOP("Miotelnik", "APT (pakiety systemu)"), CacheKind::Plain,

@@ -3111,8 +3111,8 @@ WARNING: %n of the selected files are rated “High” or above, the first of th
         <translation>Thumbnail of a picture or document, made again the next time the folder is shown</translation>
     </message>
     <message>
-        <source>Miniatury obrazów, filmów i dokumentów zapisane przez menedżery plików i przeglądarki zdjęć (specyfikacja freedesktop.org); tworzone ponownie, gdy będą potrzebne</source>
-        <translation>Thumbnails of pictures, films and documents saved by file managers and picture viewers (freedesktop.org specification); made again when needed</translation>
+        <source>Miniatury obrazów, filmów i dokumentów zapisane przez menedżery plików i przeglądarki zdjęć (~/.cache/thumbnails); tworzone ponownie, gdy będą potrzebne</source>
+        <translation>Thumbnails of pictures, films and documents saved by file managers and picture viewers (~/.cache/thumbnails); made again when needed</translation>
     </message>
     <message>
         <source>Firefox</source>
@@ -3215,8 +3215,8 @@ WARNING: %n of the selected files are rated “High” or above, the first of th
         <translation>A file moved to the Trash; once deleted it cannot be restored from the Trash</translation>
     </message>
     <message>
-        <source>Pliki w Koszu użytkownika (specyfikacja freedesktop.org): plik z files/ i jego opis z info/ są usuwane razem; domyślnie wyłączony</source>
-        <translation>Files in the user&apos;s Trash (freedesktop.org specification): a file in files/ and its record in info/ are removed together; off by default</translation>
+        <source>Pliki w Koszu użytkownika (~/.local/share/Trash): plik z files/ i jego opis z info/ są usuwane razem; domyślnie wyłączony</source>
+        <translation>Files in the user&apos;s Trash (~/.local/share/Trash): a file in files/ and its record in info/ are removed together; off by default</translation>
     </message>
     <message>
         <source>APT (pakiety systemu)</source>
