@@ -1,6 +1,7 @@
 #include "app/Schedules.h"
 
 #include "platform/NativeName.h"
+#include "platform/UserManager.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -222,6 +223,41 @@ bool deleteSchedule(const QString& folder, const QString& id, QString& error)
             error = QCoreApplication::translate("Miotelnik", "nie można usunąć %1").arg(path);
     }
     return found;
+}
+
+ScheduleInstall installSchedule(const Schedule& schedule, const QString& program)
+{
+    ScheduleInstall done;
+    const QString folder = userUnitFolder();
+    done.error = writeSchedule(folder, schedule, program);
+    if (!done.error.isEmpty())
+        return done;
+    const QString timer = scheduleTimerName(schedule.id);
+    if (!userManagerRuns()) {
+        done.commands = QStringLiteral("systemctl --user daemon-reload && systemctl --user enable --now %1").arg(timer);
+        return done;
+    }
+    runSystemctlUser({QStringLiteral("daemon-reload")});
+    const SystemctlResult enabled = runSystemctlUser({QStringLiteral("enable"), QStringLiteral("--now"), timer});
+    if (!enabled.ok())
+        done.error = QCoreApplication::translate("Miotelnik", "nie udało się włączyć %1: %2")
+                         .arg(timer, QString::fromUtf8(enabled.errors).trimmed());
+    done.enabled = enabled.ok();
+    return done;
+}
+
+bool uninstallSchedule(const QString& id, QString& error)
+{
+    const QString folder = userUnitFolder();
+    if (!readSchedule(folder, id))
+        return false;
+    const bool manager = userManagerRuns();
+    if (manager)
+        runSystemctlUser({QStringLiteral("disable"), QStringLiteral("--now"), scheduleTimerName(id)});
+    deleteSchedule(folder, id, error);
+    if (manager)
+        runSystemctlUser({QStringLiteral("daemon-reload")});
+    return true;
 }
 
 }  // namespace miotelnik

@@ -62,4 +62,21 @@ std::optional<Schedule> readSchedule(const QString& folder, const QString& id);
 // when there was no such schedule; `error` says what could not be deleted.
 bool deleteSchedule(const QString& folder, const QString& id, QString& error);
 
+// What putting a schedule in place did: written and enabled, written but
+// with no user manager to enable it (`commands` says what to run), or not
+// written (`error`).
+struct ScheduleInstall {
+    QString error;
+    bool enabled = false;
+    QString commands;
+};
+
+// Writes the schedule's units into userUnitFolder() and enables its timer
+// where a user manager runs. `program` is the absolute path of miotelnik-cli.
+ScheduleInstall installSchedule(const Schedule& schedule, const QString& program);
+
+// Disables the schedule's timer where a user manager runs and deletes its
+// units. False when there was no such schedule; `error` as deleteSchedule.
+bool uninstallSchedule(const QString& id, QString& error);
+
 }  // namespace miotelnik

@@ -52,26 +52,21 @@ int addSchedule(const ScheduleOptions& options, const ScanOptions& scan, const D
     }
     schedule.cleanOptions = cleanWords(scan, removal);
     schedule.id = newScheduleId(folder);
-    const QString error = writeSchedule(folder, schedule, QCoreApplication::applicationFilePath());
-    if (!error.isEmpty()) {
-        console.message(QCoreApplication::translate("Miotelnik", "Nie można zapisać harmonogramu: %1").arg(error));
+    const ScheduleInstall done = installSchedule(schedule, QCoreApplication::applicationFilePath());
+    if (!done.error.isEmpty() && !QFileInfo::exists(folder + u'/' + scheduleTimerName(schedule.id))) {
+        console.message(QCoreApplication::translate("Miotelnik", "Nie można zapisać harmonogramu: %1").arg(done.error));
         return ExitFailure;
     }
     console.out(schedule.id.toUtf8() + '\n');
-    const QString timer = scheduleTimerName(schedule.id);
-    if (!userManagerRuns()) {
+    if (!done.error.isEmpty()) {
+        console.message(QCoreApplication::translate("Miotelnik", "Harmonogram zapisano, ale %1").arg(done.error));
+        return ExitFailure;
+    }
+    if (!done.enabled) {
         console.message(QCoreApplication::translate("Miotelnik", "Zapisano %1 i %2 w %3, ale menedżer usług użytkownika (systemd --user) "
                                                                  "nie działa. Aby włączyć harmonogram, uruchom w sesji użytkownika:")
-                            .arg(quoted(timer), quoted(scheduleServiceName(schedule.id)), quoted(folder)));
-        console.message(QStringLiteral("  systemctl --user daemon-reload && systemctl --user enable --now %1").arg(timer));
-        return ExitSuccess;
-    }
-    runSystemctlUser({QStringLiteral("daemon-reload")});
-    const SystemctlResult enabled = runSystemctlUser({QStringLiteral("enable"), QStringLiteral("--now"), timer});
-    if (!enabled.ok()) {
-        console.message(QCoreApplication::translate("Miotelnik", "Nie udało się włączyć %1: %2")
-                            .arg(quoted(timer), QString::fromUtf8(enabled.errors).trimmed()));
-        return ExitFailure;
+                            .arg(quoted(scheduleTimerName(schedule.id)), quoted(scheduleServiceName(schedule.id)), quoted(folder)));
+        console.message(QStringLiteral("  ") + done.commands);
     }
     return ExitSuccess;
 }
@@ -93,23 +88,16 @@ int runSchedule(const ScheduleOptions& options, const ScanOptions& scan, const D
         return ExitSuccess;
     }
     case ScheduleOptions::Action::Remove: {
-        const QString timer = scheduleTimerName(options.id);
-        if (!validScheduleId(options.id) || !readSchedule(folder, options.id)) {
+        QString error;
+        if (!validScheduleId(options.id) || !uninstallSchedule(options.id, error)) {
             console.message(QCoreApplication::translate("Miotelnik", "Nie ma harmonogramu %1; lista: miotelnik-cli schedule list")
                                 .arg(quoted(options.id)));
             return ExitFailure;
         }
-        const bool manager = userManagerRuns();
-        if (manager)
-            runSystemctlUser({QStringLiteral("disable"), QStringLiteral("--now"), timer});
-        QString error;
-        deleteSchedule(folder, options.id, error);
         if (!error.isEmpty()) {
             console.message(QCoreApplication::translate("Miotelnik", "Nie usunięto harmonogramu: %1").arg(error));
             return ExitFailure;
         }
-        if (manager)
-            runSystemctlUser({QStringLiteral("daemon-reload")});
         return ExitSuccess;
     }
     }
