@@ -87,14 +87,14 @@ QString scheduleServiceName(const QString& id)
     return QStringLiteral("miotelnik-clean-%1.service").arg(id);
 }
 
-QByteArray systemdWord(const QByteArray& bytes)
+QByteArray systemdWord(const QByteArray& bytes, bool argument)
 {
     QByteArray word = "\"";
     for (const char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
         if (c == '%')
             word += "%%";
-        else if (c == '$')
+        else if (c == '$' && argument)
             word += "$$";
         else if (c == '"' || c == '\\' || b < 0x20 || b >= 0x7f)
             word += "\\x" + QByteArray::number(b, 16).rightJustified(2, '0');
@@ -104,9 +104,19 @@ QByteArray systemdWord(const QByteArray& bytes)
     return word + '"';
 }
 
+bool systemdRunsProgramAt(const QString& program)
+{
+    if (hasRawBytes(program))
+        return false;
+    for (const QChar c : program)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c == u'"' || c == u'\\' || c == u'\'')
+            return false;
+    return true;
+}
+
 QByteArray scheduleServiceUnit(const Schedule& schedule, const QString& program)
 {
-    QByteArray command = systemdWord(nativeBytes(program)) + " \"clean\" \"--notify\"";
+    QByteArray command = systemdWord(nativeBytes(program), false) + " \"clean\" \"--notify\"";
     for (const QString& option : schedule.cleanOptions)
         command += ' ' + systemdWord(option.toUtf8());
     command += " \"--\" " + systemdWord(nativeBytes(schedule.folder));
@@ -150,6 +160,10 @@ QString writeSchedule(const QString& folder, const Schedule& schedule, const QSt
 {
     if (!validScheduleId(schedule.id))
         return QCoreApplication::translate("Miotelnik", "nieprawidłowy identyfikator harmonogramu");
+    if (!systemdRunsProgramAt(program))
+        return QCoreApplication::translate("Miotelnik", "systemd nie uruchomi programu o ścieżce %1 (cudzysłów, ukośnik "
+                                                        "wsteczny, znak sterujący albo nazwa spoza UTF-8)")
+            .arg(displayName(program));
     if (!QDir().mkpath(folder))
         return QCoreApplication::translate("Miotelnik", "nie można utworzyć folderu %1").arg(folder);
     const std::pair<QString, QByteArray> units[] = {

@@ -47,8 +47,13 @@ QByteArray scheduleTimerUnit(const Schedule& schedule);
 
 // One word of a command line as systemd reads ExecStart: quoted, every
 // byte outside printable ASCII and the quote and backslash escaped as \xNN,
-// '%' and '$' doubled (no specifier, no variable expanded).
-QByteArray systemdWord(const QByteArray& bytes);
+// '%' doubled (no specifier expanded) and, for an argument, '$' doubled (no
+// variable expanded; systemd expands none in the program's path).
+QByteArray systemdWord(const QByteArray& bytes, bool argument = true);
+
+// Whether systemd runs a program of this path: valid UTF-8 with no control
+// character, quote or backslash.
+bool systemdRunsProgramAt(const QString& program);
 
 // Writes both units into `folder` (made when missing), each whole or not at
 // all. An empty text, or why it failed.

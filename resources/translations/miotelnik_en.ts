@@ -3783,6 +3783,10 @@ The cleaning stays on the list: once the obstacles are gone it can be undone aga
         <source>Miotelnik: automatyczne czyszczenie</source>
         <translation>Miotelnik: automatic cleaning</translation>
     </message>
+    <message>
+        <source>systemd nie uruchomi programu o ścieżce %1 (cudzysłów, ukośnik wsteczny, znak sterujący albo nazwa spoza UTF-8)</source>
+        <translation>systemd will not run a program at the path %1 (a quote, a backslash, a control character or a name that is not UTF-8)</translation>
+    </message>
 </context>
 <context>
     <name>miotelnik::cli</name>
