@@ -4,11 +4,11 @@
 #include "cli/Commands.h"
 #include "platform/DesktopNotification.h"
 #include "platform/NativeName.h"
+#include "platform/UserManager.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
-#include <QProcess>
 #include <QStandardPaths>
 
 namespace miotelnik::cli {
@@ -55,7 +55,7 @@ void reportUnattended(const QString& folder, const CleanTotals& totals, int stat
             {QStringLiteral("undo"), QCoreApplication::translate("Miotelnik", "Cofnij czyszczenie...")});
     const NotificationOutcome outcome = showDesktopNotification(notification, kActionWaitMs);
     if (outcome.action == u"undo")
-        QProcess::startDetached(window, {QStringLiteral("--cofnij")});
+        startProgramDetached(window, {QStringLiteral("--cofnij")});
 }
 
 }  // namespace miotelnik::cli

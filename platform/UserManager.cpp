@@ -47,4 +47,9 @@ bool userManagerRuns()
     return runSystemctlUser({QStringLiteral("show-environment")}).ok();
 }
 
+bool startProgramDetached(const QString& program, const QStringList& arguments)
+{
+    return QProcess::startDetached(program, arguments);
+}
+
 }  // namespace miotelnik

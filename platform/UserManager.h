@@ -24,4 +24,7 @@ SystemctlResult runSystemctlUser(const QStringList& arguments);
 // True when a user manager answers systemctl --user.
 bool userManagerRuns();
 
+// Starts `program` on its own, not waited for (it outlives this process).
+bool startProgramDetached(const QString& program, const QStringList& arguments);
+
 }  // namespace miotelnik
