@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -52,13 +53,13 @@ TEST(ControllersWithoutTheWindow, ResultsControllerAssessesTheFocusedRowAndClear
 TEST(ControllersWithoutTheWindow, FormatsTabCountsTheLinuxGroupWhileItIsSearched)
 {
     QWidget tab;
-    bool linux = true;
-    FormatsTab formats(&tab, [&] { return linux; }, nullptr);
+    bool linuxOn = true;
+    FormatsTab formats(&tab, [&] { return linuxOn; }, nullptr);
     const int rows = formats.ListView->topLevelItemCount();
     EXPECT_GT(rows, 0);
     formats.showFormatCounts();
     EXPECT_EQ(formats.ListView->headerItem()->text(1), formatDescriptionColumnCaption(true));
-    linux = false;
+    linuxOn = false;
     formats.showFormatCounts();
     EXPECT_EQ(formats.ListView->headerItem()->text(1), formatDescriptionColumnCaption(false));
     formats.Sorted->setChecked(true);
