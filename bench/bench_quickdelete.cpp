@@ -9,14 +9,17 @@
 // processor time of the main thread. As a user does, the fixture's folder is
 // chosen in the window's folder tree first (the tree then watches it); with
 // --flat every file lies directly in that folder instead of 500 a subfolder.
+// Undo is off (the loop is what is measured) unless --undo is given;
+// --no-tree leaves the tree at its start folder, for comparison.
 //
-//   bench_quickdelete [--runs N] [--flat] [SIZE...]
+//   bench_quickdelete [--runs N] [--flat] [--undo] [--no-tree] [SIZE...]
 //
 // Runs in a home of its own under the temporary folder (the settings hive
 // included) and removes it at the end. The 80 ms pause that ends the command
 // is taken off the measured time.
 
 #include "results/ui/CheckListBox.h"
+#include "app/SettingsSchema.h"
 #include "app/ui/SearchForm.h"
 #include "bench/BenchSupport.h"
 #include "bench/ScanFolder.h"
@@ -27,6 +30,7 @@
 #include "platform/Sound.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QProcess>
 #include <QTimer>
 #include <QDir>
@@ -113,6 +117,8 @@ int main(int argc, char** argv)
 
     int runs = 3;
     bool flat = false;
+    bool undo = false;
+    bool inTree = true;
     std::vector<int> sizes;
     const QStringList args = app.arguments().mid(1);
     for (qsizetype i = 0; i < args.size(); ++i) {
@@ -120,6 +126,10 @@ int main(int argc, char** argv)
             runs = args[++i].toInt();
         else if (args[i] == QStringLiteral("--flat"))
             flat = true;
+        else if (args[i] == QStringLiteral("--undo"))
+            undo = true;
+        else if (args[i] == QStringLiteral("--no-tree"))
+            inTree = false;  // the tree left at its start folder (for comparison)
         else
             sizes.push_back(args[i].toInt());
     }
@@ -133,9 +143,13 @@ int main(int argc, char** argv)
     RegistryHive hive;
     hive.openKey(QStringLiteral("Miotelnik\\Usunieto"), true);
     hive.writeString(QStringLiteral("Miotelnik\\Usunieto"), QStringLiteral("Listbox"), QStringLiteral("0"));
+    // The delete loop itself is measured: undo, which first packs every file
+    // into a record, is switched off unless asked for (--undo).
+    hive.openKey(settings::kSwitchKey, true);
+    hive.writeString(settings::kSwitchKey, settings::kUndoEnabled, undo ? QStringLiteral("1") : QStringLiteral("0"));
 
-    std::printf("%s\n", flat ? "every file directly in the folder chosen in the tree"
-                             : "500 files a subfolder below the folder chosen in the tree");
+    std::printf("%s, %s\n", flat ? "every file directly in the fixture's folder" : "500 files a subfolder",
+                inTree ? "the folder chosen in the tree" : "the tree left at its start folder");
     std::printf("%8s %10s %14s %10s %10s %14s %12s\n", "files", "best s", "per file us", "rm s", "x rm",
                 "longest gap ms", "main cpu s");
     std::vector<double> perFile;
@@ -152,7 +166,7 @@ int main(int argc, char** argv)
             const QStringList paths = flat ? makeFlatFixture(root, count) : makeFixture(root, count);
             TSearchForm form(services);
             form.show();
-            if (!bench::chooseScanFolder(form, root))
+            if (inTree && !bench::chooseScanFolder(form, root))
                 return 1;
             // The tree lists the chosen folder and watches it, as it does for a user.
             QElapsedTimer listing;
@@ -192,8 +206,8 @@ int main(int argc, char** argv)
             worstGap = std::max(worstGap, longestGap);
 
             if (form.ListBox1->count() != 0 || form.run.lists.deletedCount() != count) {
-                std::fprintf(stderr, "quick delete left %d rows, recorded %lld\n", form.ListBox1->count(),
-                             static_cast<long long>(form.run.lists.deletedCount()));
+                std::fprintf(stderr, "quick delete left %d rows, recorded %lld (status: %s)\n", form.ListBox1->count(),
+                             static_cast<long long>(form.run.lists.deletedCount()), qPrintable(form.Label12->text()));
                 return 1;
             }
             for (const QString& path : paths)
