@@ -7,6 +7,7 @@
 #include "backup/ArchiveRun.h"
 #include "backup/BackupErrors.h"
 #include "backup/Stream.h"
+#include "results/ArchiveSignature.h"
 
 #include <QByteArray>
 #include <memory>
@@ -14,7 +15,6 @@
 
 namespace miotelnik {
 
-inline constexpr char SegmentSignature[4] = {'E', 'C', '2', '\0'};
 inline constexpr char ContinuationTag[] = "NEXT:DISK";  // then three digits
 inline constexpr qint32 ContinuationLength = 12;
 inline constexpr int MaxVolume = 999;

@@ -5,17 +5,24 @@
 // texts. Peer: `rm -f` of the same files (one xargs run), measured in the
 // same run on a fixture made the same way. Figures: the time per file (it
 // should not grow with the list), the ratio to rm, and the longest time the
-// window's event loop went without a turn during the delete.
+// window's event loop went without a turn during the delete, and the
+// processor time of the main thread. As a user does, the fixture's folder is
+// chosen in the window's folder tree first (the tree then watches it); with
+// --flat every file lies directly in that folder instead of 500 a subfolder.
+// Undo is off (the loop is what is measured) unless --undo is given;
+// --no-tree leaves the tree at its start folder, for comparison.
 //
-//   bench_quickdelete [--runs N] [SIZE...]
+//   bench_quickdelete [--runs N] [--flat] [--undo] [--no-tree] [SIZE...]
 //
 // Runs in a home of its own under the temporary folder (the settings hive
 // included) and removes it at the end. The 80 ms pause that ends the command
 // is taken off the measured time.
 
 #include "results/ui/CheckListBox.h"
+#include "app/SettingsSchema.h"
 #include "app/ui/SearchForm.h"
 #include "bench/BenchSupport.h"
+#include "bench/ScanFolder.h"
 #include "bench/SilentPrompts.h"
 #include "platform/Prompts.h"
 #include "platform/RegistryHive.h"
@@ -23,6 +30,7 @@
 #include "platform/Sound.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QProcess>
 #include <QTimer>
 #include <QDir>
@@ -31,6 +39,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -49,6 +58,29 @@ public:
 constexpr double kPauseSeconds = 0.080;
 
 using miotelnik::bench::makeFixture;
+
+// The fixture's files directly in `root`, named and sized as makeFixture's.
+QStringList makeFlatFixture(const QString& root, int count)
+{
+    QStringList paths;
+    for (const QString& path : makeFixture(root + QStringLiteral("/tmp-flat"), count)) {
+        const QString flat = root + u'/' + path.section(u'/', -1);
+        if (!QFile::rename(path, flat)) {
+            std::fprintf(stderr, "cannot move %s\n", qPrintable(path));
+            std::exit(1);
+        }
+        paths << flat;
+    }
+    QDir(root + QStringLiteral("/tmp-flat")).removeRecursively();
+    return paths;
+}
+
+double mainThreadSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
 
 // rm of the files, fed through xargs as a shell user would; seconds.
 double removeWithRm(const QStringList& paths)
@@ -84,11 +116,20 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
 
     int runs = 3;
+    bool flat = false;
+    bool undo = false;
+    bool inTree = true;
     std::vector<int> sizes;
     const QStringList args = app.arguments().mid(1);
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i] == QStringLiteral("--runs") && i + 1 < args.size())
             runs = args[++i].toInt();
+        else if (args[i] == QStringLiteral("--flat"))
+            flat = true;
+        else if (args[i] == QStringLiteral("--undo"))
+            undo = true;
+        else if (args[i] == QStringLiteral("--no-tree"))
+            inTree = false;  // the tree left at its start folder (for comparison)
         else
             sizes.push_back(args[i].toInt());
     }
@@ -102,19 +143,36 @@ int main(int argc, char** argv)
     RegistryHive hive;
     hive.openKey(QStringLiteral("Miotelnik\\Usunieto"), true);
     hive.writeString(QStringLiteral("Miotelnik\\Usunieto"), QStringLiteral("Listbox"), QStringLiteral("0"));
+    // The delete loop itself is measured: undo, which first packs every file
+    // into a record, is switched off unless asked for (--undo).
+    hive.openKey(settings::kSwitchKey, true);
+    hive.writeString(settings::kSwitchKey, settings::kUndoEnabled, undo ? QStringLiteral("1") : QStringLiteral("0"));
 
-    std::printf("%8s %10s %14s %10s %10s %14s\n", "files", "best s", "per file us", "rm s", "x rm", "longest gap ms");
+    std::printf("%s, %s\n", flat ? "every file directly in the fixture's folder" : "500 files a subfolder",
+                inTree ? "the folder chosen in the tree" : "the tree left at its start folder");
+    std::printf("%8s %10s %14s %10s %10s %14s %12s\n", "files", "best s", "per file us", "rm s", "x rm",
+                "longest gap ms", "main cpu s");
     std::vector<double> perFile;
     for (int count : sizes) {
         double best = 1e30;
         double bestRm = 1e30;
         qint64 worstGap = 0;
+        double bestMainCpu = 1e30;
         for (int run = 0; run < runs; ++run) {
             const QString root = home.path() + QStringLiteral("/work/run");
-            bestRm = std::min(bestRm, removeWithRm(makeFixture(root, count)));
+            bestRm = std::min(bestRm, removeWithRm(flat ? makeFlatFixture(root, count) : makeFixture(root, count)));
             QDir(root).removeRecursively();
-            const QStringList paths = makeFixture(root, count);
+            QDir().mkpath(root);
+            const QStringList paths = flat ? makeFlatFixture(root, count) : makeFixture(root, count);
             TSearchForm form(services);
+            form.show();
+            if (inTree && !bench::chooseScanFolder(form, root))
+                return 1;
+            // The tree lists the chosen folder and watches it, as it does for a user.
+            QElapsedTimer listing;
+            listing.start();
+            while (listing.elapsed() < 1000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
             for (const QString& path : paths)
                 form.results->addResultRow(path);
 
@@ -133,16 +191,23 @@ int main(int argc, char** argv)
             turns.start(5);
             timer.start();
             sinceTurn.start();
+            const double cpu0 = mainThreadSeconds();
             form.deletion->SpeedButton4Click();
             const double seconds = timer.nsecsElapsed() / 1e9 - kPauseSeconds;
+            // Changes the tree learns of after the loop are the main thread's work too.
+            QElapsedTimer settle;
+            settle.start();
+            while (settle.elapsed() < 500)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            bestMainCpu = std::min(bestMainCpu, mainThreadSeconds() - cpu0);
             turns.stop();
             // The last stretch ends with the pause after the loop, not counted.
             longestGap = std::max(longestGap, sinceTurn.elapsed() - qint64(kPauseSeconds * 1000));
             worstGap = std::max(worstGap, longestGap);
 
             if (form.ListBox1->count() != 0 || form.run.lists.deletedCount() != count) {
-                std::fprintf(stderr, "quick delete left %d rows, recorded %lld\n", form.ListBox1->count(),
-                             static_cast<long long>(form.run.lists.deletedCount()));
+                std::fprintf(stderr, "quick delete left %d rows, recorded %lld (status: %s)\n", form.ListBox1->count(),
+                             static_cast<long long>(form.run.lists.deletedCount()), qPrintable(form.Label12->text()));
                 return 1;
             }
             for (const QString& path : paths)
@@ -154,8 +219,8 @@ int main(int argc, char** argv)
             best = std::min(best, seconds);
         }
         perFile.push_back(best / count * 1e6);
-        std::printf("%8d %10.3f %14.1f %10.3f %10.2f %14lld\n", count, best, perFile.back(), bestRm, best / bestRm,
-                    static_cast<long long>(worstGap));
+        std::printf("%8d %10.3f %14.1f %10.3f %10.2f %14lld %12.3f\n", count, best, perFile.back(), bestRm,
+                    best / bestRm, static_cast<long long>(worstGap), bestMainCpu);
         std::fflush(stdout);
     }
     if (perFile.size() >= 2)

@@ -18,73 +18,20 @@
 
 namespace miotelnik {
 
-namespace {
-
-// Folders opened for a command, kept for its next rows; a command that runs
-// through rows of many loaded folders does not keep them all open.
-constexpr std::size_t kKeptAnchors = 16;
-
-}  // namespace
-
-AnchoredFolder& FoundFiles::anchorFor(const QByteArray& path)
-{
-    auto it = m_anchors.find(path);
-    if (it == m_anchors.end()) {
-        if (m_anchors.size() >= kKeptAnchors)
-            m_anchors.clear();
-        it = m_anchors.emplace(path, std::make_unique<AnchoredFolder>(path)).first;
-    }
-    return *it->second;
-}
-
-// The file the walk found: the same inode, on the device the walk saw. A
-// walk tells the device of the folder it listed (the listing gives no
-// other), a look at the file its own; on nearly every file system the two
-// are one, but not on an overlay of layers on different file systems.
-static bool isFoundFile(const EntryInfo& now, const FileIdentity& seen)
-{
-    return now.identity.inode == seen.inode && (now.identity.device == seen.device || now.folderDevice == seen.device);
-}
-
 FoundFiles::Located FoundFiles::locate(const QString& path, const FoundFileOrigin* origin)
 {
-    const QByteArray bytes = nativeBytes(path);
-    QByteArray anchor;
-    std::optional<QByteArray> below;
-    if (origin && !origin->anchor.isEmpty()) {
-        anchor = nativeBytes(origin->anchor);
-        below = AnchoredFolder::below(anchor, bytes);
-    }
-    if (!below) {
-        const qsizetype slash = bytes.lastIndexOf('/');
-        anchor = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : bytes.left(slash);
-        below = bytes.mid(slash + 1);
-    }
-
+    FoundFileReach::Located reached = m_reach.locate(path, origin);
     Located found;
-    found.anchor = anchor;
-    AnchoredFolder& folder = anchorFor(anchor);
-    if (!folder.isOpen()) {
-        found.problem = folder.errorNumber() == ENOENT || folder.errorNumber() == ENOTDIR
-                            ? DeleteOutcome::AlreadyGone
-                            : DeleteOutcome::Refused;
-        return found;
+    found.entry = std::move(reached.entry);
+    found.anchor = std::move(reached.anchor);
+    found.info = std::move(reached.info);
+    switch (reached.problem) {
+    case FoundFileReach::Problem::None: found.problem = DeleteOutcome::Deleted; break;
+    case FoundFileReach::Problem::Gone: found.problem = DeleteOutcome::AlreadyGone; break;
+    case FoundFileReach::Problem::Redirected: found.problem = DeleteOutcome::Redirected; break;
+    case FoundFileReach::Problem::Replaced: found.problem = DeleteOutcome::Replaced; break;
+    case FoundFileReach::Problem::Refused: found.problem = DeleteOutcome::Refused; break;
     }
-    found.entry = folder.entry(*below);
-    switch (found.entry.error()) {
-    case PathError::None: break;
-    case PathError::NotFound: found.problem = DeleteOutcome::AlreadyGone; return found;
-    case PathError::LinkInPath:
-    case PathError::NotFolder: found.problem = DeleteOutcome::Redirected; return found;
-    default: found.problem = DeleteOutcome::Refused; return found;
-    }
-    found.info = found.entry.info();
-    if (!found.info) {
-        found.problem = errno == ENOENT ? DeleteOutcome::AlreadyGone : DeleteOutcome::Refused;
-        return found;
-    }
-    if (origin && origin->identity.known() && !isFoundFile(*found.info, origin->identity))
-        found.problem = DeleteOutcome::Replaced;
     return found;
 }
 
@@ -217,16 +164,7 @@ DeleteOutcome FoundFiles::clearAttributes(const QString& path, const FoundFileOr
 
 int FoundFiles::openForReading(const QString& path, const FoundFileOrigin* origin)
 {
-    const Located found = locate(path, origin);
-    switch (found.problem) {
-    case DeleteOutcome::Deleted: break;
-    case DeleteOutcome::AlreadyGone: errno = ENOENT; return -1;
-    case DeleteOutcome::Redirected: errno = ELOOP; return -1;
-    case DeleteOutcome::Replaced: errno = ESTALE; return -1;
-    default: errno = EACCES; return -1;
-    }
-    UniqueFd file = found.entry.openForReading(found.info->identity);
-    return file.valid() ? file.release() : -1;
+    return m_reach.openForReading(path, origin);
 }
 
 DeleteOutcome deleteFoundFile(const QString& path, const OpenFiles& openFiles)
@@ -348,11 +286,6 @@ QString stoppedDeletionText(qsizetype deleted, bool trashed)
 {
     return (trashed ? QCoreApplication::translate("Miotelnik", "Przerwano - do Kosza: ") : QCoreApplication::translate("Miotelnik", "Przerwano - usunięto: "))
            + fileCountText(deleted);
-}
-
-QString fileCountText(qsizetype count, Language language)
-{
-    return QString::number(count) + inLanguage(language, QT_TRANSLATE_NOOP("Miotelnik", " plików"));
 }
 
 qint64 ByteListSum::of(const QStringList& list)

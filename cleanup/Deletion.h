@@ -16,7 +16,9 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include "results/FileCount.h"
 #include "results/FoundFileOrigin.h"
+#include "results/FoundFileReach.h"
 
 #include <functional>
 #include <map>
@@ -123,9 +125,8 @@ private:
         DeleteOutcome problem = DeleteOutcome::Deleted;  // Deleted: none, the file is there
     };
     Located locate(const QString& path, const FoundFileOrigin* origin);
-    AnchoredFolder& anchorFor(const QByteArray& path);
 
-    std::map<QByteArray, std::unique_ptr<AnchoredFolder>> m_anchors;
+    FoundFileReach m_reach;
     Mode m_mode = Mode::Delete;
     std::unique_ptr<Trash> m_trash;
     // The home Trash: a file removed from it takes its record along, and a
@@ -175,9 +176,6 @@ QString selectionSummary(const QStringList& paths);
 // The status label's text after a delete loop stopped by the user: how many
 // files it deleted (the count of rows left shows beside it).
 QString stoppedDeletionText(qsizetype deleted, bool trashed = false);
-
-// "N plików", the program's file count (also for one file).
-QString fileCountText(qsizetype count, Language language = currentLanguage());
 
 // The sum of a byte list (ListBox2, ListBox3) kept up to date as the list
 // grows, so each deletion costs the same however many came before. A list

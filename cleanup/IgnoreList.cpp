@@ -85,6 +85,16 @@ QStringList mergedIgnoreList(const QStringList& base, const QStringList& entries
     return merged;
 }
 
+IgnoreListRead readIgnoreList(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return {DecodedLines(), {}};
+    ReadBytes read = readFileBytes(path);
+    if (!read.bytes)
+        return {std::nullopt, read.error};
+    return {decodeLines(*read.bytes), {}};
+}
+
 IgnoreListFile::Loaded IgnoreListFile::load()
 {
     m_loaded = false;
@@ -96,11 +106,11 @@ IgnoreListFile::Loaded IgnoreListFile::load()
         m_decoded = {};
         return {QStringList(), {}};
     }
-    ReadBytes read = readFileBytes(m_path);
-    if (!read.bytes)
+    IgnoreListRead read = readIgnoreList(m_path);
+    if (!read.lines)
         return {std::nullopt, read.error};
     m_loaded = true;
-    m_decoded = decodeLines(*read.bytes);
+    m_decoded = std::move(*read.lines);
     m_base = m_decoded.lines;
     return {m_base, {}};
 }

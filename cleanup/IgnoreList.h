@@ -64,6 +64,15 @@ QByteArray ignoreListBytes(const QStringList& entries, const DecodedLines* origi
 // still holds `base`, simply `entries`, in their order.
 QStringList mergedIgnoreList(const QStringList& base, const QStringList& entries, const QStringList& now);
 
+// The ignore list at `path` as it stands, read without creating or changing
+// anything: a missing file is an empty list. The window's load and the
+// command line's scan both read the list through this.
+struct IgnoreListRead {
+    std::optional<DecodedLines> lines;  // nothing: the file could not be read
+    FileError error;                    // why, when lines is empty
+};
+IgnoreListRead readIgnoreList(const QString& path);
+
 // Keeps the rule that a list which was never read is never written over the
 // stored one: save() does something only after load() succeeded.
 class IgnoreListFile {

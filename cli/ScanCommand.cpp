@@ -32,15 +32,10 @@ QString quoted(const QString& text)
 // changing the file; nothing when it exists but cannot be read.
 std::optional<DecodedLines> readIgnoreList(Console& console)
 {
-    QFile file(ignoreListPath(folders::programData()));
-    if (!file.exists())
-        return DecodedLines();
-    if (!file.open(QIODevice::ReadOnly)) {
-        console.message(QCoreApplication::translate("Miotelnik", "Nie można odczytać listy ignorowań %1: %2")
-                            .arg(quoted(file.fileName()), file.errorString()));
-        return std::nullopt;
-    }
-    return decodeLines(file.readAll());
+    IgnoreListRead read = miotelnik::readIgnoreList(ignoreListPath(folders::programData()));
+    if (!read.lines)
+        console.message(read.error.message);
+    return std::move(read.lines);
 }
 
 // One line of --details: path, size, risk level and comment, TAB-separated.

@@ -112,24 +112,24 @@ QStringList linesOf(const QList<DeletedFile>& files, qsizetype perFile, Lines li
 
 }  // namespace
 
-QStringList RunLists::logBlocks() const
+QStringList logBlocks(const RunLists& lists)
 {
-    return linesOf(files, 10, logBlockLines);
+    return linesOf(lists.files, 10, logBlockLines);
 }
 
-QStringList RunLists::locations() const
+QStringList locations(const RunLists& lists)
 {
-    return linesOf(files, 1, [](const DeletedFile& file) { return locationLine(file.path); });
+    return linesOf(lists.files, 1, [](const DeletedFile& file) { return locationLine(file.path); });
 }
 
-QStringList RunLists::htmlBlocks() const
+QStringList htmlBlocks(const RunLists& lists)
 {
-    return linesOf(files, 43, htmlBlockLines);
+    return linesOf(lists.files, 43, htmlBlockLines);
 }
 
-QStringList RunLists::deletedList() const
+QStringList deletedList(const RunLists& lists)
 {
-    return linesOf(files, 1, [](const DeletedFile& file) { return deletedListLine(file.path); });
+    return linesOf(lists.files, 1, [](const DeletedFile& file) { return deletedListLine(file.path); });
 }
 
 }  // namespace miotelnik

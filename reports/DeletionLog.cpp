@@ -57,7 +57,7 @@ QStringList normalLogLines(const DeletionLogRun& run, const QString& stamp)
     lines << logStatisticsLines(run.record.counters);
     lines << QString() << QString() << banner()
           << u"================ Spis usuniętych plików ================="_s << banner() << QString();
-    lines << (run.details ? lists.logBlocks() : lists.locations());
+    lines << (run.details ? logBlocks(lists) : locations(lists));
     // The list goes in as one entry ending in its own line break, so two
     // empty lines follow it, whether it holds anything or not.
     lines << QString() << QString();
@@ -91,7 +91,7 @@ QStringList errorLogLines(const DeletionLogRun& run, const QString& stamp)
     lines << logStatisticsLines(run.record.counters);
     lines << QString() << QString() << banner()
           << u"======= Spis usuniętych plików (tylko ścieżki) =========="_s << banner() << QString();
-    lines << run.record.lists.locations();
+    lines << locations(run.record.lists);
     lines << QString() << QString() << banner();
     return lines;
 }

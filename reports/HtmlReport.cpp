@@ -127,7 +127,7 @@ QStringList htmlReportLines(const RunRecord& record, const QDateTime& now, const
           << u"<TABLE WIDTH=100%>"_s
           << u"  <TD CLASS=pt> Lista usuniętych plików:"_s
           << u"<TR><TD><HR></TABLE>"_s;
-    lines << record.lists.htmlBlocks();
+    lines << htmlBlocks(record.lists);
     // The blocks go in as one entry ending in its own line break: one empty
     // line follows them, whether there are any or not.
     lines << QString()

@@ -1,13 +1,13 @@
 #include "results/FileLookup.h"
 
-#include "backup/ArchiveSignature.h"
+#include "results/ArchiveSignature.h"
 #include "platform/DosDateTime.h"
 #include "platform/FileAttributes.h"
 #include "platform/FolderReader.h"
 #include "platform/NativeName.h"
 #include "results/GitTracked.h"
 #include "results/Secrets.h"
-#include "scan/CoreDumps.h"
+#include "results/CoreDumps.h"
 #include "results/CacheCatalogue.h"
 
 #include <QDateTime>

@@ -3,7 +3,7 @@
 #include "results/LinuxLeftovers.h"
 
 #include "platform/Wildcard.h"
-#include "scan/CoreDumps.h"
+#include "results/CoreDumps.h"
 
 #include <array>
 #include <QtGlobal>

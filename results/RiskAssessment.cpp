@@ -9,7 +9,7 @@
 #include "results/CacheCatalogue.h"
 #include "results/ProtectedNames.h"
 #include "results/Secrets.h"
-#include "scan/CoreDumps.h"
+#include "results/CoreDumps.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #include "scan/ScanSession.h"
 
 #include "platform/ErrorText.h"
-#include "scan/CoreDumps.h"
+#include "results/CoreDumps.h"
 
 #include <QEventLoop>
 

@@ -32,7 +32,7 @@
 #include "cleanup/ui/CachesPanel.h"
 #include "cleanup/ui/IgnoreListController.h"
 #include "platform/Services.h"
-#include "reports/RunState.h"
+#include "results/RunState.h"
 #include "reports/ui/ReportsController.h"
 #include "results/ui/FormatsTab.h"
 #include "results/ui/MainWindowParts.h"

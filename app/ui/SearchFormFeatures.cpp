@@ -45,16 +45,17 @@ void TSearchForm::buildFeatures()
 
     results = new ResultsController(parts(), {Alert_Niski, Alert_Sredni, Alert_Wysoki, LabelAlerty, btnUsun}, this);
     formats = new FormatsTab(
-        TabSheet4, [this] { return settingsTab->CheckBoxLinux->isChecked(); }, this);
+        TabSheet4, [this] { return settingsTab->values().on(settings::Switch::PozostalosciLinuksa); }, this);
     scan = new ScanController(
         parts(),
         {Bezpieczny, Button9, btnSearch, Button11, btnUsun, btnStop, DhCheckFolder1, Animate1, Label27, EncartaGauge,
          DataSystemowa, TabSheet3, PageControl->width()},
         *results,
         [this] {
-            return ScanController::Switches{settingsTab->selectedScanMode(), settingsTab->cbRecursive->isChecked(),
-                                            settingsTab->CheckBoxLinux->isChecked(),
-                                            settingsTab->CheckBox103->isChecked()};
+            using settings::Switch;
+            const SettingsController::Values& values = settingsTab->values();
+            return ScanController::Switches{values.scanMode(), values.on(Switch::Podfoldery),
+                                            values.on(Switch::PozostalosciLinuksa), values.on(Switch::AutoAtrybut)};
         },
         this);
     backup = new BackupController(
@@ -75,18 +76,18 @@ void TSearchForm::buildFeatures()
             return counters;
         },
         [this] {
-            return ReportsController::LogSwitches{settingsTab->CheckBox100->isChecked(),
-                                                  settingsTab->CheckBox102->isChecked()};
+            const SettingsController::Values& values = settingsTab->values();
+            return ReportsController::LogSwitches{values.on(settings::Switch::AutoLog), values.logDetails};
         },
         this);
     deletion = new DeletionController(
         parts(), {btnUsun, SpeedButton4, btnStop, EncartaGauge}, *results, *reports, *backup, *statistics,
-        [this] { return settingsTab->CheckBoxKosz->isChecked(); }, this);
+        [this] { return settingsTab->values().on(settings::Switch::DoKosza); }, this);
     ignoreList = new IgnoreListController(parts(), TabSheet7, this);
     caches = new CachesPanel(parts(), [this] { return scan->scanRunning(); }, this);
     scan->appendToMaskTab(caches->GroupBoxCache);
     settingsTab = new SettingsController(m_services, TabSheet2, *scan, DhCheckFolder1, m_trace, this);
-    deletion->setLeavesHighRisk([this] { return settingsTab->CheckBoxRyzyko->isChecked(); });
+    deletion->setLeavesHighRisk([this] { return settingsTab->values().on(settings::Switch::ZostawWysokie); });
     deletion->setUndoLimits([] {
         RegistryHive hive;
         return settings::undoLimits(hive);

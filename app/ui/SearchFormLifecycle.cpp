@@ -132,7 +132,7 @@ bool TSearchForm::mayEnd()
         m_services.prompts.inform(translated(kBackupRunningText));
         return false;
     }
-    if (settingsTab->CheckBox100->isChecked() && !reports->writeDeletionLog())
+    if (settingsTab->values().on(settings::Switch::AutoLog) && !reports->writeDeletionLog())
         return false;  // neither the log nor its error variant: stay open, a later close tries again
     return true;
 }

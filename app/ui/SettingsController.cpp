@@ -55,6 +55,9 @@ SettingsController::SettingsController(Services services, QWidget* TabSheet2, Sc
     RadioButton2 = radio(ScanMode::Intermediate);
     RadioButton3 = radio(ScanMode::Advanced);
     RadioButton4->setChecked(true);
+    for (const settings::SwitchInfo& info : settings::kSwitches)
+        if (auto* button = modes->findChild<QRadioButton*>(QString::fromLatin1(info.control)))
+            follow(button, &m_values.switches[settings::switchIndex(info.id)]);
     // A mode handler runs when its button becomes checked, by a click or by
     // the settings load; unchecking runs none.
     const std::tuple<QRadioButton*, void (SettingsController::*)(), const char*> modeHandlers[] = {
@@ -98,6 +101,10 @@ SettingsController::SettingsController(Services services, QWidget* TabSheet2, Sc
     CheckBoxRyzyko = check("CheckBoxRyzyko", QCoreApplication::translate("Miotelnik", "Szybkie usuwanie pomija pliki o wysokim ryzyku"), true,
                            QCoreApplication::translate("Miotelnik", "Pliki o ryzyku „Wysokie” i „Bardzo wysokie” zostają na liście; "
                                                                     "wyłączone: Szybkie usuwanie usuwa wszystkie pliki z listy"));
+    for (const settings::SwitchInfo& info : settings::kSwitches)
+        if (auto* box = others->findChild<QCheckBox*>(QString::fromLatin1(info.control)))
+            follow(box, &m_values.switches[settings::switchIndex(info.id)]);
+    follow(CheckBox102, &m_values.logDetails);
     connect(CheckBox99, &QCheckBox::toggled, this, &SettingsController::CheckBox99Click);
     connect(CheckBoxLinux, &QCheckBox::toggled, this, &SettingsController::linuxLeftoversSwitched);
     othersLayout->addSpacing(4);
@@ -273,15 +280,25 @@ void SettingsController::RadioButton3Click()
     m_scan.selectScanMode(ScanMode::Advanced, RadioButton3->isChecked());
 }
 
-ScanMode SettingsController::selectedScanMode() const
+ScanMode SettingsController::Values::scanMode() const
 {
-    const std::pair<QRadioButton*, ScanMode> buttons[] = {{RadioButton1, ScanMode::LessSafe},
-                                                          {RadioButton2, ScanMode::Intermediate},
-                                                          {RadioButton3, ScanMode::Advanced}};
-    for (const auto& [button, mode] : buttons)
-        if (button->isChecked())
+    using settings::Switch;
+    const std::pair<Switch, ScanMode> modes[] = {{Switch::MniejBezp, ScanMode::LessSafe},
+                                                 {Switch::Posredni, ScanMode::Intermediate},
+                                                 {Switch::Zaawansowany, ScanMode::Advanced}};
+    for (const auto& [id, mode] : modes)
+        if (on(id))
             return mode;
     return ScanMode::Safe;
+}
+
+void SettingsController::follow(QAbstractButton* control, bool* value)
+{
+    *value = control->isChecked();
+    connect(control, &QAbstractButton::toggled, this, [this, value](bool on) {
+        *value = on;
+        emit valuesChanged(m_values);
+    });
 }
 
 QAbstractButton* SettingsController::switchControl(settings::Switch id) const

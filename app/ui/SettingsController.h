@@ -29,6 +29,14 @@ class ShellFolderTree;
 class SettingsController : public QObject {
     Q_OBJECT
 public:
+    // The settings of "Ustawienia" the features work with, as one value kept
+    // in step with the controls (a feature reads this value, never a control).
+    struct Values {
+        settings::Switches switches = settings::designSwitches();
+        bool logDetails = true;  // "Dołączaj szczegóły do logów"
+        bool on(settings::Switch id) const { return switches[settings::switchIndex(id)]; }
+        ScanMode scanMode() const;  // the mode whose switch is on (safe when none is)
+    };
     static const QString kSettingsSavedText;    // Apply's confirmation
     static const QString kSettingsNotSavedText; // "Error nr 0.x25523!"
 
@@ -49,8 +57,10 @@ public:
     void KatalogBAKClick();
     void KatalogLOGClick();
 
+    // The settings as they stand, changed by a click or by the load.
+    const Values& values() const { return m_values; }
     // The mode whose radio button is checked (the safe mode's at design time).
-    ScanMode selectedScanMode() const;
+    ScanMode selectedScanMode() const { return m_values.scanMode(); }
     // The switches as loaded: a switch set as a click would set it.
     void setSwitch(settings::Switch id, bool on);
     settings::Switches currentSwitches() const;
@@ -83,11 +93,18 @@ public:
     QPushButton* Button8;       // "Zastosuj wprowadzone zmiany"
 
 signals:
+    // A setting of values() changed, by a click or by the load.
+    void valuesChanged(const SettingsController::Values& values);
     // "Szukaj także pozostałości Linuksa" switched, by a click or by the load.
     void linuxLeftoversSwitched();
 
 private:
     QAbstractButton* switchControl(settings::Switch id) const;
+    // Keeps values() in step with `control`; connected before any other
+    // handler of the control, so that those see the new value.
+    void follow(QAbstractButton* control, bool* value);
+
+    Values m_values;
 
     Services m_services;
     QWidget* m_page;

@@ -6,7 +6,6 @@
 #include "platform/Language.h"
 #include "results/ui/CheckListBox.h"
 #include "backup/ui/BackupController.h"
-#include "cleanup/Deletion.h"
 #include "backup/BackupCommands.h"
 #include "backup/RestoreTexts.h"
 #include "backup/ui/FileBrowsers.h"
@@ -15,6 +14,7 @@
 #include "backup/ui/RestoreForm.h"
 #include "platform/Prompts.h"
 #include "platform/Sound.h"
+#include "results/FoundFileReach.h"
 
 #include <QAction>
 #include <QLabel>
@@ -121,7 +121,7 @@ bool BackupController::createBackup(const QStringList& files)
     // Each is read only as the scan found it: below the scanned folder with
     // no link followed on the way, and only while it is the same file.
     restore->Backupfile1.LiteralPaths = true;
-    auto found = std::make_shared<FoundFiles>();
+    auto found = std::make_shared<FoundFileReach>();
     restore->Backupfile1.OpenSourceFile = [this, found](const QString& path) {
         return found->openForReading(path, m_parts.ListBox1->rowsModel().originOf(path));
     };

@@ -9,7 +9,6 @@
 #include "results/ui/CheckListBox.h"
 #include "reports/ui/ReportsController.h"
 #include "results/ui/ResultsController.h"
-#include "cleanup/Deletion.h"
 #include "platform/Prompts.h"
 #include "reports/DeletionLog.h"
 #include "reports/FoundFileList.h"

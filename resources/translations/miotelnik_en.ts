@@ -742,10 +742,6 @@ Total size: %3 bytes
         <translation>Try &quot;miotelnik-cli --help&quot;.</translation>
     </message>
     <message>
-        <source>Nie można odczytać listy ignorowań %1: %2</source>
-        <translation>The ignore list %1 cannot be read: %2</translation>
-    </message>
-    <message>
         <source>Folder %1 nie istnieje albo nie jest folderem.</source>
         <translation>The folder %1 does not exist or is not a folder.</translation>
     </message>

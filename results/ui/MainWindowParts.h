@@ -6,7 +6,7 @@
 // itself; a feature owns its own controls and handlers.
 
 #include "platform/Services.h"
-#include "reports/RunState.h"
+#include "results/RunState.h"
 
 #include <QString>
 

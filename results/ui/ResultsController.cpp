@@ -8,7 +8,7 @@
 #include "platform/Language.h"
 #include "platform/Shell.h"
 #include "platform/Sound.h"
-#include "cleanup/Deletion.h"
+#include "results/FileCount.h"
 #include "results/DetailsWindow.h"
 #include "results/FileLocation.h"
 #include "results/FileLookup.h"

@@ -58,14 +58,14 @@ TEST(DeletionEntries, RecordDeletionAppendsOneEntryToEachListInOrder)
     lists.recordDeletion(firstDeletedFile());
     lists.recordDeletion(secondDeletedFile());
     EXPECT_EQ(lists.deletedCount(), 2);
-    EXPECT_EQ(lists.logBlocks().size(), 20);
-    EXPECT_EQ(lists.htmlBlocks().size(), 86);
-    EXPECT_EQ(lists.locations(),
+    EXPECT_EQ(logBlocks(lists).size(), 20);
+    EXPECT_EQ(htmlBlocks(lists).size(), 86);
+    EXPECT_EQ(locations(lists),
               QStringList({"Lokalizacja: " + firstDeletedFile().path,
                            "Lokalizacja: " + secondDeletedFile().path}));
-    EXPECT_EQ(lists.logBlocks().mid(10), logBlockLines(secondDeletedFile()));
-    EXPECT_EQ(lists.htmlBlocks().mid(43), htmlBlockLines(secondDeletedFile()));
-    EXPECT_EQ(lists.deletedList()[0], deletedListLine(firstDeletedFile().path));
+    EXPECT_EQ(logBlocks(lists).mid(10), logBlockLines(secondDeletedFile()));
+    EXPECT_EQ(htmlBlocks(lists).mid(43), htmlBlockLines(secondDeletedFile()));
+    EXPECT_EQ(deletedList(lists)[0], deletedListLine(firstDeletedFile().path));
 }
 
 TEST(DeletionEntries, FromAnAssessmentTakesTheDetailsFieldsAndTheRowPath)

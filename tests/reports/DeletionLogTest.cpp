@@ -89,7 +89,7 @@ TEST(DeletionLog, FailedNormalLogGivesTheErrorLog)
     EXPECT_EQ(result.path, dir.path() + "/Miotelnik-log 14-09-2026 09-25-45.mtk");
     expectSameBytes(fileBytes(result.path), fixtureBytes("error-log-two-deletions.mtk"));
     // The run lists are left whole for a later attempt.
-    EXPECT_EQ(run.record.lists.logBlocks().size(), 20);
+    EXPECT_EQ(logBlocks(run.record.lists).size(), 20);
 }
 
 TEST(DeletionLog, MissingFolderFailsBothAndTheProgramStaysOpen)

@@ -58,7 +58,7 @@ TEST(HtmlReport, OneDeletionIsItsBlockThenOneEmptyLine)
     const QStringList lines = htmlReportLines(record, firstExport, polish);
     ASSERT_EQ(lines.size(), 92 - 1 + 43 + 1);
     EXPECT_EQ(lines[85], "<TR><TD><HR></TABLE>");
-    EXPECT_EQ(lines.mid(86, 43), record.lists.htmlBlocks());
+    EXPECT_EQ(lines.mid(86, 43), htmlBlocks(record.lists));
     EXPECT_EQ(lines[129], "");
     EXPECT_EQ(lines[130], "<HR>");
 

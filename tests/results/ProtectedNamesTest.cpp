@@ -2,14 +2,12 @@
 // own archives and core dumps as the file lookup reads them, and the risk
 // rules of the mask catalogue's Linux group.
 
-#include "backup/BackupFile.h"
 #include "platform/NativeName.h"
 #include "results/FileLookup.h"
 #include "results/LinuxLeftovers.h"
 #include "results/ProtectedNames.h"
 #include "results/RiskAssessment.h"
 #include "results/TypeCatalogue.h"
-#include "support/Scripted.h"
 
 #include <gtest/gtest.h>
 
@@ -240,37 +238,6 @@ TEST(ProgramArchives, TheLookupReadsTheFileItself)
     elf[17] = 2;  // an executable
     EXPECT_FALSE(content(write("c/core", elf)).coreDump);
     EXPECT_FALSE(content(write("core", "#!/bin/sh\necho mój skrypt\n")).coreDump);
-}
-
-// An archive as the program writes it is recognised, and so are its volumes.
-TEST(ProgramArchives, ArchivesOfTheComponent)
-{
-    QTemporaryDir dir;
-    const QString root = dir.path();
-    QFile data(root + "/dane.txt");
-    ASSERT_TRUE(data.open(QIODevice::WriteOnly));
-    QRandomGenerator random(18);
-    for (int i = 0; i < 50000; ++i) {
-        const quint32 word = random.generate();
-        data.write(reinterpret_cast<const char*>(&word), sizeof word);
-    }
-    data.close();
-
-    test::ScriptedPrompts prompts;
-    TBackupFile backup(&prompts);
-    backup.setBackupTitle("Kopia");
-    backup.setMaxSize(65536);
-    backup.OnNeedDisk = [](TBackupFile&, quint16, bool&) {};
-    ASSERT_TRUE(backup.Backup(QStringList{data.fileName()}, root + "/FileBAK_t.backup"));
-    const QStringList volumes = QDir(root).entryList({"FileBAK_t.*"}, QDir::Files, QDir::Name);
-    ASSERT_GE(volumes.size(), 2) << volumes.join(' ').toStdString();
-    for (const QString& volume : volumes) {
-        const std::optional<FileFacts> facts = lookUpFile(root + "/" + volume);
-        ASSERT_TRUE(facts);
-        EXPECT_TRUE(facts->content.programArchive) << volume.toStdString();
-        EXPECT_EQ(assessRisk(*facts).levelText, "Wysokie") << volume.toStdString();
-    }
-    EXPECT_FALSE(lookUpFile(data.fileName())->content.programArchive);
 }
 
 TEST(LinuxLeftovers, RulesInsteadOfTheSizes)

@@ -1,7 +1,7 @@
 // Levels that look past the name: secrets by the folder they lie in and by
 // their first bytes, continuation volumes of the program's archives under any
-// name, files a git repository tracks, and core dumps found only when they
-// are core dumps; the results model carrying each row's level, rated off the
+// name, files a git repository tracks, and core dumps (that a scan finds only
+// them is tested with the scan); the results model carrying each row's level, rated off the
 // window thread.
 
 #include "platform/NativeName.h"
@@ -11,7 +11,6 @@
 #include "results/ResultsModel.h"
 #include "results/RiskLevelWorker.h"
 #include "results/Secrets.h"
-#include "scan/ScanSession.h"
 #include "support/RiskTable.h"
 
 #include <gtest/gtest.h>
@@ -45,31 +44,6 @@ protected:
 };
 
 }  // namespace
-
-TEST_F(RiskTableTest, EveryFileHasTheLevelOfTheTableAndTheScanFindsOnlyWhatTheTableLists)
-{
-    QStringList found;
-    for (const QString& folder : riskTableFolders(home())) {
-        HeadlessScan scan;
-        const HeadlessScan::Outcome outcome = scan.run(ScanMode::Advanced, folder, true, true);
-        ASSERT_FALSE(outcome.error);
-        found += outcome.paths;
-    }
-    for (const RiskCase& c : riskTable()) {
-        const QString path = home() + u'/' + QString::fromUtf8(c.path);
-        EXPECT_EQ(found.contains(path), c.level.has_value()) << c.path;
-        if (!c.level)
-            continue;
-        const std::optional<RiskLevel> level = lookUpRiskLevel(path);
-        ASSERT_TRUE(level) << c.path;
-        EXPECT_EQ(int(*level), int(*c.level)) << c.path;
-        // The click's assessment says the same.
-        EXPECT_EQ(int(assessRisk(lookUpFile(path).value()).level), int(*c.level)) << c.path;
-    }
-    EXPECT_EQ(found.size(), qsizetype(std::count_if(riskTable().begin(), riskTable().end(),
-                                                    [](const RiskCase& c) { return c.level.has_value(); })))
-        << found.join(u'\n').toStdString();
-}
 
 TEST_F(RiskTableTest, EachRuleSaysWhyInItsComment)
 {

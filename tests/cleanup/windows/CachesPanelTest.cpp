@@ -80,7 +80,7 @@ TEST_F(CachesPanelTest, SearchesTheCheckedEntriesAndTheListDeletesWhatItFound)
     EXPECT_TRUE(rows().isEmpty());
     for (const QString& path : expected)
         EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
-    EXPECT_EQ(form->run.lists.locations().size(), expected.size());
+    EXPECT_EQ(locations(form->run.lists).size(), expected.size());
     EXPECT_FALSE(home.exists(".local/share/Trash/info/notatki.txt.trashinfo"));
     EXPECT_FALSE(home.exists(".local/share/Trash/files/folder"));
     for (const QString& kept : home.kept) {

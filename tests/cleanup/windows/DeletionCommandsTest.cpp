@@ -41,7 +41,7 @@ protected:
     QStringList deletedInOrder() const
     {
         QStringList paths;
-        for (const QString& line : form->run.lists.locations())
+        for (const QString& line : locations(form->run.lists))
             paths << line.mid(QStringLiteral("Lokalizacja: ").size());
         return paths;
     }
@@ -82,8 +82,8 @@ TEST_F(DeletionCommands, DeleteSelectedGoesFromTheLastRowUpAndLeavesTheOthers)
     EXPECT_EQ(form->Label12->text(), QStringLiteral("Usunięto zaznaczone pliki"));
     EXPECT_EQ(form->Label24->text(), QStringLiteral("2 plików"));
     EXPECT_EQ(form->Label50->text(), QStringLiteral("3 plików"));
-    EXPECT_EQ(form->run.lists.logBlocks().size(), 20);
-    EXPECT_EQ(form->run.lists.deletedList().size(), 2);
+    EXPECT_EQ(logBlocks(form->run.lists).size(), 20);
+    EXPECT_EQ(deletedList(form->run.lists).size(), 2);
     EXPECT_EQ(storedDeletedCount(), QStringLiteral("12"));
 }
 
@@ -100,7 +100,7 @@ TEST_F(DeletionCommands, NoRunsTheBackupInsteadAndCancelDoesNothing)
 
         EXPECT_EQ(rows(), files);
         EXPECT_TRUE(QFile::exists(files[0]) && QFile::exists(files[1]));
-        EXPECT_TRUE(form->run.lists.deletedList().isEmpty());
+        EXPECT_TRUE(deletedList(form->run.lists).isEmpty());
         EXPECT_EQ(form->Label12->text(), status);
         form->results->Wyczylist1Click();
     }
@@ -170,7 +170,7 @@ TEST_F(DeletionCommands, WithoutAStoredTotalTheFileStillGoesButTheCountIsLeft)
 
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_EQ(rows().size(), 1);
-    EXPECT_EQ(form->run.lists.deletedList().size(), 1);
+    EXPECT_EQ(deletedList(form->run.lists).size(), 1);
     EXPECT_EQ(form->Label24->text(), QStringLiteral("1 plików"));
     EXPECT_EQ(form->Label20->text(), QStringLiteral("2048"));
     EXPECT_EQ(form->Label26->text(), QStringLiteral("2 Kb,  0 MB"));
@@ -193,13 +193,13 @@ TEST_F(DeletionCommands, TheRecordedTextsDescribeTheDeletedFile)
 
     form->deletion->btnUsunClick();
 
-    ASSERT_EQ(form->run.lists.logBlocks().size(), 10);
-    EXPECT_EQ(form->run.lists.logBlocks()[1], QStringLiteral("Plik: setup.log"));
-    EXPECT_EQ(form->run.lists.logBlocks()[2], QStringLiteral("Lokalizacja: ") + file);
-    EXPECT_EQ(form->run.lists.logBlocks()[4], QStringLiteral("Rozmiar: 0 bajtów,  0 KB"));
-    EXPECT_EQ(form->run.lists.logBlocks()[6], QStringLiteral("Ryzyko przy usuwaniu: Bardzo wysokie"));
-    EXPECT_EQ(form->run.lists.locations(), QStringList{QStringLiteral("Lokalizacja: ") + file});
-    EXPECT_EQ(form->run.lists.htmlBlocks().size(), 43);
+    ASSERT_EQ(logBlocks(form->run.lists).size(), 10);
+    EXPECT_EQ(logBlocks(form->run.lists)[1], QStringLiteral("Plik: setup.log"));
+    EXPECT_EQ(logBlocks(form->run.lists)[2], QStringLiteral("Lokalizacja: ") + file);
+    EXPECT_EQ(logBlocks(form->run.lists)[4], QStringLiteral("Rozmiar: 0 bajtów,  0 KB"));
+    EXPECT_EQ(logBlocks(form->run.lists)[6], QStringLiteral("Ryzyko przy usuwaniu: Bardzo wysokie"));
+    EXPECT_EQ(locations(form->run.lists), QStringList{QStringLiteral("Lokalizacja: ") + file});
+    EXPECT_EQ(htmlBlocks(form->run.lists).size(), 43);
     EXPECT_EQ(form->ListBox3, QStringList{QStringLiteral("0")});
 }
 
@@ -221,10 +221,10 @@ TEST_F(DeletionCommands, AFileAlreadyGoneIsRecordedUnderItsOwnName)
     EXPECT_EQ(form->Label12->text(), kDeleted);
     EXPECT_EQ(form->Label24->text(), QStringLiteral("1 plików"));
     EXPECT_TRUE(form->ListBox3.isEmpty());
-    ASSERT_EQ(form->run.lists.logBlocks().size(), 10);
-    EXPECT_EQ(form->run.lists.logBlocks()[1], QStringLiteral("Plik: zniknal.bak"));
-    EXPECT_EQ(form->run.lists.logBlocks()[3], QStringLiteral("Typ pliku: .bak"));
-    EXPECT_EQ(form->run.lists.logBlocks()[4], QStringLiteral("Rozmiar: -"));
+    ASSERT_EQ(logBlocks(form->run.lists).size(), 10);
+    EXPECT_EQ(logBlocks(form->run.lists)[1], QStringLiteral("Plik: zniknal.bak"));
+    EXPECT_EQ(logBlocks(form->run.lists)[3], QStringLiteral("Typ pliku: .bak"));
+    EXPECT_EQ(logBlocks(form->run.lists)[4], QStringLiteral("Rozmiar: -"));
 }
 
 TEST_F(DeletionCommands, EnterDeletesTheFocusedFileAndEscDoesNot)
@@ -372,7 +372,7 @@ TEST_F(DeletionCommands, ASwappedFolderDoesNotRedirectTheDeletion)
     EXPECT_EQ(form->statusLine(),
               QStringLiteral("Nie usunięto %1: pod tą nazwą jest teraz inny plik niż ten, który znaleziono.").arg(found));
     EXPECT_EQ(storedDeletedCount(), QStringLiteral("10"));
-    EXPECT_TRUE(form->run.lists.deletedList().isEmpty());
+    EXPECT_TRUE(deletedList(form->run.lists).isEmpty());
 }
 
 TEST_F(DeletionCommands, SingleDeleteWithNothingToDelete)
@@ -387,7 +387,7 @@ TEST_F(DeletionCommands, SingleDeleteWithNothingToDelete)
     EXPECT_TRUE(QFile::exists(file));
     EXPECT_EQ(rows().size(), 1);
     EXPECT_EQ(form->Label12->text(), QStringLiteral("Zaznacz plik do usunięcia !"));
-    EXPECT_TRUE(form->run.lists.deletedList().isEmpty());
+    EXPECT_TRUE(deletedList(form->run.lists).isEmpty());
 }
 
 TEST_F(DeletionCommands, DeleteOneFromThePopUpHidesTheAlert)
@@ -469,7 +469,7 @@ TEST_F(DeletionCommands, ALongDeleteLoopCanBeStoppedAndNotClosed)
     EXPECT_GT(deleted, 0);
     EXPECT_GT(left, 0);
     EXPECT_EQ(deleted + left, count);
-    EXPECT_EQ(form->run.lists.deletedList().size(), deleted);
+    EXPECT_EQ(deletedList(form->run.lists).size(), deleted);
     EXPECT_EQ(storedDeletedCount(), QString::number(10 + deleted));
     EXPECT_EQ(form->Label15->text(), QString::number(10 + deleted));
     for (int i = 0; i < count; ++i)
@@ -507,9 +507,9 @@ TEST_F(DeletionCommands, AFileThatCannotBeDeletedKeepsItsRow)
         EXPECT_EQ(rows(), QStringList{path});
         EXPECT_EQ(form->Label12->text(), text);
     }
-    EXPECT_TRUE(form->run.lists.deletedList().isEmpty());
-    EXPECT_TRUE(form->run.lists.logBlocks().isEmpty());
-    EXPECT_TRUE(form->run.lists.locations().isEmpty());
+    EXPECT_TRUE(deletedList(form->run.lists).isEmpty());
+    EXPECT_TRUE(logBlocks(form->run.lists).isEmpty());
+    EXPECT_TRUE(locations(form->run.lists).isEmpty());
     EXPECT_TRUE(form->ListBox3.isEmpty());
     EXPECT_EQ(form->Label24->text(), QStringLiteral("0 plików"));
     EXPECT_EQ(storedDeletedCount(), QStringLiteral("10"));

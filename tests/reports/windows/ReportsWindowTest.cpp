@@ -9,7 +9,7 @@
 
 #include "results/ui/CheckListBox.h"
 #include "app/ui/SearchForm.h"
-#include "cleanup/Deletion.h"
+#include "results/FileCount.h"
 #include "results/FullListCopy.h"
 #include "results/ui/FullListForm.h"
 

@@ -14,7 +14,6 @@
 #include "scan/MaskCatalogue.h"
 #include "scan/ui/AnimatePlayer.h"
 #include "platform/NativeName.h"
-#include "reports/RunRecord.h"
 #include "support/Scripted.h"
 #include "support/Unreadable.h"
 #include "tests/scan/SearchFixture.h"
@@ -439,7 +438,7 @@ TEST_F(ScanWindow, UnreadableFoldersAreCountedAndRawNamesShownWithAStandIn)
         GTEST_SKIP() << "this system lets the test read a folder of mode 0";
     }
     EXPECT_EQ(form->Label12->text(), QStringLiteral("Przeszukiwanie gotowe ! Nie odczytano folderów: 1"));
-    EXPECT_EQ(form->reports->runRecord().unreadableFolders,
+    EXPECT_EQ(form->run.unreadableFolders,
               QStringList{root + QStringLiteral("/zamknięty: brak uprawnień")});
     QStringList expected = safeRows;
     expected << nativeName("caf\xe9.tmp");

@@ -1,9 +1,7 @@
 // Recognising the program's archives from their first records (the layout
 // is described in doc/backup-format.md).
 
-#include "backup/ArchiveSignature.h"
-
-#include "backup/ArchiveIO.h"
+#include "results/ArchiveSignature.h"
 
 #include <QIODevice>
 #include <QRegularExpression>

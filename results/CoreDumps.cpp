@@ -1,6 +1,6 @@
 // Recognising core dumps by name and by their ELF header.
 
-#include "scan/CoreDumps.h"
+#include "results/CoreDumps.h"
 
 #include "platform/NativeName.h"
 

@@ -4,7 +4,7 @@
 // the folders in force, the folders no scan could read, and whether a delete
 // loop runs. One value, owned by the window and shared with its features.
 
-#include "reports/DeletionEntries.h"
+#include "results/DeletedFiles.h"
 
 #include <QString>
 #include <QStringList>

@@ -12,6 +12,10 @@ class QIODevice;
 
 namespace miotelnik {
 
+// The four bytes that open every data segment of an archive (the archive
+// writer and reader use them too).
+inline constexpr char SegmentSignature[4] = {'E', 'C', '2', '\0'};
+
 // `file` is open for reading, at any position; `fileName` is its name
 // without folder (it tells a continuation volume).
 bool readsAsBackupArchive(QIODevice& file, const QString& fileName);
