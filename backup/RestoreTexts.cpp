@@ -1,6 +1,7 @@
 #include "backup/RestoreTexts.h"
 
 #include "backup/IdList.h"
+#include "platform/Language.h"
 #include "platform/NativeName.h"
 #include "platform/UserDateTime.h"
 #include "platform/DosDateTime.h"
@@ -87,6 +88,11 @@ std::optional<QString> restoreDestination(bool otherFolder, const QString& typed
 
 QString restoreSuccessText(qint32 filesDone, qint32 fileCount)
 {
+    // The Polish text counts as it always has; a translation counts its own way.
+    if (currentLanguage() != Language::Polish)
+        return QCoreApplication::translate("Miotelnik", "Odzyskanie plików z kopii zapasowej zakończone sukcesem.") + u'\r'
+               + QCoreApplication::translate("Miotelnik", "Odzyskano %n z %1 plików dostępnych w kopii.", nullptr, filesDone)
+                     .arg(fileCount);
     return QCoreApplication::translate("Miotelnik", "Odzyskanie plików z kopii zapasowej zakończone sukcesem.") + u'\r' +
            QCoreApplication::translate("Miotelnik", "Odzyskano: ") +
            QString::number(filesDone) + QCoreApplication::translate("Miotelnik", " pliki (plików)  z: ") + QString::number(fileCount) +

@@ -304,7 +304,7 @@ QString clearedAttributesText(DeleteOutcome outcome)
 QString deletedSelectionText(qsizetype kept, bool trashed)
 {
     if (kept == 0)
-        return trashed ? QCoreApplication::translate("Miotelnik", "Przeniesiono zaznaczone pliki do Kosza")
+        return trashed ? QCoreApplication::translate("Miotelnik", "Przeniesiono do Kosza")
                        : QCoreApplication::translate("Miotelnik", "Usunięto zaznaczone pliki");
     return QCoreApplication::translate("Miotelnik", "Nie usunięto: ") + fileCountText(kept);
 }
@@ -340,7 +340,7 @@ QString selectionSummary(const QStringList& paths)
     for (qsizetype i = 0; i < named; ++i)
         text += u'\n' + displayName(paths[i]);
     if (paths.size() > named)
-        text += QStringLiteral("\n... i %1 innych").arg(paths.size() - named);
+        text += u'\n' + QCoreApplication::translate("Miotelnik", "... i %n innych", nullptr, int(paths.size() - named));
     return text;
 }
 
@@ -350,10 +350,6 @@ QString stoppedDeletionText(qsizetype deleted, bool trashed)
            + fileCountText(deleted);
 }
 
-QString fileCountText(qsizetype count, Language language)
-{
-    return QString::number(count) + inLanguage(language, QT_TRANSLATE_NOOP("Miotelnik", " plików"));
-}
 
 qint64 ByteListSum::of(const QStringList& list)
 {

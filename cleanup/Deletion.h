@@ -176,8 +176,6 @@ QString selectionSummary(const QStringList& paths);
 // files it deleted (the count of rows left shows beside it).
 QString stoppedDeletionText(qsizetype deleted, bool trashed = false);
 
-// "N plików", the program's file count (also for one file).
-QString fileCountText(qsizetype count, Language language = currentLanguage());
 
 // The sum of a byte list (ListBox2, ListBox3) kept up to date as the list
 // grows, so each deletion costs the same however many came before. A list

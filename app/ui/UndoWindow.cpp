@@ -1,5 +1,6 @@
 #include "app/ui/UndoWindow.h"
 
+#include "platform/ProgramLocale.h"
 #include "app/SettingsStore.h"
 #include "platform/NativeName.h"
 #include "platform/Prompts.h"
@@ -89,10 +90,10 @@ void UndoWindow::refresh()
     ListaCofniec->clear();
     for (const UndoSummary& record : m_records) {
         auto* item = new QTreeWidgetItem(ListaCofniec);
-        item->setText(0, QLocale::system().toString(record.when, QLocale::ShortFormat));
+        item->setText(0, programLocale().toString(record.when, QLocale::ShortFormat));
         item->setText(1, displayName(record.folder));
         item->setText(2, QString::number(record.files));
-        item->setText(3, QLocale::system().formattedDataSize(record.bytes));
+        item->setText(3, programLocale().formattedDataSize(record.bytes));
         item->setText(4, record.how);
         item->setData(0, Qt::UserRole, record.id);
     }

@@ -36,6 +36,8 @@ const QString kNoFolderAllText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik"
 const QString kNoFilesText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Brak plików do utworzenia kopii zapasowej !"));
 const QString kAnotherBackupRunningText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Trwa tworzenie kopii zapasowej.\nKolejną kopię można utworzyć po jej zakończeniu."));
 const QString kIncompleteText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Kopia zapasowa niepełna - nie wszystkie pliki spakowano !"));
+// What the status label says of it (the whole text is its tool tip).
+const QString kIncompleteShortText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Kopia niepełna !"));
 
 }  // namespace
 
@@ -173,7 +175,10 @@ void BackupController::Utwrzkopizapasowpliku1Click()
     } else {
         complete = m_restore->Backupfile1.Omissions().isEmpty();
     }
-    m_parts.setStatus(complete ? translated(kReadyText) : translated(kIncompleteText));
+    if (complete)
+        m_parts.setStatus(translated(kReadyText));
+    else
+        m_parts.setStatus(translated(kIncompleteShortText), translated(kIncompleteText));
 }
 
 // "Utwórz kopię wszystkich plików": every row, checked or not. The delete
@@ -192,7 +197,12 @@ void BackupController::Utwrzkopiwszystkichplikw1Click()
     m_parts.run->backupDestination = backupArchivePath(m_parts.run->backupFolder, m_stampNow());
     const bool written = createBackup(m_parts.ListBox1->rows());
     if (written)
-        m_parts.setStatus(m_restore->Backupfile1.Omissions().isEmpty() ? translated(kReadyText) : translated(kIncompleteText));
+    {
+        if (m_restore->Backupfile1.Omissions().isEmpty())
+            m_parts.setStatus(translated(kReadyText));
+        else
+            m_parts.setStatus(translated(kIncompleteShortText), translated(kIncompleteText));
+    }
     enableDelete(true);
 }
 

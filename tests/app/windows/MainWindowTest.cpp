@@ -8,6 +8,13 @@
 #include "app/ui/ProgramWindows.h"
 #include "app/ui/SearchForm.h"
 #include "platform/SpecialFolders.h"
+#include "backup/ui/BackupController.h"
+#include "cleanup/Deletion.h"
+#include "cleanup/IgnoreList.h"
+#include "cleanup/RiskPolicy.h"
+#include "reports/FoundFileList.h"
+#include "results/FileLocation.h"
+#include "results/RiskAssessment.h"
 #include "support/CaptionFit.h"
 #include "support/InLanguage.h"
 #include "support/Scripted.h"
@@ -448,9 +455,52 @@ void expectNoCaptionCutOnAnyTab(TSearchForm& form)
     }
 }
 
+// The texts the program puts in the status label of the left column, in
+// the language in force, with counts as large as they get.
+QStringList statusTexts()
+{
+    constexpr qsizetype many = 123456;
+    QStringList texts;
+    for (DeleteOutcome outcome : {DeleteOutcome::Deleted, DeleteOutcome::AlreadyGone, DeleteOutcome::InUse,
+                                  DeleteOutcome::ReadOnly, DeleteOutcome::Refused, DeleteOutcome::Replaced,
+                                  DeleteOutcome::Redirected, DeleteOutcome::Link, DeleteOutcome::NotRegular,
+                                  DeleteOutcome::NoTrash, DeleteOutcome::NotRecorded})
+        texts << keptFileText(outcome) << clearedAttributesText(outcome);
+    for (bool trashed : {false, true})
+        texts << deletedFileText(trashed) << deletedSelectionText(0, trashed) << deletedSelectionText(many, trashed)
+              << stoppedDeletionText(many, trashed);
+    texts << leftForRiskText(many) << focusedFileStatusText(currentLanguage());
+    for (const char* text : {ignorePassRunningText, scanFinishedText, addedToIgnoreListText, listSavedText,
+                             listLoadedText, openingFileText, goingToLocationText})
+        texts << translated(text);
+    for (const QString& text : {BackupController::kBackupBusyText, BackupController::kBackupFailedText})
+        texts << translated(text);
+    // Texts of the scan's end and of the undo record, as their makers put them.
+    for (const char* text : {"Skanuję. Proszę czekać...", "Anulowano dalsze szukanie !", "Lista niepełna: przerwano !",
+                             "Kopia zapasowa gotowa...", "CZEKAJ - TWORZĘ KOPIĘ !", "Kopia niepełna !",
+                             "Zapisuję pliki do cofnięcia...", "Trwa Szybkie usuwanie...", "Nic nie usunięto.",
+                             "Szukam plików cache...", "Nie zaznaczono żadnej pozycji.", "Poczekaj na koniec skanowania."})
+        texts << translated(text);
+    texts << translated("Nie odczytano folderów: %1").arg(many)
+          << translated("Do cofnięcia: %1 z %2").arg(many).arg(many);
+    return texts;
+}
+
 class MainWindowInEnglish : private test::InEnglish, public MainWindow {};
 
 }  // namespace
+
+// Every status text fits the status label whole, at the label's own font:
+// a long outcome is said shortly there and whole in its tool tip.
+TEST_F(MainWindow, EveryStatusTextFitsTheColumn)
+{
+    EXPECT_EQ(test::cutTexts(form->Label12, statusTexts()), QStringList());
+}
+
+TEST_F(MainWindowInEnglish, EveryStatusTextFitsTheColumn)
+{
+    EXPECT_EQ(test::cutTexts(form->Label12, statusTexts()), QStringList());
+}
 
 // Every caption of every tab fits its control, in both languages.
 TEST_F(MainWindow, NoCaptionIsCutOnAnyTab)

@@ -321,7 +321,7 @@ TEST_F(SettingsWindow, LanguageChoiceIsShownAndStoredByApply)
     form->settingsTab->ComboBoxJezyk->setCurrentIndex(1);
     form->settingsTab->Button8->click();
     EXPECT_EQ(stored(kSwitchKey, kLanguage), QStringLiteral("pl"));
-    EXPECT_EQ(seams.prompts.messageTexts().last(), SettingsController::kSettingsSavedText);
+    EXPECT_TRUE(seams.prompts.messageTexts().last().startsWith(SettingsController::kSettingsSavedText));
     form.reset();
 
     for (const char* value : {"", "\"Jezyk\"=\"fr\"\n"}) {

@@ -308,7 +308,8 @@ TEST_F(BackupCommands, AFileLeftOutIsNamedAfterTheProgressWindowAndTheStatusSays
     EXPECT_TRUE(seams.prompts.messages[0].text.startsWith(QStringLiteral("Kopia zapasowa jest niepełna.")));
     EXPECT_TRUE(seams.prompts.messages[0].text.contains(QStringLiteral("„") + files[1] + QStringLiteral("”: nie można otworzyć pliku (brak uprawnień)")))
         << seams.prompts.messages[0].text.toStdString();
-    EXPECT_EQ(form->Label12->text(), QStringLiteral("Kopia zapasowa niepełna - nie wszystkie pliki spakowano !"));
+    EXPECT_EQ(form->Label12->text(), QStringLiteral("Kopia niepełna !"));
+    EXPECT_EQ(form->Label12->toolTip(), QStringLiteral("Kopia zapasowa niepełna - nie wszystkie pliki spakowano !"));
 }
 
 TEST_F(BackupCommands, FoundFilesArePackedByTheirExactNamesNeverAsWildcards)
