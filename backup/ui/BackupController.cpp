@@ -76,7 +76,11 @@ BackupController::BackupController(const MainWindowParts& parts, QWidget* TabShe
         captions << translated(caption);
     rgRestoreMode = named(new RadioGroup(QCoreApplication::translate("Miotelnik", "Opcje odzyskiwania"), captions, TabSheet6), "rgRestoreMode");
     rgRestoreMode->setItemIndex(0);
+    // The options take part once a backup is chosen: the tab's restore
+    // uses the option chosen here.
     rgRestoreMode->setEnabled(false);
+    connect(FileListBox1, &QListWidget::currentRowChanged, this,
+            [this] { rgRestoreMode->setEnabled(!FileListBox1->fileName().isEmpty()); });
     rgRestoreMode->setGeometry(372, 18, 308, 112);
 
     Button3 = named(new QPushButton(QCoreApplication::translate("Miotelnik", "Odzyskaj pliki z wybranej kopii"), TabSheet6), "Button3");
@@ -237,6 +241,8 @@ void BackupController::Button3Click()
     const QString archive = FileListBox1->fileName();
     if (archive.isEmpty())
         return;
+    if (rgRestoreMode->itemIndex() >= 0)
+        restore->Backupfile1.setRestoreMode(TRestoreMode(rgRestoreMode->itemIndex()));
     const std::optional<bool> restored = restore->restoreShowingFailure(archive, *destination);
     if (restored) {
         if (*restored) {

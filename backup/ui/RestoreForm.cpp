@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -83,6 +84,20 @@ void TForm9::attachWindows(BackupSource source, TForm7* progress)
 {
     m_source = std::move(source);
     m_progress = progress;
+}
+
+void TForm9::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_shownOnce)
+        return;
+    m_shownOnce = true;
+    const QString folder = m_source.folder ? m_source.folder() : QString();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return;
+    DriveComboBox1->showVolumeOf(folder);
+    DirectoryListBox1->setDirectory(folder);
+    FileListBox1->setDirectory(folder);
 }
 
 void TForm9::buildBrowser()
