@@ -3,6 +3,7 @@
 // deletion log and the HTML report are written: the log block, the location
 // line, the HTML table block and the deleted-list line.
 
+#include "platform/Language.h"
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -34,8 +35,10 @@ QStringList logBlockLines(const DeletedFile& file);
 // "Lokalizacja: " + path.
 QString locationLine(const QString& path);
 
-// The 43 lines of the HTML table block, every value HTML-escaped.
-QStringList htmlBlockLines(const DeletedFile& file);
+// The 43 lines of the HTML table block, every value HTML-escaped; in
+// English the captions, the comment and the level are translated (the
+// Polish block stays as it always was).
+QStringList htmlBlockLines(const DeletedFile& file, Language language = Language::Polish);
 
 // The deleted-list entry: the path, HTML-escaped, in a paragraph mark-up.
 QString deletedListLine(const QString& path);
@@ -52,7 +55,7 @@ struct RunLists {
 
     QStringList logBlocks() const;      // the log blocks, ten lines per file
     QStringList locations() const;      // the location lines, one per file
-    QStringList htmlBlocks() const;     // the HTML blocks, 43 lines per file
+    QStringList htmlBlocks(Language language = Language::Polish) const;  // the HTML blocks, 43 lines per file
     QStringList deletedList() const;    // the deleted-list lines, one per file
 };
 
