@@ -185,8 +185,8 @@ QStringList ArchiveListModel::lines() const
 
 QString moreFilesText(qint64 count)
 {
-    return QCoreApplication::translate("Miotelnik", "… i jeszcze %n plików (cała lista: miotelnik-cli info)", nullptr,
-                                       int(std::min<qint64>(count, std::numeric_limits<int>::max())));
+    const int shown = int(std::min(count, qint64(std::numeric_limits<int>::max())));
+    return QCoreApplication::translate("Miotelnik", "… i jeszcze %n plików (cała lista: miotelnik-cli info)", nullptr, shown);
 }
 
 }  // namespace miotelnik

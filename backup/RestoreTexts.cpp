@@ -62,7 +62,8 @@ QString archiveMemoLine(const QString& idLine, const QLocale& locale)
     const qint32 dos = idLine.mid(tab + 1, equals - tab - 1).toInt(&ok);
     const QDateTime when = ok ? fromDosDateTime(dos) : QDateTime();
     const QString date = when.isValid() ? userShortDate(when.date(), locale) : QString();
-    return visibleControls(idListNameText(idLine.left(tab))) + QStringLiteral(" z ") + date + QStringLiteral(", ")
+    return visibleControls(idListNameText(idLine.left(tab))) + QCoreApplication::translate("Miotelnik", " z ") + date
+           + QStringLiteral(", ")
            + visibleControls(idLine.mid(equals + 1)) + QCoreApplication::translate("Miotelnik", " bajtów");
 }
 

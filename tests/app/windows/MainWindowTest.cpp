@@ -513,3 +513,18 @@ TEST_F(MainWindowInEnglish, NoCaptionIsCutOnAnyTab)
     EXPECT_EQ(form->Button1->text(), "Quit the program");
     expectNoCaptionCutOnAnyTab(*form);
 }
+
+// A long one-line hint (the delete button's) is shown broken between words,
+// so it stays beside its control; its words are all kept, and a hint of
+// short lines is shown as it is.
+TEST_F(MainWindowInEnglish, LongHintsAreShownInLinesThatFit)
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{form->btnUsun, form->Button4, form->SpeedButton4}) {
+        const QString hint = control->toolTip();
+        const QString shown = wrappedHint(hint);
+        for (const QString& line : shown.split(u'\n'))
+            EXPECT_LE(line.size(), 70) << line.toStdString();
+        EXPECT_EQ(QString(shown).replace(u'\n', u' '), QString(hint).replace(u'\n', u' '));
+    }
+    EXPECT_EQ(wrappedHint(form->SpeedButton4->toolTip()), form->SpeedButton4->toolTip());
+}
