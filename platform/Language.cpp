@@ -105,7 +105,11 @@ void useLanguage(Language language)
     // Sorting on screen (the folder trees' collation among it) follows the
     // program's language, not the system's locale.
     QLocale::setDefault(screenLocale());
-    if (language == Language::English && translator.load(QStringLiteral(":/i18n/miotelnik_en.qm")))
+    // Polish has a translation too: only the plural forms of counts whose
+    // wording is the program's own (the source text has one form for all).
+    const QString file = language == Language::English ? QStringLiteral(":/i18n/miotelnik_en.qm")
+                                                       : QStringLiteral(":/i18n/miotelnik_pl.qm");
+    if (translator.load(file))
         QCoreApplication::installTranslator(&translator);
 }
 

@@ -121,6 +121,14 @@ TEST(Language, CountsTakeTheirPluralInEnglish)
     }
     EXPECT_EQ(fileCountText(1), QStringLiteral("1 plików"));
     EXPECT_EQ(fileCountText(5), QStringLiteral("5 plików"));
+    // The program's own counts take Polish plurals too.
+    const std::pair<int, const char*> polish[] = {
+        {1, "Pominięto 1 plik o wysokim ryzyku"}, {3, "Pominięto 3 pliki o wysokim ryzyku"},
+        {5, "Pominięto 5 plików o wysokim ryzyku"}, {12, "Pominięto 12 plików o wysokim ryzyku"},
+        {22, "Pominięto 22 pliki o wysokim ryzyku"}};
+    for (const auto& [count, text] : polish)
+        EXPECT_EQ(QCoreApplication::translate("Miotelnik", "Pominięto %n plików o wysokim ryzyku", nullptr, count),
+                  QString::fromUtf8(text));
 }
 
 // Source text -> translation and whether it is finished, from a .ts file.
