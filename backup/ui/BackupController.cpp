@@ -135,7 +135,7 @@ bool BackupController::createBackup(const QStringList& files)
     restore->Backupfile1.LiteralPaths = false;
     restore->Backupfile1.OpenSourceFile = nullptr;
     if (!written) {
-        m_parts.setStatus(translated(kBackupFailedText));
+        m_parts.setStatus(QCoreApplication::translate("Miotelnik", "Kopii nie utworzono !"), translated(kBackupFailedText));
         return false;
     }
     m_parts.services.sound.play(SoundId::Gotowe);

@@ -305,7 +305,7 @@ qsizetype DeletionController::deleteSelectedRows(const OpenFiles& openFiles, boo
     // Both outcomes are too long for the column together: the first shows,
     // both are in the tool tip.
     if (left > 0 && kept == 0 && !m_parts.run->deletionStopped)
-        m_parts.setStatus(leftForRiskText(left));
+        m_parts.setStatus(leftForRiskShortText(left), leftForRiskText(left));
     else if (left > 0)
         m_parts.setStatus(status, status + QStringLiteral("; ") + leftForRiskText(left));
     else

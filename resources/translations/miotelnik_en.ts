@@ -497,7 +497,7 @@ Cancel = Do nothing</translation>
     </message>
     <message>
         <source>CZEKAJ - TWORZĘ KOPIĘ !</source>
-        <translation>PLEASE WAIT - MAKING A BACKUP!</translation>
+        <translation>WAIT - BACKING UP!</translation>
     </message>
     <message>
         <source>Kopia zapasowa gotowa...</source>
@@ -2358,20 +2358,12 @@ If it has: please ignore that file (tick it with the red cross and choose &quot;
         <translation>The file is in use - not deleted!</translation>
     </message>
     <message>
-        <source>Plik tylko do odczytu - nie usunięto !</source>
-        <translation>Read-only file - not deleted!</translation>
-    </message>
-    <message>
         <source>Nie można usunąć pliku !</source>
         <translation>The file cannot be deleted!</translation>
     </message>
     <message>
         <source>Plik podmieniony - nie usunięto !</source>
         <translation>File replaced - not deleted!</translation>
-    </message>
-    <message>
-        <source>Folder zamieniony - nie usunięto !</source>
-        <translation>Folder replaced - not deleted!</translation>
     </message>
     <message>
         <source>Dowiązanie - nie usunięto !</source>
@@ -2422,10 +2414,6 @@ If it has: please ignore that file (tick it with the red cross and choose &quot;
         <translation>it cannot be moved to the Trash</translation>
     </message>
     <message>
-        <source>Plik został przeniesiony do Kosza !</source>
-        <translation>The file has been moved to the Trash!</translation>
-    </message>
-    <message>
         <source>Plik został usunięty !</source>
         <translation>The file has been deleted!</translation>
     </message>
@@ -2442,20 +2430,8 @@ If it has: please ignore that file (tick it with the red cross and choose &quot;
         <translation>Normal attribute set...</translation>
     </message>
     <message>
-        <source>Plik podmieniony - atrybuty bez zmian !</source>
-        <translation>File replaced - attributes unchanged!</translation>
-    </message>
-    <message>
-        <source>Folder zamieniony - atrybuty bez zmian !</source>
-        <translation>Folder replaced - attributes unchanged!</translation>
-    </message>
-    <message>
-        <source>Nie można ustawić normalnego atrybutu !</source>
-        <translation>The normal attribute cannot be set!</translation>
-    </message>
-    <message>
         <source>Usunięto zaznaczone pliki</source>
-        <translation>The selected files have been deleted</translation>
+        <translation>Selected files deleted</translation>
     </message>
     <message>
         <source>Nie usunięto: </source>
@@ -2468,14 +2444,6 @@ Zaznaczone do usunięcia: %1, razem %2 bajtów</source>
         <translation>
 
 Selected for deletion: %1, %2 bytes in all</translation>
-    </message>
-    <message>
-        <source>Przerwano - do Kosza: </source>
-        <translation>Stopped - moved to the Trash: </translation>
-    </message>
-    <message>
-        <source>Przerwano - usunięto: </source>
-        <translation>Stopped - deleted: </translation>
     </message>
     <message>
         <source>Lista ta udostępnia nazwy plików (wraz z pełną ścieżką), które są ignorowane przy wyszukiwaniu plików tymczasowych. Umożliwia ona m.in. większe bezpieczeństwo przy usuwaniu plików o podwyższonym niebezpieczeństwie niestabilności systemu.</source>
@@ -3762,6 +3730,46 @@ Type a path or pick a folder in the tree.</translation>
             <numerusform>Found: %n file  %1</numerusform>
             <numerusform>Found: %n files  %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Tylko do odczytu - pominięto !</source>
+        <translation>Read-only - not deleted!</translation>
+    </message>
+    <message>
+        <source>Folder zamieniony - pominięto !</source>
+        <translation>Folder swapped - not deleted!</translation>
+    </message>
+    <message>
+        <source>Plik przeniesiono do Kosza !</source>
+        <translation>File moved to the Trash!</translation>
+    </message>
+    <message>
+        <source>Plik podmieniony - bez zmian !</source>
+        <translation>File replaced - unchanged!</translation>
+    </message>
+    <message>
+        <source>Folder zamieniony - bez zmian !</source>
+        <translation>Folder swapped - unchanged!</translation>
+    </message>
+    <message>
+        <source>Atrybutu nie zmieniono !</source>
+        <translation>Attribute not changed!</translation>
+    </message>
+    <message>
+        <source>Przerwano, do Kosza: %1</source>
+        <translation>Stopped, to the Trash: %1</translation>
+    </message>
+    <message>
+        <source>Przerwano, usunięto: %1</source>
+        <translation>Stopped, deleted: %1</translation>
+    </message>
+    <message>
+        <source>Pominięto ryzykownych: %1</source>
+        <translation>High-risk files left: %1</translation>
+    </message>
+    <message>
+        <source>Kopii nie utworzono !</source>
+        <translation>No backup made!</translation>
     </message>
 </context>
 <context>

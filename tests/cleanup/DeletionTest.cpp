@@ -246,6 +246,6 @@ TEST(DeletionTexts, CountsAndLoopOutcome)
     EXPECT_EQ(fileCountText(1), QStringLiteral("1 plików"));
     EXPECT_EQ(deletedSelectionText(0), QStringLiteral("Usunięto zaznaczone pliki"));
     EXPECT_EQ(deletedSelectionText(3), QStringLiteral("Nie usunięto: 3 plików"));
-    EXPECT_EQ(stoppedDeletionText(4), QStringLiteral("Przerwano - usunięto: 4 plików"));
-    EXPECT_EQ(stoppedDeletionText(4, true), QStringLiteral("Przerwano - do Kosza: 4 plików"));
+    EXPECT_EQ(stoppedDeletionText(4), QStringLiteral("Przerwano, usunięto: 4"));
+    EXPECT_EQ(stoppedDeletionText(4, true), QStringLiteral("Przerwano, do Kosza: 4"));
 }

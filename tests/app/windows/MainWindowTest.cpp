@@ -3,6 +3,7 @@
 
 #include "results/ui/CheckListBox.h"
 #include "platform/ui/FittingLabel.h"
+#include "platform/ui/FolderPathField.h"
 #include "platform/ui/FolderTree.h"
 #include "app/ui/HintDisplayTime.h"
 #include "app/ui/ProgramWindows.h"
@@ -33,6 +34,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -320,6 +322,73 @@ TEST_F(MainWindow, AChosenFolderThatGoesAwayIsNotSwappedForANeighbour)
     EXPECT_FALSE(form->btnStop->isEnabled());  // no scan started
 }
 
+// The field under the tree shows the chosen folder's full path; a typed path
+// that names a folder is chosen in the tree at once, one that names none
+// changes nothing and the field shows the tree's choice again when left.
+TEST_F(MainWindow, FolderPathFieldFollowsTheTreeAndChoosesWhatIsTyped)
+{
+    FolderTree* tree = form->DhCheckFolder1;
+    auto* model = static_cast<QFileSystemModel*>(tree->model());
+    const QString home = QDir::homePath();
+    for (const char* name : {"a", "b"})
+        ASSERT_TRUE(QDir(home).mkpath(QString::fromLatin1(name)));
+    form->show();
+    EXPECT_EQ(form->FolderPath->text(), folders::home());
+    QTRY_VERIFY_WITH_TIMEOUT(model->index(home + QStringLiteral("/a")).isValid(), 5000);
+    tree->setCurrentIndex(model->index(home + QStringLiteral("/a")));
+    EXPECT_EQ(form->FolderPath->text(), home + QStringLiteral("/a"));
+
+    form->FolderPath->setFocus();
+    form->FolderPath->selectAll();
+    QTest::keyClicks(form->FolderPath, home + QStringLiteral("/b"));
+    EXPECT_EQ(tree->currentFolder(), home + QStringLiteral("/b"));
+    EXPECT_EQ(tree->currentIndex(), model->index(home + QStringLiteral("/b")));
+
+    QTest::keyClicks(form->FolderPath, QStringLiteral("rak"));  // ".../brak" names no folder
+    EXPECT_EQ(tree->currentFolder(), home + QStringLiteral("/b"));
+    EXPECT_TRUE(form->FolderPath->toolTip().contains(home + QStringLiteral("/brak")));
+    QTest::keyClick(form->FolderPath, Qt::Key_Return);
+    EXPECT_EQ(form->FolderPath->text(), home + QStringLiteral("/b"));
+}
+
+// Collapsing a folder above the chosen one makes it the choice: a row is
+// always highlighted where the scan will search.
+TEST_F(MainWindow, CollapsingAFolderAboveTheChoiceChoosesIt)
+{
+    FolderTree* tree = form->DhCheckFolder1;
+    auto* model = static_cast<QFileSystemModel*>(tree->model());
+    const QString outer = QDir::homePath() + QStringLiteral("/zewn");
+    ASSERT_TRUE(QDir(outer).mkpath(QStringLiteral("wewn")));
+    form->show();
+    ASSERT_TRUE(tree->chooseFolder(outer + QStringLiteral("/wewn")));
+    ASSERT_EQ(tree->currentFolder(), outer + QStringLiteral("/wewn"));
+    tree->collapse(model->index(outer));
+    EXPECT_EQ(tree->currentFolder(), outer);
+    EXPECT_EQ(tree->selectionModel()->selectedIndexes(), QModelIndexList{model->index(outer)});
+    EXPECT_EQ(form->FolderPath->text(), outer);
+}
+
+// Scrolling with the scroll bar is moving around: a folder that changes
+// afterwards does not pull the view back to the chosen folder.
+TEST_F(MainWindow, TheScrollBarCountsAsBrowsing)
+{
+    FolderTree* tree = form->DhCheckFolder1;
+    auto* model = static_cast<QFileSystemModel*>(tree->model());
+    const QString home = QDir::homePath();
+    for (int i = 0; i < 30; ++i)
+        ASSERT_TRUE(QDir(home).mkpath(QStringLiteral("folder%1").arg(i)));
+    form->show();
+    QTRY_VERIFY_WITH_TIMEOUT(model->index(home + QStringLiteral("/folder29")).isValid(), 5000);
+    QTest::qWait(300);
+    QScrollBar* bar = tree->verticalScrollBar();
+    bar->triggerAction(QAbstractSlider::SliderToMinimum);
+    ASSERT_EQ(bar->value(), 0);
+    ASSERT_TRUE(QDir(home).mkpath(QStringLiteral("nowy")));
+    QTRY_VERIFY_WITH_TIMEOUT(model->index(home + QStringLiteral("/nowy")).isValid(), 10000);
+    QTest::qWait(500);
+    EXPECT_EQ(bar->value(), 0);
+}
+
 TEST_F(MainWindow, NonVisualPartsInTheirDesignStates)
 {
     for (ThlcFileSearch* search : {&form->scan->hlcFileSearch0, &form->scan->hlcFileSearch1, &form->scan->hlcFileSearch2,
@@ -469,15 +538,13 @@ QStringList statusTexts()
     for (bool trashed : {false, true})
         texts << deletedFileText(trashed) << deletedSelectionText(0, trashed) << deletedSelectionText(many, trashed)
               << stoppedDeletionText(many, trashed);
-    texts << leftForRiskText(many) << focusedFileStatusText(currentLanguage());
+    texts << leftForRiskShortText(many) << focusedFileStatusText(currentLanguage());
     for (const char* text : {ignorePassRunningText, scanFinishedText, addedToIgnoreListText, listSavedText,
                              listLoadedText, openingFileText, goingToLocationText})
         texts << translated(text);
-    for (const QString& text : {BackupController::kBackupBusyText, BackupController::kBackupFailedText})
-        texts << translated(text);
     // Texts of the scan's end and of the undo record, as their makers put them.
     for (const char* text : {"Skanuję. Proszę czekać...", "Anulowano dalsze szukanie !", "Lista niepełna: przerwano !",
-                             "Kopia zapasowa gotowa...", "CZEKAJ - TWORZĘ KOPIĘ !", "Kopia niepełna !",
+                             "Kopia zapasowa gotowa...", "CZEKAJ - TWORZĘ KOPIĘ !", "Kopia niepełna !", "Kopii nie utworzono !",
                              "Zapisuję pliki do cofnięcia...", "Trwa Szybkie usuwanie...", "Nic nie usunięto.",
                              "Szukam plików cache...", "Nie zaznaczono żadnej pozycji.", "Poczekaj na koniec skanowania."})
         texts << translated(text);

@@ -62,7 +62,7 @@ TEST_F(TrashDeletion, DeleteCommandsMoveFilesIntoTheTrashWhenItIsOn)
 
     EXPECT_FALSE(QFile::exists(files[0]));
     EXPECT_TRUE(QFile::exists(trashed(QStringLiteral("plik1.tmp"))));
-    EXPECT_EQ(form->Label12->text(), QStringLiteral("Plik został przeniesiony do Kosza !"));
+    EXPECT_EQ(form->Label12->text(), QStringLiteral("Plik przeniesiono do Kosza !"));
     ASSERT_EQ(form->run.lists.logBlocks().size(), 10);
     EXPECT_EQ(form->run.lists.logBlocks()[8], QStringLiteral("Opis do pliku: Przeniesiony do Kosza"));
     EXPECT_EQ(storedDeletedCount(), QStringLiteral("11"));
