@@ -64,6 +64,8 @@ UndoWindow::UndoWindow(Prompts& prompts, QWidget* parent) : QDialog(parent), m_p
     layout->addWidget(settingsBox);
 
     auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    // Qt's own caption ("Close") is not in the program's language.
+    close->button(QDialogButtonBox::Close)->setText(QCoreApplication::translate("Miotelnik", "Zamknij"));
     layout->addWidget(close);
 
     connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -29,7 +29,6 @@ FolderPathField::FolderPathField(FolderTree* tree, QWidget* parent) : QLineEdit(
     setCompleter(completer);
     setToolTip(translated(kPathHint));
     setText(tree->currentFolder());
-    setCursorPosition(0);
 
     connect(tree, &FolderTree::folderChanged, this, &FolderPathField::follow);
     connect(this, &QLineEdit::textEdited, this, &FolderPathField::typed);
@@ -47,8 +46,8 @@ void FolderPathField::follow(const QString& path)
     markValid(true);
     if (m_typing)
         return;
+    // The end of a long path shows: the chosen folder's own name.
     setText(path);
-    setCursorPosition(0);
 }
 
 void FolderPathField::typed(const QString& text)

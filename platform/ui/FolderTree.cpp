@@ -49,6 +49,8 @@ FolderTree::FolderTree(QWidget* parent)
     m_settle->setSingleShot(true);
     m_settle->setInterval(60);
     connect(m_settle, &QTimer::timeout, this, [this] {
+        if (!m_chosen && !m_browsed && !currentIndex().isValid())
+            revealStartFolder();  // the home folder's row was not there yet
         if (!m_browsed && currentIndex().isValid())
             scrollTo(currentIndex(), m_chosen ? QAbstractItemView::EnsureVisible : QAbstractItemView::PositionAtTop);
     });
@@ -80,6 +82,13 @@ void FolderTree::revealStartFolder()
     m_revealing = false;
     expand(index);
     scrollTo(index, QAbstractItemView::PositionAtTop);
+}
+
+void FolderTree::showEvent(QShowEvent* event)
+{
+    QTreeView::showEvent(event);
+    // Scrolling before the tree had its size did nothing: again, now.
+    settleSoon();
 }
 
 void FolderTree::settleSoon()

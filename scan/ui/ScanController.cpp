@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <functional>
 
 namespace miotelnik {
@@ -341,6 +342,9 @@ void ScanController::hlcFileSearch1Stop(ThlcFileSearch*)
     enableCommandsAfterRun();
     m_controls.btnStop->setEnabled(false);
     m_controls.EncartaGauge->setValue(0);
+    // The next gauge tick shows 100: within a second, whatever the mode's
+    // interval (the advanced mode's 4.1 s read as a gauge stuck at 0).
+    Timer1.start(std::min(Timer1.interval(), 1000));
     hlcFileSearch0.Stop();
     hlcFileSearch2.Stop();
     hlcFileSearch3.Stop();

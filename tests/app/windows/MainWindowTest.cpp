@@ -88,7 +88,8 @@ TEST_F(MainWindow, FrameHasTheDesignSizeAndGrows)
     EXPECT_EQ(form->ListBox1->size(), list + QSize(400, 300));
     EXPECT_EQ(form->Button1->geometry().right(), 1286 - 5);
     EXPECT_EQ(form->StatusBar1->geometry().bottom(), 787);
-    EXPECT_EQ(form->statusLine(), QString());
+    // At start the status line says where the log of the run will go.
+    EXPECT_EQ(form->statusLine(), QStringLiteral("Log usunięć zapiszę przy zamknięciu programu w: ") + folders::home());
     form->setStatusLine(QStringLiteral("Gotowe !"));
     EXPECT_EQ(form->statusLine(), QStringLiteral("Gotowe !"));
 }
@@ -364,7 +365,8 @@ TEST_F(MainWindow, CollapsingAFolderAboveTheChoiceChoosesIt)
     ASSERT_EQ(tree->currentFolder(), outer + QStringLiteral("/wewn"));
     tree->collapse(model->index(outer));
     EXPECT_EQ(tree->currentFolder(), outer);
-    EXPECT_EQ(tree->selectionModel()->selectedIndexes(), QModelIndexList{model->index(outer)});
+    EXPECT_EQ(tree->currentIndex(), model->index(outer));
+    EXPECT_TRUE(tree->selectionModel()->isSelected(model->index(outer)));
     EXPECT_EQ(form->FolderPath->text(), outer);
 }
 

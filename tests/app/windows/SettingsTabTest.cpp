@@ -260,7 +260,9 @@ TEST_F(SettingsWindow, ApplyStoresTheControlsButKeepsTheFoldersInForce)
     EXPECT_EQ(seams.prompts.messageTexts(),
               QStringList{advancedWarningText()}
                   + QStringList(2, QStringLiteral("Zapisano nowe ustawienia programu\nZmiany będą wykonywane od "
-                                                  "następnego uruchomienia Miotelnika !")));
+                                                  "następnego uruchomienia Miotelnika !\n\nPrzełączniki działają od "
+                                                  "razu (Kosz także); foldery kopii i logów oraz język – od "
+                                                  "następnego uruchomienia.")));
     EXPECT_EQ(stored(kSwitchKey, QStringLiteral("Zaawansowany")), QStringLiteral("1"));
     EXPECT_EQ(stored(kSwitchKey, QStringLiteral("Bezpieczny")), QStringLiteral("0"));
     EXPECT_EQ(stored(kSwitchKey, QStringLiteral("Podpowiedzi")), QStringLiteral("1"));
