@@ -143,9 +143,12 @@ int main(int argc, char** argv)
     if (!ensureTree(dir))
         return 2;
     const QByteArray tmp = qgetenv("TMPDIR");
+    // Each tree straight in the temporary folder, which the window's tree
+    // has listed from the start: a second folder under a parent the tree
+    // reached only through the first was seen never to be listed.
     const QString gitBench = (tmp.isEmpty() ? QString("/tmp") : QString::fromLocal8Bit(tmp)) + "/miotelnik-git-bench";
-    const QString inside = gitBench + "/w-repo";
-    const QString outside = gitBench + "/bez-repo";
+    const QString inside = gitBench + "-w-repo";
+    const QString outside = gitBench + "-bez-repo";
     if (!makeGitTree(inside, true) || !makeGitTree(outside, false)) {
         std::fprintf(stderr, "cannot make the git trees under %s\n", qPrintable(gitBench));
         return 2;
@@ -176,12 +179,12 @@ int main(int argc, char** argv)
         keepBest(without, scanThroughWindow(form, sound));
         form.results->setRatesRows(true);
         keepBest(with, scanThroughWindow(form, sound));
-        if (!chooseScanFolder(form, inside))
-            return 2;
-        keepBest(inRepo, scanThroughWindow(form, sound));
         if (!chooseScanFolder(form, outside))
             return 2;
         keepBest(outRepo, scanThroughWindow(form, sound));
+        if (!chooseScanFolder(form, inside))
+            return 2;
+        keepBest(inRepo, scanThroughWindow(form, sound));
     }
 
     std::printf("\n%-58s %9s %9s %6s %6s %7s\n", "(best of runs, warm cache, safe mode)", "run s", "levels s", "rows",

@@ -314,7 +314,17 @@ MaskSet::MaskSet(const QStringList& masks)
         case WildcardMask::Kind::Everything: m_everything.push_back(i); break;
         case WildcardMask::Kind::Extension: addTo(m_byExtension); break;
         case WildcardMask::Kind::Literal: addTo(m_byName); break;
-        case WildcardMask::Kind::General: m_general.push_back(i); break;
+        case WildcardMask::Kind::General:
+            // A mask with literal text at its start can only match a name
+            // that starts with that text's first unit; one with literal
+            // text at its end, a name that ends with that text's last unit.
+            if (!mask.m_prefix.empty())
+                m_generalByFirst[unitSlot(mask.m_prefix.front())].push_back(i);
+            else if (!mask.m_suffix.empty())
+                m_generalByLast[unitSlot(mask.m_suffix.back())].push_back(i);
+            else
+                m_generalAnywhere.push_back(i);
+            break;
         }
     }
 }
@@ -342,10 +352,15 @@ void MaskSet::matchFolded(std::u16string_view folded, std::vector<int>& out) con
             out.insert(out.end(), indices.begin(), indices.end());
         }
     }
-    for (int i : m_general) {
-        if (m_masks[size_t(i)].matchesFolded(folded))
-            out.push_back(i);
-    }
+    auto tryGeneral = [&](const std::vector<int>& candidates) {
+        for (int i : candidates) {
+            if (m_masks[size_t(i)].matchesFolded(folded))
+                out.push_back(i);
+        }
+    };
+    tryGeneral(m_generalByFirst[unitSlot(folded.front())]);
+    tryGeneral(m_generalByLast[unitSlot(folded.back())]);
+    tryGeneral(m_generalAnywhere);
     if (out.size() > 1)
         std::sort(out.begin(), out.end());
 }

@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -88,8 +89,9 @@ private:
 // A set of masks compiled together, to answer for one name which of them
 // match. The name is folded once; the many "*.ext" masks are answered by one
 // hash lookup of the name's folded extension, whole-name masks by one lookup
-// of the folded name, and only the rest go through the general matcher, each
-// behind a cheap test of the literal text it starts and ends with.
+// of the folded name, and only the rest go through the general matcher: those
+// whose literal start or end fits the name's first or last unit, and the few
+// with no literal start or end, each behind a cheap test of that text.
 class MaskSet {
 public:
     MaskSet() = default;
@@ -112,7 +114,15 @@ private:
     };
     std::vector<WildcardMask> m_masks;
     std::vector<int> m_everything;
-    std::vector<int> m_general;
+    // The general masks, filed by the first unit of their literal start, or
+    // else by the last unit of their literal end (slots are units modulo
+    // 256: a shared slot costs a test, never a match), or else kept for
+    // every name.
+    static constexpr size_t unitSlots = 256;
+    static size_t unitSlot(char16_t unit) { return size_t(unit) % unitSlots; }
+    std::array<std::vector<int>, unitSlots> m_generalByFirst;
+    std::array<std::vector<int>, unitSlots> m_generalByLast;
+    std::vector<int> m_generalAnywhere;
     std::vector<Bucket> m_buckets;
     // Keys are views into the masks' own literal texts, which never move
     // once the set is built.

@@ -105,16 +105,30 @@ std::shared_ptr<detail::SearchRun> ThlcFileSearch::prepareRun()
 
 std::function<void()> ThlcFileSearch::notifier(const std::shared_ptr<detail::SearchRun>& run)
 {
+    // The run goes to the main thread under a lock of the program's own and
+    // the call itself carries nothing: whatever the main thread reads of
+    // the worker's making is handed over where a race checker sees it.
     std::weak_ptr<detail::SearchRun> weak = run;
     return [this, weak] {
-        QMetaObject::invokeMethod(
-            this,
-            [this, weak] {
-                if (auto r = weak.lock())
-                    deliver(r);
-            },
-            Qt::QueuedConnection);
+        {
+            std::lock_guard lock(m_announcedMutex);
+            m_announced.push_back(weak);
+        }
+        QMetaObject::invokeMethod(this, "deliverAnnounced", Qt::QueuedConnection);
     };
+}
+
+void ThlcFileSearch::deliverAnnounced()
+{
+    std::vector<std::weak_ptr<detail::SearchRun>> announced;
+    {
+        std::lock_guard lock(m_announcedMutex);
+        announced.swap(m_announced);
+    }
+    for (const auto& weak : announced) {
+        if (auto run = weak.lock())
+            deliver(run);
+    }
 }
 
 void ThlcFileSearch::Start()

@@ -45,6 +45,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <vector>
 
@@ -149,6 +150,8 @@ public:
     const QString& Failure() const { return m_failure; }
 
 private:
+    // Delivers every run a worker has announced since the last call.
+    Q_INVOKABLE void deliverAnnounced();
     std::shared_ptr<detail::SearchRun> prepareRun();
     std::function<void()> notifier(const std::shared_ptr<detail::SearchRun>& run);
     bool canWalkJointly(const ThlcFileSearch& other) const;
@@ -165,6 +168,9 @@ private:
     std::shared_ptr<detail::SearchRun> m_current;  // the run Running belongs to
     std::vector<std::shared_ptr<detail::SearchRun>> m_live;  // runs whose worker lives
     std::shared_ptr<char> m_alive = std::make_shared<char>();  // expires with the component
+    // Runs announced by their workers, handed over under this lock.
+    std::mutex m_announcedMutex;
+    std::vector<std::weak_ptr<detail::SearchRun>> m_announced;
 };
 
 }  // namespace miotelnik
