@@ -80,7 +80,8 @@ void shootAll(const QString& folder, const Language& l)
     };
     for (const auto& [tab, name] : tabs) {
         main.PageControl->setCurrentWidget(tab);
-        save(main, name);
+        // The Polish scan tab is the software centre's main picture.
+        save(main, tab == main.TabSheet1 && l.language == miotelnik::Language::Polish ? "main-window" : name);
     }
     main.PageControl->setCurrentWidget(main.TabSheet1);
 

@@ -32,6 +32,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -588,6 +589,25 @@ TEST_F(ScanWindow, Label50ChangesOnlyOnFolderEvents)
     EXPECT_GT(fileEvents, 0);
     EXPECT_GT(folderEvents, 0);
     EXPECT_EQ(changedByAFind, 0);
+}
+
+// "Znalazłem:" counts the rows as the finds become rows during the run,
+// not only when the walk enters a folder.
+TEST_F(ScanWindow, FoundCountFollowsTheRowsDuringTheRun)
+{
+    int checked = 0;
+    int stale = 0;
+    QObject::connect(form->ListBox1->model(), &QAbstractItemModel::rowsInserted, form.get(), [&] {
+        QTimer::singleShot(0, form.get(), [&] {
+            if (!form->btnStop->isEnabled())
+                return;  // the run is over: the ignore pass sets the count
+            ++checked;
+            stale += form->Label50->text() != QString::number(form->ListBox1->count()) + QStringLiteral(" plików");
+        });
+    });
+    scan(ScanMode::Advanced);
+    EXPECT_GT(checked, 0);
+    EXPECT_EQ(stale, 0);
 }
 
 TEST_F(ScanWindow, ElapsedTimeContinuesAcrossScans)
