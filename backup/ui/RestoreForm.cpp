@@ -92,6 +92,9 @@ void TForm9::showEvent(QShowEvent* event)
     if (m_shownOnce)
         return;
     m_shownOnce = true;
+    // Only while the browser is still where it started and nothing is chosen.
+    if (QDir(DirectoryListBox1->directory()) != QDir(QDir::currentPath()) || !FileListBox1->fileName().isEmpty())
+        return;
     const QString folder = m_source.folder ? m_source.folder() : QString();
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return;

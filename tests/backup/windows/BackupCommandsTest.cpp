@@ -230,12 +230,13 @@ TEST_F(BackupCommands, FailedBackupIsNotReportedAsSuccess)
     // The component's own error box, then the status label.
     ASSERT_EQ(seams.prompts.messages.size(), 1u);
     EXPECT_EQ(seams.prompts.messages[0].icon, PromptIcon::Error);
-    EXPECT_EQ(form->Label12->text(), BackupController::kBackupFailedText);
+    EXPECT_EQ(form->Label12->text(), QStringLiteral("Kopii nie utworzono !"));
+    EXPECT_EQ(form->Label12->toolTip(), BackupController::kBackupFailedText);
     EXPECT_TRUE(deleteControlsEnabled());
 
     form->backup->Utwrzkopizapasowpliku1Click();
     EXPECT_EQ(seams.prompts.messages.size(), 2u);
-    EXPECT_EQ(form->Label12->text(), BackupController::kBackupFailedText);
+    EXPECT_EQ(form->Label12->toolTip(), BackupController::kBackupFailedText);
 
     EXPECT_TRUE(modalWindows.empty());
     EXPECT_TRUE(seams.sound.played.empty());

@@ -597,15 +597,15 @@ TEST_F(ScanWindow, FoundCountFollowsTheRowsDuringTheRun)
 {
     int checked = 0;
     int stale = 0;
-    QObject::connect(form->ListBox1->model(), &QAbstractItemModel::rowsInserted, form.get(), [&] {
-        QTimer::singleShot(0, form.get(), [&] {
-            if (!form->btnStop->isEnabled())
-                return;  // the run is over: the ignore pass sets the count
+    selectMode(ScanMode::Advanced);
+    startButton(ScanMode::Advanced)->click();
+    ASSERT_TRUE(pumpUntil([&] {
+        if (form->btnStop->isEnabled() && form->ListBox1->count() > 0) {
             ++checked;
             stale += form->Label50->text() != QString::number(form->ListBox1->count()) + QStringLiteral(" plików");
-        });
-    });
-    scan(ScanMode::Advanced);
+        }
+        return runEnded(0);
+    }));
     EXPECT_GT(checked, 0);
     EXPECT_EQ(stale, 0);
 }
