@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace miotelnik;
 
@@ -69,6 +70,8 @@ void shootAll(const QString& folder, const Language& l)
         main.ListBox1->addRow(file.fileName());
     }
     main.show();
+    // The folder tree brings the home folder into view once its rows settle.
+    QTest::qWait(500);
     main.ListBox1->setCurrentRow(4);
     main.results->ListBox1Click();
     QApplication::processEvents();
