@@ -221,7 +221,7 @@ void TForm9::buildRestoreControls()
 void TForm9::buildCreationPanel()
 {
     Panel3 = named(new QWidget(Panel1), "Panel3");
-    Panel3->setGeometry(0, 0, 553, 178);
+    Panel3->setGeometry(0, 0, 553, 166);
     Panel3->setAutoFillBackground(true);
 
     FileListBox = named(new QListWidget(Panel3), "FileListBox");
@@ -243,17 +243,17 @@ void TForm9::buildCreationPanel()
                                         Panel3),
                          "rgBackupMode");
     rgBackupMode->setItemIndex(0);
-    rgBackupMode->setGeometry(216, 92, 120, 60);
+    rgBackupMode->setGeometry(216, 90, 120, 58);
     rgCompressionLevel = named(new RadioGroup(QCoreApplication::translate("Miotelnik", "Compression level"),
                                               {QStringLiteral("clFast"), QStringLiteral("clDefault"),
                                                QStringLiteral("clMax"), QStringLiteral("clNone")},
                                               Panel3, 2),
                                "rgCompressionLevel");
     rgCompressionLevel->setItemIndex(0);
-    rgCompressionLevel->setGeometry(342, 92, 203, 60);
+    rgCompressionLevel->setGeometry(342, 90, 203, 58);
     CbSaveFileID = named(new QCheckBox(QStringLiteral("SaveFileID"), Panel3), "CbSaveFileID");
     CbSaveFileID->setChecked(true);
-    CbSaveFileID->setGeometry(216, 155, 120, 20);
+    CbSaveFileID->setGeometry(216, 148, 120, 18);
 
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button4, &QPushButton::clicked, this, &TForm9::Button4Click);
