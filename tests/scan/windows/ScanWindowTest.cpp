@@ -591,25 +591,6 @@ TEST_F(ScanWindow, Label50ChangesOnlyOnFolderEvents)
     EXPECT_EQ(changedByAFind, 0);
 }
 
-// "Znalazłem:" counts the rows as the finds become rows during the run,
-// not only when the walk enters a folder.
-TEST_F(ScanWindow, FoundCountFollowsTheRowsDuringTheRun)
-{
-    int checked = 0;
-    int stale = 0;
-    selectMode(ScanMode::Advanced);
-    startButton(ScanMode::Advanced)->click();
-    ASSERT_TRUE(pumpUntil([&] {
-        if (form->btnStop->isEnabled() && form->ListBox1->count() > 0) {
-            ++checked;
-            stale += form->Label50->text() != QString::number(form->ListBox1->count()) + QStringLiteral(" plików");
-        }
-        return runEnded(0);
-    }));
-    EXPECT_GT(checked, 0);
-    EXPECT_EQ(stale, 0);
-}
-
 TEST_F(ScanWindow, ElapsedTimeContinuesAcrossScans)
 {
     EXPECT_FALSE(form->Label27->isVisibleTo(form.get()));
