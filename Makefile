@@ -6,6 +6,11 @@ TSAN_BUILD ?= build-tsan
 # The test binaries whose code starts threads (the walk's workers, the
 # archive's ordered pool, the two-thread sort, the rating thread).
 TSAN_TESTS ?= test_scan test_backup test_results
+# Tests that start a process: Qt starts it with clone(CLONE_VM|CLONE_VFORK),
+# which ThreadSanitizer cannot follow (the child runs on the parent's memory
+# and the sanitizer's state of the parent's thread), so every later report
+# of that test is noise.
+TSAN_SKIP ?= BackupFixture.ALaterBackupRemovesTheStaleTemporariesOfKilledOnes
 # Where tidy-changed compares from: the files changed since this commit.
 TIDY_BASE ?= HEAD~1
 JOBS       ?= $(shell nproc)
@@ -44,7 +49,8 @@ test-asan: deps
 test-tsan: deps
 	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIOTELNIK_TSAN=ON $(LAUNCHER)
 	cmake --build $(TSAN_BUILD) -j $(JOBS) --target $(TSAN_TESTS)
-	cd $(TSAN_BUILD) && ctest --output-on-failure -j $(JOBS) -L '^($(subst $(eval) ,|,$(strip $(TSAN_TESTS))))$$'
+	cd $(TSAN_BUILD) && ctest --output-on-failure -j $(JOBS) -L '^($(subst $(eval) ,|,$(strip $(TSAN_TESTS))))$$' \
+	  -E '^($(subst $(eval) ,|,$(strip $(TSAN_SKIP))))$$'
 
 # The sources in the layout of .clang-format (format) or a list of the files
 # that are not (format-check, which changes nothing).

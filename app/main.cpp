@@ -7,10 +7,12 @@
 #include "platform/ui/QtShell.h"
 #include "platform/ui/QtSound.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
@@ -79,5 +81,9 @@ int main(int argc, char** argv)
                      Qt::QueuedConnection);
 
     windows.SearchForm.show();
+    // --cofnij (the action of a scheduled cleaning's notification): the
+    // window opens at the list of cleanings that can be undone.
+    if (QApplication::arguments().contains(QStringLiteral("--cofnij")))
+        QTimer::singleShot(0, windows.SearchForm.CofnijCzyszczenie1, &QAction::trigger);
     return app.exec();
 }

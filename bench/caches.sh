@@ -71,3 +71,35 @@ awk -v d="$du_median" -v c="$cli_median" 'BEGIN {
   printf "%-45s %8.3f %8.2f\n", "miotelnik-cli caches --list ENTRIES", c, c / d
   printf "target at most 1.5 x du -s: %s\n", (c <= 1.5 * d ? "met" : "NOT met")
 }'
+
+# Cleaning the same files, on a copy made of hard links (the data is read
+# for the undo record as from the files themselves), with undo and with
+# --no-undo, and undoing the cleaning that had undo on. One run each: a
+# cleaning uses its copy up.
+clean_in() {  # clean_in COPY [--no-undo]
+  HOME=$1 XDG_CACHE_HOME=$1/.cache XDG_CONFIG_HOME=$1/.config XDG_DATA_HOME=$1/.data \
+    "$cli" caches --clean "${@:2}" "${entries[@]}"
+}
+copy=$(mktemp -d "${TMPDIR:-/tmp}/miotelnik-cache-copy-XXXXXX")
+trap 'rm -rf "$settings" "$copy"' EXIT
+fresh_copy() { rm -rf "$copy/home"; cp -al "$home" "$copy/home"; }
+fresh_copy
+plain=$(elapsed clean_in "$copy/home" --no-undo)
+fresh_copy
+with_undo=$(elapsed clean_in "$copy/home")
+left=$(find "$copy/home/.cache" "$copy/home/.config" "$copy/home/.npm" -type f | wc -l)
+undo_s=$(elapsed env HOME="$copy/home" XDG_CONFIG_HOME="$copy/home/.config" XDG_DATA_HOME="$copy/home/.data" "$cli" undo)
+back=$(find "$copy/home/.cache" "$copy/home/.config" "$copy/home/.npm" -type f | wc -l)
+# What compressing the same data costs on its own: every file read and
+# given to gzip -1.
+gzip_s=$(elapsed sh -c 'find "$@" -type f -print0 | xargs -0 cat | gzip -1' sh "${folders[@]}")
+echo "Cleaning the $files files (load $(cut -d' ' -f1-3 /proc/loadavg)); $left left after it, $back after undo"
+awk -v p="$plain" -v u="$with_undo" -v b="$undo_s" -v g="$gzip_s" 'BEGIN {
+  printf "%-45s %8s %8s\n", "", "wall s", "x plain"
+  printf "%-45s %8.3f %8.2f\n", "caches --clean --no-undo", p, 1
+  printf "%-45s %8.3f %8.2f\n", "caches --clean (undo on)", u, u / p
+  printf "%-45s %8.3f %8.2f\n", "undo of that cleaning", b, b / p
+  printf "%-45s %8.3f %8.2f\n", "gzip -1 of the same files", g, g / p
+  printf "targets: with undo at most 1.5 x --no-undo + gzip -1 (%.1f s): %s; undo at most 2 x the cleaning: %s\n",
+         1.5 * p + g, (u <= 1.5 * p + g ? "met" : "NOT met"), (b <= 2 * u ? "met" : "NOT met")
+}'

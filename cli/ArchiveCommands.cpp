@@ -12,6 +12,8 @@
 #include "backup/RestorePath.h"
 #include "platform/TextCodec.h"
 #include "cli/Commands.h"
+#include "cli/JsonLines.h"
+#include "platform/DosDateTime.h"
 #include "platform/NativeName.h"
 
 #include <QCryptographicHash>
@@ -204,7 +206,7 @@ int runInfo(const InfoOptions& options, Console& console)
     QString title;
     bool headerShown = false;
     const auto showHeader = [&] {
-        if (headerShown)
+        if (headerShown || console.json)
             return;
         headerShown = true;
         // The title comes from outside: it never moves the cursor or starts
@@ -229,6 +231,11 @@ int runInfo(const InfoOptions& options, Console& console)
             if (options.entries) {
                 listedNames.addData(idListName(line));
                 listedNames.addData(QByteArrayView("\n"));
+            } else if (console.json) {
+                QJsonObject object;
+                putPath(object, storedNameText(idListName(line)));
+                object.insert(QStringLiteral("listed"), archiveMemoLine(decodeText(line)));
+                console.out(jsonLine(object));
             } else {
                 console.out((archiveMemoLine(decodeText(line)) + u'\n').toUtf8());
             }
@@ -239,9 +246,20 @@ int runInfo(const InfoOptions& options, Console& console)
     if (!errors.isEmpty() && title.isEmpty())
         return failed(console, errors, QString());
     showHeader();
-    if (listed == 0 && errors.isEmpty() && !options.entries)
+    QJsonObject summary{{QStringLiteral("summary"), true},
+                        {QStringLiteral("command"), QStringLiteral("info")},
+                        {QStringLiteral("title"), title},
+                        {QStringLiteral("files"), qint64(archive.FileCount())},
+                        {QStringLiteral("bytes"), qint64(archive.TotalSize())},
+                        {QStringLiteral("listed"), listed},
+                        {QStringLiteral("empty_lines"), emptyLines}};
+    if (console.json) {
+        // The summary of a plain listing comes now; that of --entries after them.
+        if (!options.entries && errors.isEmpty())
+            console.out(jsonLine(summary));
+    } else if (listed == 0 && errors.isEmpty() && !options.entries)
         console.out((translated(kNoArchiveInfoText) + u'\n').toUtf8());
-    if (emptyLines > 0)
+    if (emptyLines > 0 && !console.json)
         console.out(
             QCoreApplication::translate("Miotelnik", "Wierszy listy plików, które nie są pozycjami (pustych): %1\n")
                 .arg(emptyLines)
@@ -262,6 +280,19 @@ int runInfo(const InfoOptions& options, Console& console)
             ++stored;
             storedNames.addData(entry.name);
             storedNames.addData(QByteArrayView("\n"));
+            if (console.json) {
+                QJsonObject object;
+                putPath(object, storedNameText(entry.name));
+                const QDateTime date = fromDosDateTime(entry.date);
+                object.insert(QStringLiteral("date"), date.isValid() ? QJsonValue(date.toString(Qt::ISODate)) : QJsonValue());
+                object.insert(QStringLiteral("size"), entry.size ? QJsonValue(*entry.size) : QJsonValue());
+                if (!entry.size) {
+                    ++damaged;
+                    object.insert(QStringLiteral("error"), QCoreApplication::translate("Miotelnik", "dane uszkodzone"));
+                }
+                console.out(jsonLine(object));
+                return;
+            }
             // The name as scan shows one: its exact bytes, escaped only
             // for a terminal.
             QByteArray line =
@@ -276,7 +307,14 @@ int runInfo(const InfoOptions& options, Console& console)
             }
             console.out(line + rest.toUtf8() + '\n');
         });
-        if (listed > 0 && (listed != stored || listedNames.result() != storedNames.result()))
+        const bool differs = listed > 0 && (listed != stored || listedNames.result() != storedNames.result());
+        if (console.json) {
+            summary.insert(QStringLiteral("stored"), stored);
+            summary.insert(QStringLiteral("damaged"), damaged);
+            summary.insert(QStringLiteral("list_differs"), differs);
+            summary.insert(QStringLiteral("complete"), whole && listErrors.isEmpty());
+            console.out(jsonLine(summary));
+        } else if (differs)
             console.out(QCoreApplication::translate("Miotelnik", "Lista plików zapisana w kopii (pozycji: %1) różni się od plików, które kopia "
                                        "naprawdę zawiera (pozycji: %2).\n")
                             .arg(listed)

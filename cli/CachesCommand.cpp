@@ -3,6 +3,7 @@
 
 #include "cleanup/CacheScan.h"
 #include "cli/Commands.h"
+#include "cli/JsonLines.h"
 #include "platform/Language.h"
 #include "platform/NativeName.h"
 #include "platform/ProfileLock.h"
@@ -67,6 +68,27 @@ int runCaches(const CachesOptions& options, const DeleteOptions& removal, Consol
         complete = complete && scan.unreadable.isEmpty();
     }
 
+    if (!options.clean && console.json) {
+        const Language language = currentLanguage();
+        QByteArray text;
+        qint64 files = 0;
+        qint64 bytes = 0;
+        for (const CacheEntryScan& scan : scans) {
+            files += qint64(scan.files.size());
+            bytes += scan.bytes;
+            text += jsonLine({{QStringLiteral("entry"), QString::fromUtf8(scan.entry->id)},
+                              {QStringLiteral("files"), qint64(scan.files.size())},
+                              {QStringLiteral("bytes"), scan.bytes},
+                              {QStringLiteral("program"), scan.entry->applicationText(language)}});
+        }
+        text += jsonLine({{QStringLiteral("summary"), true},
+                          {QStringLiteral("command"), QStringLiteral("caches")},
+                          {QStringLiteral("files"), files},
+                          {QStringLiteral("bytes"), bytes},
+                          {QStringLiteral("complete"), complete}});
+        console.out(text);
+        return complete ? ExitSuccess : ExitFailure;
+    }
     if (!options.clean) {
         const Language language = currentLanguage();
         QByteArray text;
@@ -85,7 +107,10 @@ int runCaches(const CachesOptions& options, const DeleteOptions& removal, Consol
             found.anchors.insert(file.path, file.anchor);
         }
     }
-    const int status = deleteFound(found, removal, console);
+    CleanTotals totals;
+    const int status = deleteFound(found, removal, console, &totals);
+    if (console.json)
+        writeJsonSummary(QStringLiteral("caches"), totals, complete, console);
     return complete ? status : ExitFailure;
 }
 

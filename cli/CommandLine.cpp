@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 
+#include "app/Schedules.h"
 #include "results/CacheCatalogue.h"
 
 #include <functional>
@@ -45,6 +46,11 @@ struct OptionDef {
     std::function<QString(Invocation&, const QString& value)> apply;
 };
 
+OptionDef jsonOption()
+{
+    return {"json", false, [](Invocation& inv, const QString&) { inv.json = true; return QString(); }};
+}
+
 std::vector<OptionDef> scanOptions()
 {
     return {
@@ -74,6 +80,7 @@ std::vector<OptionDef> scanOptions()
                                      "low, medium, elevated, high, very-high"));
          }},
         {"null", false, [](Invocation& inv, const QString&) { inv.scan.nullSeparated = true; return QString(); }},
+        jsonOption(),
     };
 }
 
@@ -89,7 +96,8 @@ OptionDef noUndoOption()
 
 std::vector<OptionDef> undoOptions()
 {
-    return {{"list", false, [](Invocation& inv, const QString&) { inv.undo.list = true; return QString(); }}};
+    return {{"list", false, [](Invocation& inv, const QString&) { inv.undo.list = true; return QString(); }},
+            jsonOption()};
 }
 
 std::vector<OptionDef> deleteOptions()
@@ -105,6 +113,7 @@ std::vector<OptionDef> deleteOptions()
              inv.remove.filesFrom.append(value);
              return QString();
          }},
+        jsonOption(),
     };
 }
 
@@ -119,6 +128,29 @@ std::vector<OptionDef> cleanOptions()
     options.push_back(noUndoOption());
     options.push_back(
         {"null", false, [](Invocation& inv, const QString&) { inv.remove.nullSeparated = true; return QString(); }});
+    options.push_back(
+        {"notify", false, [](Invocation& inv, const QString&) { inv.remove.notify = true; return QString(); }});
+    return options;
+}
+
+// The options of clean a schedule passes on (not --no-undo: a run nobody
+// watches can always be undone), and how often.
+std::vector<OptionDef> scheduleOptions()
+{
+    std::vector<OptionDef> options;
+    for (OptionDef& option : cleanOptions()) {
+        const std::string_view name(option.name);
+        if (name != "no-undo" && name != "null" && name != "notify" && name != "json")
+            options.push_back(std::move(option));
+    }
+    options.push_back({"every", true, [](Invocation& inv, const QString& value) {
+                           if (scheduleEveryFromWord(value)) {
+                               inv.schedule.every = value;
+                               return QString();
+                           }
+                           return QCoreApplication::translate("Miotelnik", "nieprawidłowa wartość %1 opcji %2; dozwolone: %3")
+                               .arg(quoted(value), quoted(QStringLiteral("--every")), QStringLiteral("day, week, month"));
+                       }});
     return options;
 }
 
@@ -130,6 +162,7 @@ std::vector<OptionDef> cachesOptions()
         trashOption(),
         noUndoOption(),
         {"null", false, [](Invocation& inv, const QString&) { inv.remove.nullSeparated = true; return QString(); }},
+        jsonOption(),
     };
 }
 
@@ -209,6 +242,7 @@ std::vector<OptionDef> infoOptions()
 {
     return {
         {"entries", false, [](Invocation& inv, const QString&) { inv.info.entries = true; return QString(); }},
+        jsonOption(),
     };
 }
 
@@ -267,6 +301,38 @@ QString takePositionals(Invocation& inv, const QStringList& positionals)
             return QCoreApplication::translate("Miotelnik", "opcja %1 nie przyjmuje identyfikatora").arg(quoted(QStringLiteral("--list")));
         inv.undo.id = positionals.value(0);
         return {};
+    case Command::Schedule: {
+        const QString action = positionals.value(0);
+        if (action == u"add") {
+            inv.schedule.action = ScheduleOptions::Action::Add;
+            if (inv.schedule.every.isEmpty())
+                return QCoreApplication::translate("Miotelnik", "podaj, jak często czyścić: %1").arg(quoted(QStringLiteral("--every day|week|month")));
+            if (positionals.size() < 2)
+                return QCoreApplication::translate("Miotelnik", "nie podano folderu do wyczyszczenia");
+            if (positionals.size() > 2)
+                return tooMany(positionals[2]);
+            inv.scan.folder = positionals[1];
+            return {};
+        }
+        if (action == u"list" || action == u"remove") {
+            inv.schedule.action = action == u"list" ? ScheduleOptions::Action::List : ScheduleOptions::Action::Remove;
+            if (!inv.schedule.every.isEmpty() || inv.scan.mode || inv.scan.maxRisk || inv.remove.trash
+                || !inv.scan.recursive || !inv.scan.ignore || inv.scan.linuxLeftovers)
+                return QCoreApplication::translate("Miotelnik", "opcje czyszczenia działają tylko z %1").arg(quoted(QStringLiteral("schedule add")));
+            const qsizetype wanted = action == u"list" ? 1 : 2;
+            if (positionals.size() > wanted)
+                return tooMany(positionals[wanted]);
+            if (action == u"remove") {
+                if (positionals.size() < 2)
+                    return QCoreApplication::translate("Miotelnik", "nie podano identyfikatora harmonogramu (miotelnik-cli schedule list)");
+                inv.schedule.id = positionals[1];
+            }
+            return {};
+        }
+        if (action.isEmpty())
+            return QCoreApplication::translate("Miotelnik", "nie podano czynności: add, list albo remove");
+        return QCoreApplication::translate("Miotelnik", "nieznana czynność %1; dostępne: add, list, remove").arg(quoted(action));
+    }
     case Command::Backup:
     case Command::None:
         return {};
@@ -292,6 +358,8 @@ std::optional<Command> commandFromWord(const QString& word)
         return Command::Caches;
     if (word == u"undo")
         return Command::Undo;
+    if (word == u"schedule")
+        return Command::Schedule;
     return std::nullopt;
 }
 
@@ -332,6 +400,18 @@ std::optional<RiskLevel> riskLevelFromWord(const QString& word)
     return std::nullopt;
 }
 
+QString riskLevelWord(RiskLevel level)
+{
+    switch (level) {
+    case RiskLevel::Niskie: return QStringLiteral("low");
+    case RiskLevel::Srednie: return QStringLiteral("medium");
+    case RiskLevel::Podwyzszone: return QStringLiteral("elevated");
+    case RiskLevel::Wysokie: return QStringLiteral("high");
+    case RiskLevel::BardzoWysokie: return QStringLiteral("very-high");
+    }
+    return {};
+}
+
 QString scanModeWord(ScanMode mode)
 {
     switch (mode) {
@@ -366,7 +446,7 @@ Invocation parseCommandLine(const QStringList& arguments)
     }
     const std::optional<Command> command = commandFromWord(arguments[i]);
     if (!command) {
-        inv.error = QCoreApplication::translate("Miotelnik", "nieznane polecenie %1; dostępne: scan, clean, caches, delete, undo, backup, restore, info").arg(quoted(arguments[i]));
+        inv.error = QCoreApplication::translate("Miotelnik", "nieznane polecenie %1; dostępne: scan, clean, caches, delete, undo, schedule, backup, restore, info").arg(quoted(arguments[i]));
         return inv;
     }
     inv.command = *command;
@@ -381,6 +461,7 @@ Invocation parseCommandLine(const QStringList& arguments)
                                             : inv.command == Command::Restore ? restoreOptions()
                                             : inv.command == Command::Caches  ? cachesOptions()
                                             : inv.command == Command::Undo    ? undoOptions()
+                                            : inv.command == Command::Schedule ? scheduleOptions()
                                                                               : infoOptions();
     QStringList positionals;
     bool optionsEnded = false;

@@ -16,7 +16,7 @@
 
 namespace miotelnik::cli {
 
-enum class Command { None, Scan, Backup, Restore, Info, Delete, Clean, Caches, Undo };
+enum class Command { None, Scan, Backup, Restore, Info, Delete, Clean, Caches, Undo, Schedule };
 
 struct ScanOptions {
     std::optional<ScanMode> mode;  // nothing: the mode stored in the settings
@@ -47,6 +47,17 @@ struct DeleteOptions {
     QStringList paths;
     bool noUndo = false;          // --no-undo: no undo record, whatever the settings say
     QString how = QStringLiteral("caches");  // the command, as the undo list names it
+    // --notify (clean): a run of a schedule; its summary goes to standard
+    // output and, where a session bus is, into a desktop notification.
+    bool notify = false;
+};
+
+// schedule: add (the options of clean and --every, one folder), list, or
+// remove ID.
+struct ScheduleOptions {
+    enum class Action { Add, List, Remove } action = Action::List;
+    QString every;  // the --every word, checked by the command line
+    QString id;     // remove
 };
 
 // undo: the past cleanings listed, or one of them (the last one when no id
@@ -101,6 +112,9 @@ struct Invocation {
     DeleteOptions remove;
     CachesOptions caches;
     UndoOptions undo;
+    ScheduleOptions schedule;
+    // --json: one JSON object a line, then a summary object.
+    bool json = false;
 
     bool ok() const { return error.isEmpty(); }
 };
@@ -123,5 +137,7 @@ QString scanModeWord(ScanMode mode);
 // "podwyzszone" or "podwyższone", "wysokie", "bardzo-wysokie") or English
 // ("low", "medium", "elevated", "high", "very-high"), any letter case.
 std::optional<RiskLevel> riskLevelFromWord(const QString& word);
+// The English word of a level ("low" ... "very-high").
+QString riskLevelWord(RiskLevel level);
 
 }  // namespace miotelnik::cli

@@ -30,6 +30,8 @@ struct Console {
     // Standard output is a terminal: names from outside are shown with
     // their control characters escaped, never as raw bytes.
     bool outIsTerminal = false;
+    // --json: results as JSON objects, one a line (cli/JsonLines.h).
+    bool json = false;
 };
 
 // The whole program: parses `arguments` (without the program's name), runs
@@ -51,6 +53,9 @@ int runCaches(const CachesOptions& options, const DeleteOptions& removal, Consol
 
 // Lists the cleanings that can be undone, or undoes one (the last one).
 int runUndo(const UndoOptions& options, Console& console);
+
+// Adds, lists or removes a schedule: a systemd user timer running clean.
+int runSchedule(const ScheduleOptions& options, const ScanOptions& scan, const DeleteOptions& removal, Console& console);
 
 // The undo settings the window stores (app/SettingsStore.h), for the
 // commands that delete.
@@ -75,12 +80,30 @@ struct FoundRows {
 // With `identities` the walk reads each found file's identity (clean needs
 // it; a plain listing does not, and is faster without).
 std::optional<FoundRows> scanFolder(const ScanOptions& options, Console& console, bool identities);
+// What a deletion did: files and bytes removed, files kept (refused or
+// failed), files left for their risk level, the undo record's id.
+struct CleanTotals {
+    qint64 files = 0;
+    qint64 bytes = 0;
+    qint64 kept = 0;
+    qint64 left = 0;
+    QString undoId;
+};
+
 // Deletes what a scan found (clean after its scan) and lists it on the
-// output; ExitFailure when a file was kept.
-int deleteFound(const FoundRows& found, const DeleteOptions& options, Console& console);
+// output; ExitFailure when a file was kept. `totals`, when given, receives
+// the counts.
+int deleteFound(const FoundRows& found, const DeleteOptions& options, Console& console,
+                CleanTotals* totals = nullptr);
 // Takes the files rated above `ceiling` out of what clean deletes, each
-// named on the messages (kept by policy: not a failure).
-void leaveAboveCeiling(FoundRows& found, RiskLevel ceiling, Console& console);
+// named on the messages (kept by policy: not a failure). Answers how many.
+qint64 leaveAboveCeiling(FoundRows& found, RiskLevel ceiling, Console& console);
+// After a run of a schedule (clean --notify): its summary on standard
+// output (the journal) and, where a session bus is, as a desktop
+// notification whose action opens the window at the list of cleanings.
+void reportUnattended(const QString& folder, const CleanTotals& totals, int status, Console& console);
+// The summary object of --json for a deletion.
+void writeJsonSummary(const QString& command, const CleanTotals& totals, bool complete, Console& console);
 // Messages for a walk that ended early.
 void reportIncomplete(const FoundRows& found, Console& console);
 

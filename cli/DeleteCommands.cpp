@@ -5,6 +5,8 @@
 #include "cleanup/Deletion.h"
 #include "platform/ErrorText.h"
 #include "cli/Commands.h"
+#include "cli/JsonLines.h"
+#include "platform/FolderReader.h"
 #include "platform/NativeName.h"
 #include "platform/OpenFiles.h"
 #include "platform/SpecialFolders.h"
@@ -104,6 +106,8 @@ public:
     Deleter(const DeleteOptions& options, Console& console, qsizetype total)
         : m_files(options.trash ? FoundFiles::Mode::Trash : FoundFiles::Mode::Delete),
           m_noUndo(options.noUndo),
+          m_trash(options.trash),
+          m_measure(options.notify || console.json),
           m_openFiles(OpenFiles::ofOtherProcesses()),
           m_console(console),
           m_total(total)
@@ -116,8 +120,33 @@ public:
     // now is kept only when `goneIsKept`).
     DeleteOutcome remove(const QString& path, const FoundFileOrigin* origin, bool goneIsKept)
     {
+        // What the file was, before it goes.
+        QJsonObject object;
+        qint64 size = 0;
+        if (m_console.json) {
+            object = fileObject(path);
+            size = object.value(QStringLiteral("size")).toInteger();
+        } else if (m_measure) {
+            EntryFacts facts;
+            if (factsAt(path, facts))
+                size = facts.size;
+        }
         const FoundFiles::Removal removal = m_files.remove(path, origin, m_openFiles);
         ++m_done;
+        if (removal.outcome == DeleteOutcome::Deleted) {
+            ++m_totals.files;
+            m_totals.bytes += size;
+        }
+        if (m_console.json) {
+            const bool gone = removal.outcome == DeleteOutcome::AlreadyGone && !goneIsKept;
+            object.insert(QStringLiteral("action"), removal.outcome == DeleteOutcome::Deleted
+                                                        ? (m_trash ? QStringLiteral("trashed") : QStringLiteral("deleted"))
+                                                        : gone ? QStringLiteral("gone")
+                                                               : QStringLiteral("kept"));
+            if (removal.outcome != DeleteOutcome::Deleted && !gone)
+                object.insert(QStringLiteral("error"), keptFileReason(removal.outcome, removal.error));
+            addJson(object);
+        }
         if (m_console.progress && m_shown.elapsed() >= 100) {
             m_shown.restart();
             m_console.progress(QCoreApplication::translate("Miotelnik", "Usuwam: %1 z %2").arg(m_done).arg(m_total));
@@ -138,6 +167,13 @@ public:
     {
         ++m_done;
         ++m_kept;
+        if (m_console.json) {
+            QJsonObject object;
+            putPath(object, path);
+            object.insert(QStringLiteral("action"), QStringLiteral("kept"));
+            object.insert(QStringLiteral("error"), reason);
+            addJson(object);
+        }
         if (m_console.progress)
             m_console.progress(QString());
         m_console.message(QCoreApplication::translate("Miotelnik", "Nie usunięto %1: %2.").arg(quoted(path), reason));
@@ -186,7 +222,10 @@ public:
     {
         if (m_console.progress)
             m_console.progress(QString());
+        if (!m_json.isEmpty())
+            m_console.out(std::exchange(m_json, {}));
         const QString id = m_files.finishUndo();
+        m_totals.undoId = id;
         if (!id.isEmpty()) {
             UndoStore().prune(m_limits);
             if (m_console.progress)
@@ -195,10 +234,27 @@ public:
     }
 
     qsizetype kept() const { return m_kept; }
+    CleanTotals totals() const
+    {
+        CleanTotals totals = m_totals;
+        totals.kept = m_kept;
+        return totals;
+    }
 
 private:
+    void addJson(const QJsonObject& object)
+    {
+        m_json += jsonLine(object);
+        if (m_json.size() >= 65536)
+            m_console.out(std::exchange(m_json, {}));
+    }
+
     FoundFiles m_files;
     bool m_noUndo = false;
+    bool m_trash = false;
+    bool m_measure = false;
+    CleanTotals m_totals;
+    QByteArray m_json;
     UndoLimits m_limits;
     const OpenFiles m_openFiles;
     Console& m_console;
@@ -240,10 +296,26 @@ int runDelete(const DeleteOptions& options, Console& console)
             deleter.refuse(paths[i], refusals[i]);
     }
     deleter.finish();
+    if (console.json)
+        writeJsonSummary(QStringLiteral("delete"), deleter.totals(), true, console);
     return deleter.kept() == 0 ? ExitSuccess : ExitFailure;
 }
 
-int deleteFound(const FoundRows& found, const DeleteOptions& options, Console& console)
+void writeJsonSummary(const QString& command, const CleanTotals& totals, bool complete, Console& console)
+{
+    QJsonObject summary{{QStringLiteral("summary"), true},
+                        {QStringLiteral("command"), command},
+                        {QStringLiteral("files"), totals.files},
+                        {QStringLiteral("bytes"), totals.bytes},
+                        {QStringLiteral("kept"), totals.kept},
+                        {QStringLiteral("complete"), complete}};
+    if (command != u"delete")
+        summary.insert(QStringLiteral("left"), totals.left);
+    summary.insert(QStringLiteral("undo"), totals.undoId.isEmpty() ? QJsonValue() : QJsonValue(totals.undoId));
+    console.out(jsonLine(summary));
+}
+
+int deleteFound(const FoundRows& found, const DeleteOptions& options, Console& console, CleanTotals* totals)
 {
     const char end = options.nullSeparated ? '\0' : '\n';
     QByteArray text;
@@ -259,7 +331,7 @@ int deleteFound(const FoundRows& found, const DeleteOptions& options, Console& c
         // the walk saw.
         const QString& path = target.path;
         const FoundFileOrigin& origin = target.origin;
-        if (deleter.remove(path, &origin, false) != DeleteOutcome::Deleted)
+        if (deleter.remove(path, &origin, false) != DeleteOutcome::Deleted || console.json)
             continue;
         text += nativeBytes(path) + end;
         if (text.size() >= 65536) {
@@ -269,6 +341,8 @@ int deleteFound(const FoundRows& found, const DeleteOptions& options, Console& c
     }
     deleter.finish();
     console.out(text);
+    if (totals)
+        *totals = deleter.totals();
     return deleter.kept() == 0 ? ExitSuccess : ExitFailure;
 }
 
@@ -277,11 +351,17 @@ int runClean(const ScanOptions& scan, const DeleteOptions& options, Console& con
     std::optional<FoundRows> found = scanFolder(scan, console, true);
     if (!found)
         return ExitFailure;
-    leaveAboveCeiling(*found, scan.maxRisk.value_or(defaultCleanCeiling), console);
+    const qint64 left = leaveAboveCeiling(*found, scan.maxRisk.value_or(defaultCleanCeiling), console);
     DeleteOptions cleaning = options;
     cleaning.how = QStringLiteral("clean");
-    const int status = deleteFound(*found, cleaning, console);
+    CleanTotals totals;
+    const int status = deleteFound(*found, cleaning, console, &totals);
+    totals.left = left;
     reportIncomplete(*found, console);
+    if (console.json)
+        writeJsonSummary(QStringLiteral("clean"), totals, found->complete, console);
+    if (options.notify)
+        reportUnattended(found->folder, totals, found->complete ? status : ExitFailure, console);
     return found->complete ? status : ExitFailure;
 }
 

@@ -35,6 +35,7 @@ QString helpText(Command command)
             "                    srednie, podwyzszone, wysokie albo bardzo-wysokie (także\n"
             "                    low, medium, elevated, high, very-high); domyślnie wszystkie\n"
             "  -0, --null        każdy wiersz kończy znak NUL zamiast końca wiersza\n"
+            "  --json            wyniki jako JSON: jeden obiekt w wierszu, na końcu podsumowanie\n"
             "  -h, --help        ta pomoc\n");
     case Command::Clean:
         return QCoreApplication::translate("miotelnik::cli",
@@ -66,6 +67,9 @@ QString helpText(Command command)
             "                    gdy się nie zmieszczą w limitach, polecenie nic nie usuwa\n"
             "                    i kończy się błędem, chyba że podano tę opcję)\n"
             "  -0, --null        każdy wiersz kończy znak NUL zamiast końca wiersza\n"
+            "  --notify          na końcu podsumowanie na standardowe wyjście i powiadomienie\n"
+            "                    na pulpicie (tak działa czyszczenie z harmonogramu)\n"
+            "  --json            wyniki jako JSON: jeden obiekt w wierszu, na końcu podsumowanie\n"
             "  -h, --help        ta pomoc\n");
     case Command::Caches:
         return QCoreApplication::translate("miotelnik::cli",
@@ -95,6 +99,7 @@ QString helpText(Command command)
             "                    i kończy się błędem, chyba że podano tę opcję)\n"
 
             "  -0, --null        każdy wiersz usuniętych kończy znak NUL\n"
+            "  --json            wyniki jako JSON: jeden obiekt w wierszu, na końcu podsumowanie\n"
             "  -h, --help        ta pomoc\n");
     case Command::Delete:
         return QCoreApplication::translate("miotelnik::cli",
@@ -113,6 +118,7 @@ QString helpText(Command command)
             "                    najpierw do magazynu cofania, zob. miotelnik-cli undo;\n"
             "                    gdy się nie zmieszczą w limitach, polecenie nic nie usuwa\n"
             "                    i kończy się błędem, chyba że podano tę opcję)\n"
+            "  --json            wyniki jako JSON: jeden obiekt w wierszu, na końcu podsumowanie\n"
             "  -h, --help        ta pomoc\n");
     case Command::Undo:
         return QCoreApplication::translate("miotelnik::cli",
@@ -130,6 +136,7 @@ QString helpText(Command command)
             "\n"
             "  --list            wypisuje czyszczenia do cofnięcia, od najnowszego: ID, TAB,\n"
             "                    data, TAB, liczba plików, TAB, bajty, TAB, sposób, TAB, folder\n"
+            "  --json            wyniki jako JSON: jeden obiekt w wierszu, na końcu podsumowanie\n"
             "  -h, --help        ta pomoc\n");
     case Command::Backup:
         return QCoreApplication::translate("miotelnik::cli",
@@ -177,6 +184,29 @@ QString helpText(Command command)
             "  --entries         zamiast listy plików zapisanej w kopii: pliki, które kopia\n"
             "                    naprawdę zawiera (nazwa, data i rozmiar, gdy dane są całe);\n"
             "                    mówi też, gdy lista różni się od zawartości\n"
+            "  --json            wyniki jako JSON: jeden obiekt w wierszu, na końcu podsumowanie\n"
+            "  -h, --help        ta pomoc\n");
+    case Command::Schedule:
+        return QCoreApplication::translate("miotelnik::cli",
+            "Użycie: miotelnik-cli schedule add --every OKRES [OPCJE] FOLDER\n"
+            "       miotelnik-cli schedule list\n"
+            "       miotelnik-cli schedule remove ID\n"
+            "Czyszczenie, które uruchamia się samo: licznik czasu systemd użytkownika\n"
+            "(~/.config/systemd/user/miotelnik-clean-ID.timer i .service) uruchamia\n"
+            "„miotelnik-cli clean --notify” z zapisem do cofnięcia i domyślnym progiem\n"
+            "ryzyka. add wypisuje ID i włącza licznik przez systemctl --user; bez\n"
+            "menedżera usług użytkownika mówi, co uruchomić. list wypisuje ID, okres,\n"
+            "opcje i folder (TAB); remove wyłącza licznik i usuwa jego pliki.\n"
+            "\n"
+            "  --every OKRES     day (codziennie), week (co tydzień), month (co miesiąc)\n"
+            "  --mode TRYB       bezpieczny, mniej-bezpieczny, posredni, zaawansowany\n"
+            "  --no-recursive    bez podfolderów\n"
+            "  --linux           szuka także pozostałości Linuksa\n"
+            "  --no-linux        bez pozostałości Linuksa\n"
+            "  --no-ignore       bez listy ignorowań\n"
+            "  --max-risk POZIOM\n"
+            "                    usuwa tylko pliki o ryzyku nie wyższym niż POZIOM\n"
+            "  --trash           do Kosza zamiast usuwania na zawsze\n"
             "  -h, --help        ta pomoc\n");
     case Command::None:
         break;
@@ -191,6 +221,7 @@ QString helpText(Command command)
         "  caches    pokazuje i czyści pamięć podręczną programów i Kosz\n"
         "  delete    usuwa podane pliki\n"
         "  undo      cofa ostatnie (albo wskazane) czyszczenie\n"
+        "  schedule  czyszczenie, które uruchamia się samo (liczniki systemd)\n"
         "  backup    pakuje pliki do kopii zapasowej\n"
         "  restore   odzyskuje pliki z kopii zapasowej\n"
         "  info      pokazuje, co zawiera kopia zapasowa\n"

@@ -22,6 +22,7 @@ int run(const QStringList& arguments, Console& console)
         console.out(QStringLiteral("miotelnik-cli %1\n").arg(QStringLiteral(MIOTELNIK_VERSION)).toUtf8());
         return ExitSuccess;
     }
+    console.json = inv.json;
     switch (inv.command) {
     case Command::Scan: return runScan(inv.scan, console);
     case Command::Backup: return runBackup(inv.backup, console);
@@ -31,6 +32,7 @@ int run(const QStringList& arguments, Console& console)
     case Command::Clean: return runClean(inv.scan, inv.remove, console);
     case Command::Caches: return runCaches(inv.caches, inv.remove, console);
     case Command::Undo: return runUndo(inv.undo, console);
+    case Command::Schedule: return runSchedule(inv.schedule, inv.scan, inv.remove, console);
     case Command::None: break;
     }
     return ExitUsage;

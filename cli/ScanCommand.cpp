@@ -5,6 +5,7 @@
 #include "app/SettingsSchema.h"
 #include "cleanup/IgnoreList.h"
 #include "cli/Commands.h"
+#include "cli/JsonLines.h"
 #include "platform/FolderReader.h"
 #include "platform/NativeName.h"
 #include "platform/RegistryHive.h"
@@ -148,8 +149,9 @@ std::optional<FoundRows> scanFolder(const ScanOptions& options, Console& console
     return found;
 }
 
-void leaveAboveCeiling(FoundRows& found, RiskLevel ceiling, Console& console)
+qint64 leaveAboveCeiling(FoundRows& found, RiskLevel ceiling, Console& console)
 {
+    QByteArray json;
     QStringList below;
     below.reserve(found.paths.size());
     for (const QString& path : std::as_const(found.paths)) {
@@ -161,8 +163,17 @@ void leaveAboveCeiling(FoundRows& found, RiskLevel ceiling, Console& console)
         const auto levelText = [](RiskLevel l) { return translated(riskLevelLook(l).text); };
         console.message(QCoreApplication::translate("Miotelnik", "Pozostawiono %1: ryzyko %2 jest wyższe niż %3 (--max-risk).")
                             .arg(quoted(path), quoted(levelText(*level)), quoted(levelText(ceiling))));
+        if (console.json) {
+            QJsonObject object = fileObject(path);
+            object.insert(QStringLiteral("action"), QStringLiteral("left"));
+            json += jsonLine(object);
+        }
     }
+    const qint64 left = found.paths.size() - below.size();
     found.paths = std::move(below);
+    if (!json.isEmpty())
+        console.out(json);
+    return left;
 }
 
 void reportIncomplete(const FoundRows& found, Console& console)
@@ -178,8 +189,19 @@ int runScan(const ScanOptions& options, Console& console)
         return ExitFailure;
     const char end = options.nullSeparated ? '\0' : '\n';
     QByteArray text;
+    qint64 files = 0;
+    qint64 bytes = 0;
     for (const QString& path : found->paths) {
-        if (!options.details) {
+        if (console.json) {
+            std::optional<RiskLevel> level;
+            QJsonObject object = fileObject(path, &level);
+            if (!level || (options.maxRisk && *level > *options.maxRisk))
+                continue;  // gone by now, or above the ceiling
+            object.insert(QStringLiteral("action"), QStringLiteral("found"));
+            ++files;
+            bytes += object.value(QStringLiteral("size")).toInteger();
+            text += jsonLine(object);
+        } else if (!options.details) {
             if (options.maxRisk) {
                 const std::optional<RiskLevel> level = lookUpRiskLevel(path);
                 if (level && *level > *options.maxRisk)
@@ -195,6 +217,12 @@ int runScan(const ScanOptions& options, Console& console)
             text.clear();
         }
     }
+    if (console.json)
+        text += jsonLine({{QStringLiteral("summary"), true},
+                          {QStringLiteral("command"), QStringLiteral("scan")},
+                          {QStringLiteral("files"), files},
+                          {QStringLiteral("bytes"), bytes},
+                          {QStringLiteral("complete"), found->complete}});
     console.out(text);
     reportIncomplete(*found, console);
     return found->complete ? ExitSuccess : ExitFailure;

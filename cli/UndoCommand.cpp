@@ -3,6 +3,7 @@
 #include "app/SettingsStore.h"
 #include "cleanup/UndoStore.h"
 #include "cli/Commands.h"
+#include "cli/JsonLines.h"
 #include "platform/NativeName.h"
 #include "platform/RegistryHive.h"
 
@@ -23,6 +24,23 @@ int runUndo(const UndoOptions& options, Console& console)
     store.discardIncomplete();
     store.prune(storedUndoLimits());
     const QList<UndoSummary> records = store.list();
+    if (options.list && console.json) {
+        QByteArray text;
+        for (const UndoSummary& record : records) {
+            QJsonObject object{{QStringLiteral("id"), record.id},
+                               {QStringLiteral("when"), record.when.toString(Qt::ISODate)},
+                               {QStringLiteral("files"), qint64(record.files)},
+                               {QStringLiteral("bytes"), qint64(record.bytes)},
+                               {QStringLiteral("how"), record.how}};
+            putPath(object, record.folder, QStringLiteral("folder"));
+            text += jsonLine(object);
+        }
+        text += jsonLine({{QStringLiteral("summary"), true},
+                          {QStringLiteral("command"), QStringLiteral("undo")},
+                          {QStringLiteral("records"), qint64(records.size())}});
+        console.out(text);
+        return ExitSuccess;
+    }
     if (options.list) {
         QByteArray text;
         for (const UndoSummary& record : records) {
@@ -63,6 +81,13 @@ int runUndo(const UndoOptions& options, Console& console)
         console.message(QCoreApplication::translate("Miotelnik", "Czyszczenie %1 zostaje na liście; po usunięciu przeszkód można "
                                                                  "powtórzyć: miotelnik-cli undo %1")
                             .arg(id));
+    if (console.json)
+        console.out(jsonLine({{QStringLiteral("summary"), true},
+                              {QStringLiteral("command"), QStringLiteral("undo")},
+                              {QStringLiteral("id"), id},
+                              {QStringLiteral("done"), result.done()},
+                              {QStringLiteral("kept"), qint64(result.kept.size())},
+                              {QStringLiteral("failed"), qint64(result.failed.size())}}));
     return result.done() ? ExitSuccess : ExitFailure;
 }
 

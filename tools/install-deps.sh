@@ -13,6 +13,10 @@ packages=(
   xvfb xauth imagemagick fonts-dejavu-core fonts-liberation2 qt6-translations-l10n
   attr pigz zstd desktop-file-utils
   appstream man-db groff-base bash-completion
+  # schedules: the units are checked with systemd-analyze, the notification
+  # is received on a private session bus (dbus-run-session), and the README's
+  # --json examples use jq
+  systemd dbus-daemon jq
 )
 case "${1:-}" in
   --fuzz) packages+=(clang libclang-rt-14-dev) ;;

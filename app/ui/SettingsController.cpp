@@ -1,10 +1,12 @@
 // The "Ustawienia" tab of the main window. The registry side of the
 // statistics (load, exit save, counts, reset) is in StatisticsController.cpp.
 
+#include "app/ui/ScheduleWindow.h"
 #include "platform/ui/Named.h"
 #include "platform/Language.h"
 #include "app/SettingsStore.h"
 #include "app/ui/SettingsController.h"
+#include "app/ui/ScheduleWindow.h"
 #include "scan/ui/ScanController.h"
 #include "app/ui/ShellFolderTree.h"
 #include "platform/Prompts.h"
@@ -119,7 +121,7 @@ SettingsController::SettingsController(Services services, QWidget* TabSheet2, Sc
     auto* paths = named(new QGroupBox(QCoreApplication::translate("Miotelnik", "Ustawienie ścieżek dla kopii zapasowej i plików LOG"),
                                       TabSheet2),
                         "GroupBoxSciezki");
-    paths->setGeometry(346, 6, 334, 320);
+    paths->setGeometry(346, 6, 334, 288);
     auto* pathsLayout = new QVBoxLayout(paths);
     RadioButton5 = named(new QRadioButton(QCoreApplication::translate("Miotelnik", "Ustawiaj ścieżkę dla zapasowych kopii plików"), paths),
                          "RadioButton5");
@@ -173,6 +175,19 @@ SettingsController::SettingsController(Services services, QWidget* TabSheet2, Sc
         named(new QLabel(QCoreApplication::translate("Miotelnik", "od następnego uruchomienia"), language),
               "LabelJezykUwaga"),
         1);
+
+    // Below the folders: the window's own schedule, in a window of its own.
+    ButtonAuto = named(new QPushButton(QCoreApplication::translate("Miotelnik", "Czyść automatycznie..."), TabSheet2), "ButtonAuto");
+    ButtonAuto->setGeometry(346, 298, 334, 28);
+    ButtonAuto->setToolTip(QCoreApplication::translate("Miotelnik", "Folder, tryb i jak często czyścić bez udziału użytkownika "
+                                                                    "(licznik czasu systemd)"));
+    connect(ButtonAuto, &QPushButton::clicked, this, [this, TabSheet2] {
+        if (!m_scheduleWindow)
+            m_scheduleWindow = new ScheduleWindow(QCoreApplication::applicationDirPath() + QStringLiteral("/miotelnik-cli"),
+                                                  TabSheet2->window());
+        m_scheduleWindow->refresh();
+        m_scheduleWindow->open();
+    });
 
     // Bottom right: Apply.
     Button8 = named(new QPushButton(QCoreApplication::translate("Miotelnik", "Zastosuj wprowadzone zmiany"), TabSheet2), "Button8");

@@ -23,6 +23,7 @@ class QWidget;
 namespace miotelnik {
 
 class ScanController;
+class ScheduleWindow;
 class ShellFolderTree;
 
 class SettingsController : public QObject {
@@ -78,6 +79,7 @@ public:
     QLineEdit* Edit5;           // log folder being chosen
     ShellFolderTree* KatalogBAK; // folder tree of the backup folder
     ShellFolderTree* KatalogLOG; // folder tree of the log folder, same place
+    QPushButton* ButtonAuto;     // "Czyść automatycznie...": the schedule window
     QPushButton* Button8;       // "Zastosuj wprowadzone zmiany"
 
 signals:
@@ -92,6 +94,7 @@ private:
     ScanController& m_scan;
     QWidget* m_folderTree;
     StepTrace m_trace;
+    ScheduleWindow* m_scheduleWindow = nullptr;
 };
 
 }  // namespace miotelnik

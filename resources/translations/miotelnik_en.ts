@@ -497,7 +497,7 @@ Cancel = Do nothing</translation>
     </message>
     <message>
         <source>CZEKAJ - TWORZĘ KOPIĘ !</source>
-        <translation>WAIT - BACKING UP!</translation>
+        <translation>PLEASE WAIT - MAKING A BACKUP!</translation>
     </message>
     <message>
         <source>Kopia zapasowa gotowa...</source>
@@ -2431,7 +2431,7 @@ If it has: please ignore that file (tick it with the red cross and choose &quot;
     </message>
     <message>
         <source>Usunięto zaznaczone pliki</source>
-        <translation>Selected files deleted</translation>
+        <translation>The selected files have been deleted</translation>
     </message>
     <message>
         <source>Nie usunięto: </source>
@@ -3498,10 +3498,6 @@ The cleaning stays on the list: once the obstacles are gone it can be undone aga
         <translation>option %1 takes no ID</translation>
     </message>
     <message>
-        <source>nieznane polecenie %1; dostępne: scan, clean, caches, delete, undo, backup, restore, info</source>
-        <translation>unknown command %1; available: scan, clean, caches, delete, undo, backup, restore, info</translation>
-    </message>
-    <message>
         <source>, do Kosza</source>
         <translation>, to the Trash</translation>
     </message>
@@ -3546,6 +3542,192 @@ The cleaning stays on the list: once the obstacles are gone it can be undone aga
         <translation>the name ends in a slash but this is not a folder; left out</translation>
     </message>
     <message>
+        <source>Zapisane przez Miotelnik; zmieniaj przez „miotelnik-cli schedule”.</source>
+        <translation>Written by Miotelnik; change it with &quot;miotelnik-cli schedule&quot;.</translation>
+    </message>
+    <message>
+        <source>Miotelnik: czyszczenie %1</source>
+        <translation>Miotelnik: cleaning %1</translation>
+    </message>
+    <message>
+        <source>nieprawidłowy identyfikator harmonogramu</source>
+        <translation>invalid schedule id</translation>
+    </message>
+    <message>
+        <source>nie można utworzyć folderu %1</source>
+        <translation>cannot create the folder %1</translation>
+    </message>
+    <message>
+        <source>nie można usunąć %1</source>
+        <translation>cannot delete %1</translation>
+    </message>
+    <message>
+        <source>nie udało się włączyć %1: %2</source>
+        <translation>could not enable %1: %2</translation>
+    </message>
+    <message>
+        <source>Czyść automatycznie</source>
+        <translation>Clean automatically</translation>
+    </message>
+    <message>
+        <source>bezpieczny</source>
+        <translation>safe</translation>
+    </message>
+    <message>
+        <source>mniej bezpieczny</source>
+        <translation>less safe</translation>
+    </message>
+    <message>
+        <source>pośredni</source>
+        <translation>intermediate</translation>
+    </message>
+    <message>
+        <source>zaawansowany</source>
+        <translation>advanced</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>codziennie</source>
+        <translation>every day</translation>
+    </message>
+    <message>
+        <source>co tydzień</source>
+        <translation>every week</translation>
+    </message>
+    <message>
+        <source>co miesiąc</source>
+        <translation>every month</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Folder:</translation>
+    </message>
+    <message>
+        <source>Tryb:</source>
+        <translation>Mode:</translation>
+    </message>
+    <message>
+        <source>Jak często:</source>
+        <translation>How often:</translation>
+    </message>
+    <message>
+        <source>Usunięte pliki można przywrócić („Cofnij czyszczenie...”); pliki o ryzyku „Wysokie” i wyższym zostają. Po każdym czyszczeniu pojawia się powiadomienie.</source>
+        <translation>Deleted files can be restored (&quot;Undo cleaning...&quot;); files rated &quot;High&quot; and above stay. A notification follows every cleaning.</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Automatyczne czyszczenie jest wyłączone.</source>
+        <translation>Automatic cleaning is off.</translation>
+    </message>
+    <message>
+        <source>Nie usunięto harmonogramu: %1</source>
+        <translation>The schedule was not removed: %1</translation>
+    </message>
+    <message>
+        <source>Folder „%1” nie istnieje albo nie jest folderem.</source>
+        <translation>The folder &quot;%1&quot; does not exist or is not a folder.</translation>
+    </message>
+    <message>
+        <source>Nie włączono harmonogramu: %1</source>
+        <translation>The schedule was not enabled: %1</translation>
+    </message>
+    <message>
+        <source>Harmonogram zapisano, ale menedżer usług użytkownika (systemd --user) nie działa. Aby go włączyć, uruchom w sesji użytkownika:
+%1</source>
+        <translation>The schedule was saved, but the user service manager (systemd --user) is not running. To enable it, run in the user&apos;s session:
+%1</translation>
+    </message>
+    <message>
+        <source>Automatyczne czyszczenie jest włączone.</source>
+        <translation>Automatic cleaning is on.</translation>
+    </message>
+    <message>
+        <source>Czyść automatycznie...</source>
+        <translation>Clean automatically...</translation>
+    </message>
+    <message>
+        <source>Folder, tryb i jak często czyścić bez udziału użytkownika (licznik czasu systemd)</source>
+        <translation>Folder, mode and how often to clean without the user (a systemd timer)</translation>
+    </message>
+    <message>
+        <source>dane uszkodzone</source>
+        <translation>data damaged</translation>
+    </message>
+    <message>
+        <source>podaj, jak często czyścić: %1</source>
+        <translation>say how often to clean: %1</translation>
+    </message>
+    <message>
+        <source>opcje czyszczenia działają tylko z %1</source>
+        <translation>cleaning options work only with %1</translation>
+    </message>
+    <message>
+        <source>nie podano identyfikatora harmonogramu (miotelnik-cli schedule list)</source>
+        <translation>no schedule id given (miotelnik-cli schedule list)</translation>
+    </message>
+    <message>
+        <source>nie podano czynności: add, list albo remove</source>
+        <translation>no action given: add, list or remove</translation>
+    </message>
+    <message>
+        <source>nieznana czynność %1; dostępne: add, list, remove</source>
+        <translation>unknown action %1; available: add, list, remove</translation>
+    </message>
+    <message>
+        <source>nieznane polecenie %1; dostępne: scan, clean, caches, delete, undo, schedule, backup, restore, info</source>
+        <translation>unknown command %1; available: scan, clean, caches, delete, undo, schedule, backup, restore, info</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać harmonogramu: %1</source>
+        <translation>The schedule cannot be written: %1</translation>
+    </message>
+    <message>
+        <source>Harmonogram zapisano, ale %1</source>
+        <translation>The schedule was written, but %1</translation>
+    </message>
+    <message>
+        <source>Zapisano %1 i %2 w %3, ale menedżer usług użytkownika (systemd --user) nie działa. Aby włączyć harmonogram, uruchom w sesji użytkownika:</source>
+        <translation>Wrote %1 and %2 in %3, but the user service manager (systemd --user) is not running. To enable the schedule, run in the user&apos;s session:</translation>
+    </message>
+    <message>
+        <source>Nie ma harmonogramu %1; lista: miotelnik-cli schedule list</source>
+        <translation>There is no schedule %1; list: miotelnik-cli schedule list</translation>
+    </message>
+    <message>
+        <source>Usunięto plików: %1 (%2) z %3.</source>
+        <translation>Files deleted: %1 (%2) from %3.</translation>
+    </message>
+    <message>
+        <source>Pozostawiono z powodu ryzyka: %1.</source>
+        <translation>Left for their risk: %1.</translation>
+    </message>
+    <message>
+        <source>Nie usunięto: %1.</source>
+        <translation>Not deleted: %1.</translation>
+    </message>
+    <message>
+        <source>Szczegóły w dzienniku: journalctl --user -e.</source>
+        <translation>Details in the journal: journalctl --user -e.</translation>
+    </message>
+    <message>
+        <source>Cofnięcie: miotelnik-cli undo %1</source>
+        <translation>To undo: miotelnik-cli undo %1</translation>
+    </message>
+    <message>
+        <source>Miotelnik: automatyczne czyszczenie</source>
+        <translation>Miotelnik: automatic cleaning</translation>
+    </message>
+    <message>
+        <source>systemd nie uruchomi programu o ścieżce %1 (cudzysłów, ukośnik wsteczny, znak sterujący albo nazwa spoza UTF-8)</source>
+        <translation>systemd will not run a program at the path %1 (a quote, a backslash, a control character or a name that is not UTF-8)</translation>
+    </message>
+    <message>
         <source>Log usunięć zapiszę przy zamknięciu programu w: %1</source>
         <translation>The deletion log will be written when the program ends, in: %1</translation>
     </message>
@@ -3566,6 +3748,30 @@ The cleaning stays on the list: once the obstacles are gone it can be undone aga
         <translation>(the whole list: in the log written when the program ends)</translation>
     </message>
     <message>
+        <source>Tylko do odczytu - pominięto !</source>
+        <translation>Read-only - not deleted!</translation>
+    </message>
+    <message>
+        <source>Folder zamieniony - pominięto !</source>
+        <translation>Folder swapped - not deleted!</translation>
+    </message>
+    <message>
+        <source>Plik przeniesiono do Kosza !</source>
+        <translation>File moved to the Trash!</translation>
+    </message>
+    <message>
+        <source>Plik podmieniony - bez zmian !</source>
+        <translation>File replaced - unchanged!</translation>
+    </message>
+    <message>
+        <source>Folder zamieniony - bez zmian !</source>
+        <translation>Folder swapped - unchanged!</translation>
+    </message>
+    <message>
+        <source>Atrybutu nie zmieniono !</source>
+        <translation>Attribute not changed!</translation>
+    </message>
+    <message>
         <source>Przeniesiono do Kosza</source>
         <translation>Moved to the Trash</translation>
     </message>
@@ -3577,8 +3783,20 @@ The cleaning stays on the list: once the obstacles are gone it can be undone aga
         </translation>
     </message>
     <message>
+        <source>Przerwano, do Kosza: %1</source>
+        <translation>Stopped, to the Trash: %1</translation>
+    </message>
+    <message>
+        <source>Przerwano, usunięto: %1</source>
+        <translation>Stopped, deleted: %1</translation>
+    </message>
+    <message>
         <source>Gotowe !</source>
         <translation>Done!</translation>
+    </message>
+    <message>
+        <source>Pominięto ryzykownych: %1</source>
+        <translation>High-risk files left: %1</translation>
     </message>
     <message>
         <source>Do cofnięcia: %1 z %2</source>
@@ -3612,6 +3830,10 @@ The cleaning stays on the list: once the obstacles are gone it can be undone aga
     <message>
         <source>Kopia niepełna !</source>
         <translation>Backup incomplete!</translation>
+    </message>
+    <message>
+        <source>Kopii nie utworzono !</source>
+        <translation>No backup made!</translation>
     </message>
     <message>
         <source>Nazwa pliku :</source>
@@ -3731,46 +3953,6 @@ Type a path or pick a folder in the tree.</translation>
             <numerusform>Found: %n files  %1</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Tylko do odczytu - pominięto !</source>
-        <translation>Read-only - not deleted!</translation>
-    </message>
-    <message>
-        <source>Folder zamieniony - pominięto !</source>
-        <translation>Folder swapped - not deleted!</translation>
-    </message>
-    <message>
-        <source>Plik przeniesiono do Kosza !</source>
-        <translation>File moved to the Trash!</translation>
-    </message>
-    <message>
-        <source>Plik podmieniony - bez zmian !</source>
-        <translation>File replaced - unchanged!</translation>
-    </message>
-    <message>
-        <source>Folder zamieniony - bez zmian !</source>
-        <translation>Folder swapped - unchanged!</translation>
-    </message>
-    <message>
-        <source>Atrybutu nie zmieniono !</source>
-        <translation>Attribute not changed!</translation>
-    </message>
-    <message>
-        <source>Przerwano, do Kosza: %1</source>
-        <translation>Stopped, to the Trash: %1</translation>
-    </message>
-    <message>
-        <source>Przerwano, usunięto: %1</source>
-        <translation>Stopped, deleted: %1</translation>
-    </message>
-    <message>
-        <source>Pominięto ryzykownych: %1</source>
-        <translation>High-risk files left: %1</translation>
-    </message>
-    <message>
-        <source>Kopii nie utworzono !</source>
-        <translation>No backup made!</translation>
-    </message>
 </context>
 <context>
     <name>miotelnik::cli</name>
@@ -3807,25 +3989,6 @@ Restores files from a backup to the folder given with --to or, with the
 </translation>
     </message>
     <message>
-        <source>Użycie: miotelnik-cli info [OPCJE] ARCHIWUM
-Wypisuje tytuł kopii zapasowej, liczbę plików, rozmiar całkowity i listę plików.
-
-  --entries         zamiast listy plików zapisanej w kopii: pliki, które kopia
-                    naprawdę zawiera (nazwa, data i rozmiar, gdy dane są całe);
-                    mówi też, gdy lista różni się od zawartości
-  -h, --help        ta pomoc
-</source>
-        <translation>Usage: miotelnik-cli info [OPTIONS] ARCHIVE
-Prints the backup&apos;s title, number of files, total size and file list.
-
-  --entries         instead of the file list stored in the backup: the files
-                    the backup really holds (name, date and size, when the
-                    data is whole); also says when the list differs from
-                    the contents
-  -h, --help        this help
-</translation>
-    </message>
-    <message>
         <source>Użycie: miotelnik-cli caches [OPCJE] [POZYCJA...]
 Pamięć podręczna programów i Kosz: dla każdej POZYCJI bazy (domyślnie
 wszystkich) wypisuje słowo pozycji, TAB, liczbę plików, TAB, ich rozmiar
@@ -3851,6 +4014,7 @@ administratora, domyślnie wyłączone).
                     gdy się nie zmieszczą w limitach, polecenie nic nie usuwa
                     i kończy się błędem, chyba że podano tę opcję)
   -0, --null        każdy wiersz usuniętych kończy znak NUL
+  --json            wyniki jako JSON: jeden obiekt w wierszu, na końcu podsumowanie
   -h, --help        ta pomoc
 </source>
         <translation>Usage: miotelnik-cli caches [OPTIONS] [ENTRY...]
@@ -3878,6 +4042,7 @@ only, off by default).
                     not fit its limits the command deletes nothing and fails,
                     unless this option is given)
   -0, --null        end each line of deleted files with a NUL character
+  --json            results as JSON: one object a line, then a summary
   -h, --help        this help
 </translation>
     </message>
@@ -3897,6 +4062,7 @@ błędów. Statystyki programu się nie zmieniają.
                     najpierw do magazynu cofania, zob. miotelnik-cli undo;
                     gdy się nie zmieszczą w limitach, polecenie nic nie usuwa
                     i kończy się błędem, chyba że podano tę opcję)
+  --json            wyniki jako JSON: jeden obiekt w wierszu, na końcu podsumowanie
   -h, --help        ta pomoc
 </source>
         <translation>Usage: miotelnik-cli delete [OPTIONS] [PATH...]
@@ -3913,6 +4079,7 @@ it) is named on standard error. The program&apos;s statistics do not change.
                     into the undo store, see miotelnik-cli undo; when they do
                     not fit its limits the command deletes nothing and fails,
                     unless this option is given)
+  --json            results as JSON: one object a line, then a summary
   -h, --help        this help
 </translation>
     </message>
@@ -3931,6 +4098,7 @@ i 2 GiB albo 5 % systemu plików, co mniejsze).
 
   --list            wypisuje czyszczenia do cofnięcia, od najnowszego: ID, TAB,
                     data, TAB, liczba plików, TAB, bajty, TAB, sposób, TAB, folder
+  --json            wyniki jako JSON: jeden obiekt w wierszu, na końcu podsumowanie
   -h, --help        ta pomoc
 </source>
         <translation>Usage: miotelnik-cli undo [--list | ID]
@@ -3947,6 +4115,72 @@ days and above the size of the settings (by default 14 days and 2 GiB or
 
   --list            list the cleanings that can be undone, newest first: ID, TAB,
                     date, TAB, files, TAB, bytes, TAB, how, TAB, folder
+  --json            results as JSON: one object a line, then a summary
+  -h, --help        this help
+</translation>
+    </message>
+    <message>
+        <source>Użycie: miotelnik-cli info [OPCJE] ARCHIWUM
+Wypisuje tytuł kopii zapasowej, liczbę plików, rozmiar całkowity i listę plików.
+
+  --entries         zamiast listy plików zapisanej w kopii: pliki, które kopia
+                    naprawdę zawiera (nazwa, data i rozmiar, gdy dane są całe);
+                    mówi też, gdy lista różni się od zawartości
+  --json            wyniki jako JSON: jeden obiekt w wierszu, na końcu podsumowanie
+  -h, --help        ta pomoc
+</source>
+        <translation>Usage: miotelnik-cli info [OPTIONS] ARCHIVE
+Prints the backup&apos;s title, number of files, total size and file list.
+
+  --entries         instead of the file list stored in the backup: the files
+                    the backup really holds (name, date and size, when the
+                    data is whole); also says when the list differs from
+                    the contents
+  --json            results as JSON: one object a line, then a summary
+  -h, --help        this help
+</translation>
+    </message>
+    <message>
+        <source>Użycie: miotelnik-cli schedule add --every OKRES [OPCJE] FOLDER
+       miotelnik-cli schedule list
+       miotelnik-cli schedule remove ID
+Czyszczenie, które uruchamia się samo: licznik czasu systemd użytkownika
+(~/.config/systemd/user/miotelnik-clean-ID.timer i .service) uruchamia
+„miotelnik-cli clean --notify” z zapisem do cofnięcia i domyślnym progiem
+ryzyka. add wypisuje ID i włącza licznik przez systemctl --user; bez
+menedżera usług użytkownika mówi, co uruchomić. list wypisuje ID, okres,
+opcje i folder (TAB); remove wyłącza licznik i usuwa jego pliki.
+
+  --every OKRES     day (codziennie), week (co tydzień), month (co miesiąc)
+  --mode TRYB       bezpieczny, mniej-bezpieczny, posredni, zaawansowany
+  --no-recursive    bez podfolderów
+  --linux           szuka także pozostałości Linuksa
+  --no-linux        bez pozostałości Linuksa
+  --no-ignore       bez listy ignorowań
+  --max-risk POZIOM
+                    usuwa tylko pliki o ryzyku nie wyższym niż POZIOM
+  --trash           do Kosza zamiast usuwania na zawsze
+  -h, --help        ta pomoc
+</source>
+        <translation>Usage: miotelnik-cli schedule add --every PERIOD [OPTIONS] FOLDER
+       miotelnik-cli schedule list
+       miotelnik-cli schedule remove ID
+A cleaning that runs by itself: a systemd user timer
+(~/.config/systemd/user/miotelnik-clean-ID.timer and .service) runs
+&quot;miotelnik-cli clean --notify&quot; with undo and the default risk ceiling.
+add prints the ID and enables the timer through systemctl --user; without a
+user service manager it says what to run. list prints the ID, period,
+options and folder (TAB); remove disables the timer and deletes its files.
+
+  --every PERIOD    day, week or month
+  --mode MODE       bezpieczny, mniej-bezpieczny, posredni, zaawansowany
+  --no-recursive    without subfolders
+  --linux           also look for Linux leftovers
+  --no-linux        without Linux leftovers
+  --no-ignore       without the ignore list
+  --max-risk LEVEL
+                    delete only files rated no higher than LEVEL
+  --trash           into the Trash instead of deleting for good
   -h, --help        this help
 </translation>
     </message>
@@ -3960,6 +4194,7 @@ Polecenia:
   caches    pokazuje i czyści pamięć podręczną programów i Kosz
   delete    usuwa podane pliki
   undo      cofa ostatnie (albo wskazane) czyszczenie
+  schedule  czyszczenie, które uruchamia się samo (liczniki systemd)
   backup    pakuje pliki do kopii zapasowej
   restore   odzyskuje pliki z kopii zapasowej
   info      pokazuje, co zawiera kopia zapasowa
@@ -3978,6 +4213,7 @@ Commands:
   caches    show and clean the caches of programs and the Trash
   delete    delete the given files
   undo      undo the last (or a given) cleaning
+  schedule  cleaning that runs by itself (systemd timers)
   backup    pack files into a backup
   restore   restore files from a backup
   info      show what a backup holds
@@ -4013,6 +4249,7 @@ po jednej ścieżce w wierszu, każdą raz, bez plików z listy ignorowań.
                     srednie, podwyzszone, wysokie albo bardzo-wysokie (także
                     low, medium, elevated, high, very-high); domyślnie wszystkie
   -0, --null        każdy wiersz kończy znak NUL zamiast końca wiersza
+  --json            wyniki jako JSON: jeden obiekt w wierszu, na końcu podsumowanie
   -h, --help        ta pomoc
 </source>
         <translation>Usage: miotelnik-cli scan [OPTIONS] FOLDER
@@ -4040,6 +4277,7 @@ one path a line, each once, leaving out the files on the ignore list.
                     or bardzo-wysokie (very high), or the English words low,
                     medium, elevated, high, very-high; by default all
   -0, --null        end each line with a NUL character instead of a newline
+  --json            results as JSON: one object a line, then a summary
   -h, --help        this help
 </translation>
     </message>
@@ -4072,6 +4310,9 @@ zmieniają.
                     gdy się nie zmieszczą w limitach, polecenie nic nie usuwa
                     i kończy się błędem, chyba że podano tę opcję)
   -0, --null        każdy wiersz kończy znak NUL zamiast końca wiersza
+  --notify          na końcu podsumowanie na standardowe wyjście i powiadomienie
+                    na pulpicie (tak działa czyszczenie z harmonogramu)
+  --json            wyniki jako JSON: jeden obiekt w wierszu, na końcu podsumowanie
   -h, --help        ta pomoc
 </source>
         <translation>Usage: miotelnik-cli clean [OPTIONS] FOLDER
@@ -4100,6 +4341,9 @@ statistics do not change.
                     not fit its limits the command deletes nothing and fails,
                     unless this option is given)
   -0, --null        end each line with a NUL character instead of a newline
+  --notify          at the end a summary on standard output and a desktop
+                    notification (how a scheduled cleaning runs)
+  --json            results as JSON: one object a line, then a summary
   -h, --help        this help
 </translation>
     </message>

@@ -80,7 +80,7 @@ TEST(Completion, OffersTheCommandsOptionsAndChoicesOfTheHelp)
     // The program's options come before a command only; a command's options
     // after it, ahead of its arguments or between them.
     EXPECT_EQ(complete({"miotelnik-cli", "scan", "/tmp", "--no-r"}), QStringList{"--no-recursive"});
-    EXPECT_EQ(complete({"miotelnik-cli", "--help", "sc"}), QStringList{"scan"});
+    EXPECT_EQ(complete({"miotelnik-cli", "--help", "sc"}), (QStringList{"scan", "schedule"}));
 }
 
 TEST(Completion, NamesFoldersOrFilesWhereTheCommandTakesThem)

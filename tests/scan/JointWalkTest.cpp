@@ -175,7 +175,7 @@ TEST(JointWalk, DestructionWhileTheWalkRuns)
             list.push_back(&k->search);
         QString error;
         ASSERT_EQ(ThlcFileSearch::StartTogether(list, &error), 4);
-        pumpUntil([&] { return four[0]->rec.files().size() > size_t(round * 50); }, 5);
+        pumpUntil([&] { return four[0]->rec.files().size() > size_t(round) * 50; }, 5);
         four[size_t(round % 4)].reset();
         for (auto& k : four)
             k.reset();

@@ -20,7 +20,7 @@ inline QString randomName(QRandomGenerator& rng)
     QString name = stems[int(rng.bounded(stems.size()))];
     if (rng.bounded(4) == 0)
         name += QString::number(rng.bounded(100));
-    const QString ext = extensions[int(rng.bounded(extensions.size()))];
+    const QString& ext = extensions[int(rng.bounded(extensions.size()))];
     if (!ext.isEmpty())
         name += "." + ext;
     if (rng.bounded(10) == 0)
