@@ -497,7 +497,7 @@ Cancel = Do nothing</translation>
     </message>
     <message>
         <source>CZEKAJ - TWORZĘ KOPIĘ !</source>
-        <translation>PLEASE WAIT - MAKING A BACKUP!</translation>
+        <translation>WAIT - BACKING UP!</translation>
     </message>
     <message>
         <source>Kopia zapasowa gotowa...</source>
@@ -2431,7 +2431,7 @@ If it has: please ignore that file (tick it with the red cross and choose &quot;
     </message>
     <message>
         <source>Usunięto zaznaczone pliki</source>
-        <translation>The selected files have been deleted</translation>
+        <translation>Selected files deleted</translation>
     </message>
     <message>
         <source>Nie usunięto: </source>
