@@ -238,6 +238,24 @@ QString lastScanLabelText(const QDateTime& when)
     return userShortDate(when.date(), fileLocale()) + u',' + userLongTime(when.time(), fileLocale());
 }
 
+QString lastScanScreenText(const QString& stored)
+{
+    const QLocale polish = fileLocale();
+    const QLocale screen = programLocale();
+    if (screen.language() == polish.language())
+        return stored;
+    for (const QChar separator : {u',', u' '}) {
+        const qsizetype split = stored.indexOf(separator);
+        if (split < 0)
+            continue;
+        const QDate date = polish.toDate(stored.left(split), polish.dateFormat(QLocale::ShortFormat));
+        const QTime time = polish.toTime(stored.mid(split + 1).trimmed(), longTimeFormatWithoutZone(polish));
+        if (date.isValid() && time.isValid())
+            return userShortDate(date, screen) + QStringLiteral(", ") + userLongTime(time, screen);
+    }
+    return stored;
+}
+
 QString lastScanStoredText(const QDateTime& when)
 {
     return userShortDate(when.date(), fileLocale()) + u' ' + userLongTime(when.time(), fileLocale());

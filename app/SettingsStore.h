@@ -80,6 +80,11 @@ Defaults defaults();
 // The last-scan texts of a scan start: Label22 gets short date, ",", long
 // time; the hive gets short date, " ", long time (the user's locale).
 QString lastScanLabelText(const QDateTime& when);
+// A stored last-scan text as the window shows it: in the date and time form
+// of the language in force (the stored text is in the Polish form and stays
+// so for the log and the report). A text that is no such date is shown as
+// it is.
+QString lastScanScreenText(const QString& stored);
 QString lastScanStoredText(const QDateTime& when);
 
 // Scan start: Liczba read afresh and incremented, Data set to `storedTime`.

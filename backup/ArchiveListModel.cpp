@@ -9,6 +9,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <algorithm>
+#include <limits>
+
 namespace miotelnik {
 
 namespace {
@@ -182,8 +185,8 @@ QStringList ArchiveListModel::lines() const
 
 QString moreFilesText(qint64 count)
 {
-    return QCoreApplication::translate("Miotelnik", "… i jeszcze %1 plików (cała lista: miotelnik-cli info)")
-        .arg(programLocale().toString(count));
+    const int shown = int(std::min(count, qint64(std::numeric_limits<int>::max())));
+    return QCoreApplication::translate("Miotelnik", "… i jeszcze %n plików (cała lista: miotelnik-cli info)", nullptr, shown);
 }
 
 }  // namespace miotelnik

@@ -1,6 +1,7 @@
 #include "backup/RestoreTexts.h"
 
 #include "backup/IdList.h"
+#include "platform/Language.h"
 #include "platform/NativeName.h"
 #include "platform/UserDateTime.h"
 #include "platform/DosDateTime.h"
@@ -61,7 +62,8 @@ QString archiveMemoLine(const QString& idLine, const QLocale& locale)
     const qint32 dos = idLine.mid(tab + 1, equals - tab - 1).toInt(&ok);
     const QDateTime when = ok ? fromDosDateTime(dos) : QDateTime();
     const QString date = when.isValid() ? userShortDate(when.date(), locale) : QString();
-    return visibleControls(idListNameText(idLine.left(tab))) + QStringLiteral(" z ") + date + QStringLiteral(", ")
+    return visibleControls(idListNameText(idLine.left(tab))) + QCoreApplication::translate("Miotelnik", " z ") + date
+           + QStringLiteral(", ")
            + visibleControls(idLine.mid(equals + 1)) + QCoreApplication::translate("Miotelnik", " bajtów");
 }
 
@@ -87,6 +89,11 @@ std::optional<QString> restoreDestination(bool otherFolder, const QString& typed
 
 QString restoreSuccessText(qint32 filesDone, qint32 fileCount)
 {
+    // The Polish text counts as it always has; a translation counts its own way.
+    if (currentLanguage() != Language::Polish)
+        return QCoreApplication::translate("Miotelnik", "Odzyskanie plików z kopii zapasowej zakończone sukcesem.") + u'\r'
+               + QCoreApplication::translate("Miotelnik", "Odzyskano %n z %1 plików dostępnych w kopii.", nullptr, filesDone)
+                     .arg(fileCount);
     return QCoreApplication::translate("Miotelnik", "Odzyskanie plików z kopii zapasowej zakończone sukcesem.") + u'\r' +
            QCoreApplication::translate("Miotelnik", "Odzyskano: ") +
            QString::number(filesDone) + QCoreApplication::translate("Miotelnik", " pliki (plików)  z: ") + QString::number(fileCount) +

@@ -176,10 +176,10 @@ QString keptFileText(DeleteOutcome outcome)
 {
     switch (outcome) {
     case DeleteOutcome::InUse: return QCoreApplication::translate("Miotelnik", "Plik jest w użyciu - nie usunięto !");
-    case DeleteOutcome::ReadOnly: return QCoreApplication::translate("Miotelnik", "Plik tylko do odczytu - nie usunięto !");
+    case DeleteOutcome::ReadOnly: return QCoreApplication::translate("Miotelnik", "Tylko do odczytu - pominięto !");
     case DeleteOutcome::Refused: return QCoreApplication::translate("Miotelnik", "Nie można usunąć pliku !");
     case DeleteOutcome::Replaced: return QCoreApplication::translate("Miotelnik", "Plik podmieniony - nie usunięto !");
-    case DeleteOutcome::Redirected: return QCoreApplication::translate("Miotelnik", "Folder zamieniony - nie usunięto !");
+    case DeleteOutcome::Redirected: return QCoreApplication::translate("Miotelnik", "Folder zamieniony - pominięto !");
     case DeleteOutcome::Link: return QCoreApplication::translate("Miotelnik", "Dowiązanie - nie usunięto !");
     case DeleteOutcome::NotRegular: return QCoreApplication::translate("Miotelnik", "To nie jest plik - nie usunięto !");
     case DeleteOutcome::NoTrash: return QCoreApplication::translate("Miotelnik", "Nie przeniesiono do Kosza !");
@@ -212,7 +212,7 @@ QString keptFileReason(DeleteOutcome outcome, int error)
 
 QString deletedFileText(bool trashed)
 {
-    return trashed ? QCoreApplication::translate("Miotelnik", "Plik został przeniesiony do Kosza !") : QCoreApplication::translate("Miotelnik", "Plik został usunięty !");
+    return trashed ? QCoreApplication::translate("Miotelnik", "Plik przeniesiono do Kosza !") : QCoreApplication::translate("Miotelnik", "Plik został usunięty !");
 }
 
 QString keptFileExplanation(DeleteOutcome outcome, const QString& path)
@@ -233,16 +233,16 @@ QString clearedAttributesText(DeleteOutcome outcome)
 {
     switch (outcome) {
     case DeleteOutcome::Deleted: return QCoreApplication::translate("Miotelnik", "Ustawiono normalny atrybut...");
-    case DeleteOutcome::Replaced: return QCoreApplication::translate("Miotelnik", "Plik podmieniony - atrybuty bez zmian !");
-    case DeleteOutcome::Redirected: return QCoreApplication::translate("Miotelnik", "Folder zamieniony - atrybuty bez zmian !");
-    default: return QCoreApplication::translate("Miotelnik", "Nie można ustawić normalnego atrybutu !");
+    case DeleteOutcome::Replaced: return QCoreApplication::translate("Miotelnik", "Plik podmieniony - bez zmian !");
+    case DeleteOutcome::Redirected: return QCoreApplication::translate("Miotelnik", "Folder zamieniony - bez zmian !");
+    default: return QCoreApplication::translate("Miotelnik", "Atrybutu nie zmieniono !");
     }
 }
 
 QString deletedSelectionText(qsizetype kept, bool trashed)
 {
     if (kept == 0)
-        return trashed ? QCoreApplication::translate("Miotelnik", "Przeniesiono zaznaczone pliki do Kosza")
+        return trashed ? QCoreApplication::translate("Miotelnik", "Przeniesiono do Kosza")
                        : QCoreApplication::translate("Miotelnik", "Usunięto zaznaczone pliki");
     return QCoreApplication::translate("Miotelnik", "Nie usunięto: ") + fileCountText(kept);
 }
@@ -278,14 +278,16 @@ QString selectionSummary(const QStringList& paths)
     for (qsizetype i = 0; i < named; ++i)
         text += u'\n' + displayName(paths[i]);
     if (paths.size() > named)
-        text += QStringLiteral("\n... i %1 innych").arg(paths.size() - named);
+        text += u'\n' + QCoreApplication::translate("Miotelnik", "... i %n innych", nullptr, int(paths.size() - named));
     return text;
 }
 
 QString stoppedDeletionText(qsizetype deleted, bool trashed)
 {
-    return (trashed ? QCoreApplication::translate("Miotelnik", "Przerwano - do Kosza: ") : QCoreApplication::translate("Miotelnik", "Przerwano - usunięto: "))
-           + fileCountText(deleted);
+    // The count alone: the column has no room for more.
+    return (trashed ? QCoreApplication::translate("Miotelnik", "Przerwano, do Kosza: %1")
+                    : QCoreApplication::translate("Miotelnik", "Przerwano, usunięto: %1"))
+        .arg(deleted);
 }
 
 qint64 ByteListSum::of(const QStringList& list)

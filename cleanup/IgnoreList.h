@@ -27,7 +27,7 @@ QString ignoreListPath(const QString& folder);
 // ---- texts of the main window around the list
 inline constexpr const char* ignorePassRunningText = QT_TRANSLATE_NOOP("Miotelnik", "Usuwanie ignorowanych wpisów");  // Label12 during the pass
 inline constexpr const char* scanFinishedText = QT_TRANSLATE_NOOP("Miotelnik", "Przeszukiwanie gotowe !");            // Label12 after it
-inline constexpr const char* ignorePassStatusLine = "Gotowe !";                       // status line after it
+inline constexpr const char* ignorePassStatusLine = QT_TRANSLATE_NOOP("Miotelnik", "Gotowe !");                     // status line after it
 inline constexpr const char* rowsLeftCaptionText = QT_TRANSLATE_NOOP("Miotelnik", "Zostało: ");                       // Label11 after adding
 inline constexpr const char* addedToIgnoreListText = QT_TRANSLATE_NOOP("Miotelnik", "Dodano plik(i) do listy ignorowań");  // Label12 after adding
 inline constexpr const char* emptyOwnEntryText = QT_TRANSLATE_NOOP("Miotelnik", "Nie podano ścieżki do żadnego pliku !");

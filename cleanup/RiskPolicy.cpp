@@ -11,6 +11,11 @@ QString leftForRiskText(qsizetype left)
     return QCoreApplication::translate("Miotelnik", "Pominięto %n plików o wysokim ryzyku", nullptr, int(left));
 }
 
+QString leftForRiskShortText(qsizetype left)
+{
+    return QCoreApplication::translate("Miotelnik", "Pominięto ryzykownych: %1").arg(left);
+}
+
 QString highRiskSelectionText(qsizetype count, const QString& firstPath)
 {
     if (count == 0)

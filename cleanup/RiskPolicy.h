@@ -26,6 +26,8 @@ constexpr bool isHighRisk(std::optional<RiskLevel> level)
 // The status label's text when the quick delete left `left` files for
 // their level: "Pominięto N plików o wysokim ryzyku".
 QString leftForRiskText(qsizetype left);
+// The same, short enough for the left column: "Pominięto ryzykownych: N".
+QString leftForRiskShortText(qsizetype left);
 
 // What the delete-selected question adds: how many of the selected files
 // are rated "Wysokie" or above, and the first of them.

@@ -1,5 +1,6 @@
 #include "cleanup/UndoStore.h"
 
+#include "platform/ProgramLocale.h"
 #include "backup/ArchiveIO.h"
 #include "backup/BackupErrors.h"
 #include "backup/BackupTypes.h"
@@ -288,7 +289,7 @@ QString undoNoRoomText(qint64 bytes, qint64 limit)
 {
     return QCoreApplication::translate("Miotelnik", "Usuwane pliki (%1) nie zmieszczą się w magazynie cofania (limit %2 albo brak "
                                                    "miejsca na dysku).\n\nCzy usunąć je bez możliwości cofnięcia?")
-        .arg(QLocale::system().formattedDataSize(bytes), QLocale::system().formattedDataSize(limit));
+        .arg(programLocale().formattedDataSize(bytes), programLocale().formattedDataSize(limit));
 }
 
 QString undoFailedText(const QString& store)
@@ -327,10 +328,9 @@ QString undoResultText(const UndoResult& result)
 
 QString undoSummaryText(const UndoSummary& summary)
 {
-    return QCoreApplication::translate("Miotelnik", "%1, %2: %3 plików, %4 (%5)")
-        .arg(QLocale::system().toString(summary.when, QLocale::ShortFormat), displayName(summary.folder))
-        .arg(summary.files)
-        .arg(QLocale::system().formattedDataSize(summary.bytes), summary.how);
+    return QCoreApplication::translate("Miotelnik", "%1, %2: %n plików, %3 (%4)", nullptr, int(summary.files))
+        .arg(programLocale().toString(summary.when, QLocale::ShortFormat), displayName(summary.folder))
+        .arg(programLocale().formattedDataSize(summary.bytes), summary.how);
 }
 
 // ---------------------------------------------------------------- store

@@ -51,7 +51,7 @@ int runCaches(const CachesOptions& options, const DeleteOptions& removal, Consol
             if (shown.elapsed() < 100)
                 return;
             shown.restart();
-            console.progress(QCoreApplication::translate("Miotelnik", "Znalazłem: %1 plików  %2").arg(files).arg(folder));
+            console.progress(QCoreApplication::translate("Miotelnik", "Znalazłem: %n plików  %1", nullptr, int(files)).arg(folder));
         };
     const std::vector<CacheEntryScan> scans = scanCaches(chosen, CacheBases::fromEnvironment(), control);
     if (console.progress)

@@ -61,7 +61,8 @@ std::vector<OptionDef> scanOptions()
                  return QString();
              return QCoreApplication::translate("Miotelnik", "nieprawidłowa wartość %1 opcji %2; dozwolone: %3")
                  .arg(quoted(value), quoted(QStringLiteral("--mode")),
-                      QStringLiteral("bezpieczny, mniej-bezpieczny, posredni, zaawansowany"));
+                      QStringLiteral("bezpieczny, mniej-bezpieczny, posredni, zaawansowany, safe, less-safe, "
+                                     "intermediate, advanced"));
          }},
         {"no-recursive", false, [](Invocation& inv, const QString&) { inv.scan.recursive = false; return QString(); }},
         {"no-linux", false, [](Invocation& inv, const QString&) { inv.scan.linuxLeftovers = false; return QString(); }},
@@ -172,7 +173,9 @@ std::vector<OptionDef> backupOptions()
          [](Invocation& inv, const QString& value) {
              QString error;
              if (auto level = choose(QStringLiteral("--level"), value,
-                                     {{"fastest", clFastest}, {"none", clNone}, {"default", clDefault}, {"max", clMax}},
+                                     {{"fastest", clFastest}, {"none", clNone}, {"default", clDefault}, {"max", clMax},
+                                      {"najszybszy", clFastest}, {"bez", clNone}, {"zwykly", clDefault},
+                                      {"zwykły", clDefault}, {"najmocniejszy", clMax}},
                                      error))
                  inv.backup.level = TCompressionLevel(*level);
              return error;
@@ -364,13 +367,14 @@ std::optional<Command> commandFromWord(const QString& word)
 
 std::optional<ScanMode> scanModeFromWord(const QString& word)
 {
-    if (word == u"bezpieczny")
+    // The Polish words of the program and their English glosses.
+    if (word == u"bezpieczny" || word == u"safe")
         return ScanMode::Safe;
-    if (word == u"mniej-bezpieczny")
+    if (word == u"mniej-bezpieczny" || word == u"less-safe")
         return ScanMode::LessSafe;
-    if (word == u"posredni" || word == u"pośredni")
+    if (word == u"posredni" || word == u"pośredni" || word == u"intermediate")
         return ScanMode::Intermediate;
-    if (word == u"zaawansowany")
+    if (word == u"zaawansowany" || word == u"advanced")
         return ScanMode::Advanced;
     return std::nullopt;
 }

@@ -117,7 +117,7 @@ std::optional<FoundRows> scanFolder(const ScanOptions& options, Console& console
             if (shown.elapsed() < 100)
                 return;
             shown.restart();
-            console.progress(QCoreApplication::translate("Miotelnik", "Znalazłem: %1 plików  %2").arg(count).arg(entered));
+            console.progress(QCoreApplication::translate("Miotelnik", "Znalazłem: %n plików  %1", nullptr, int(count)).arg(entered));
         };
     }
     // Every folder that cannot be read is named as it is met, as find does;

@@ -102,7 +102,14 @@ void useLanguage(Language language)
     QTranslator& translator = programTranslator();
     QCoreApplication::removeTranslator(&translator);
     g_language = language;
-    if (language == Language::English && translator.load(QStringLiteral(":/i18n/miotelnik_en.qm")))
+    // Sorting on screen (the folder trees' collation among it) follows the
+    // program's language, not the system's locale.
+    QLocale::setDefault(screenLocale());
+    // Polish has a translation too: only the plural forms of counts whose
+    // wording is the program's own (the source text has one form for all).
+    const QString file = language == Language::English ? QStringLiteral(":/i18n/miotelnik_en.qm")
+                                                       : QStringLiteral(":/i18n/miotelnik_pl.qm");
+    if (translator.load(file))
         QCoreApplication::installTranslator(&translator);
 }
 
@@ -130,6 +137,13 @@ QString translated(const char* polish, const char* context)
 QString inLanguage(Language language, const char* polish)
 {
     return language == Language::Polish ? QString::fromUtf8(polish) : translated(polish);
+}
+
+QString fileCountText(qsizetype count, Language language)
+{
+    if (language == Language::Polish)
+        return QString::number(count) + QStringLiteral(" plików");
+    return QCoreApplication::translate("Miotelnik", "%n plików", nullptr, int(count));
 }
 
 }  // namespace miotelnik

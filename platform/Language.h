@@ -56,4 +56,8 @@ QString translated(const char* polish, const char* context = kTextContext);
 // `polish` in `language`: as it is for Polish, translated for English.
 QString inLanguage(Language language, const char* polish);
 
+// The program's count of files: "N plików" in Polish (also for one file),
+// "1 file", "2 files" in English.
+QString fileCountText(qsizetype count, Language language = currentLanguage());
+
 }  // namespace miotelnik

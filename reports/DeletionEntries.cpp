@@ -37,8 +37,13 @@ QString locationLine(const QString& path)
     return u"Lokalizacja: "_s + path;
 }
 
-QStringList htmlBlockLines(const DeletedFile& file)
+QStringList htmlBlockLines(const DeletedFile& file, Language language)
 {
+    // A caption in the report's language: the Polish one exactly as given.
+    auto t = [language](const char* polish) { return inLanguage(language, polish); };
+    const auto value = [language](const QString& polish) {
+        return language == Language::Polish ? polish : translated(polish);
+    };
     // A value is text inside a span: escaped, so a name such as
     // "<img src=x onerror=...>.tmp" shows as itself and runs nothing.
     auto span = [](const QString& value) {
@@ -54,37 +59,38 @@ QStringList htmlBlockLines(const DeletedFile& file)
         u"  <TR>"_s,
         u"    <TD>"_s,
         u"    <TD>"_s,
-        u"    <TD>Nazwa pliku :"_s,
+        u"    <TD>"_s + t(QT_TRANSLATE_NOOP("Miotelnik", "Nazwa pliku :")),
         u"    <TD>"_s + span(file.name),
         u"  <TR>"_s,
         u"      <TD>"_s,
         u"      <TD>"_s,
-        u"      <TD>Lokalizacja:&nbsp;&nbsp;"_s,
+        u"      <TD>"_s + t(QT_TRANSLATE_NOOP("Miotelnik", "Lokalizacja:")) + u"&nbsp;&nbsp;"_s,
         u"      <TD>"_s + span(file.path),
         u"  <TR>"_s,
         u"    <TD>"_s,
         u"    <TD>"_s,
-        u"    <TD> Rozszerzenie pliku:"_s,
+        u"    <TD> "_s + t(QT_TRANSLATE_NOOP("Miotelnik", "Rozszerzenie pliku:")),
         u"    <TD>"_s + span(file.extension),
         u"          <TR>"_s,
         u"            <TD>"_s,
         u"            <TD>"_s,
-        u"            <TD> Rozmiar:&nbsp;&nbsp;"_s,
+        u"            <TD> "_s + t(QT_TRANSLATE_NOOP("Miotelnik", "Rozmiar:")) + u"&nbsp;&nbsp;"_s,
         u"            <TD>"_s + span(file.sizeText),
         u"          <TR>"_s,
         u"            <TD>"_s,
         u"            <TD>"_s,
-        u"            <TD> Komentarz:&nbsp;"_s,
+        u"            <TD> "_s + t(QT_TRANSLATE_NOOP("Miotelnik", "Komentarz:")) + u"&nbsp;"_s,
         // A file moved into the Trash says so after its comment.
-        u"            <TD>"_s + span(file.trashed ? file.comment + u" (przeniesiony do Kosza)"_s : file.comment),
+        u"            <TD>"_s + span(file.trashed ? value(file.comment) + t(QT_TRANSLATE_NOOP("Miotelnik", " (przeniesiony do Kosza)"))
+                                                    : value(file.comment)),
         u"          <TR>"_s,
         u"            <TD>"_s,
         u"            <TD>"_s,
-        u"            <TD> Ryzyko po usunięciu:"_s,
-        u"            <TD>"_s + span(file.levelText) + u"<TR>"_s,
+        u"            <TD> "_s + t(QT_TRANSLATE_NOOP("Miotelnik", "Ryzyko po usunięciu:")),
+        u"            <TD>"_s + span(value(file.levelText)) + u"<TR>"_s,
         u"            <TD>"_s,
         u"            <TD>"_s,
-        u"            <TD> Data modyfikacji:"_s,
+        u"            <TD> "_s + t(QT_TRANSLATE_NOOP("Miotelnik", "Data modyfikacji:")),
         u"            <TD>"_s + span(file.modifiedText) + u"<TR>"_s,
         u"            <TD>"_s,
         u"<p>&nbsp; </p>"_s,
@@ -122,9 +128,9 @@ QStringList locations(const RunLists& lists)
     return linesOf(lists.files, 1, [](const DeletedFile& file) { return locationLine(file.path); });
 }
 
-QStringList htmlBlocks(const RunLists& lists)
+QStringList htmlBlocks(const RunLists& lists, Language language)
 {
-    return linesOf(lists.files, 43, htmlBlockLines);
+    return linesOf(lists.files, 43, [language](const DeletedFile& file) { return htmlBlockLines(file, language); });
 }
 
 QStringList deletedList(const RunLists& lists)

@@ -2,6 +2,8 @@
 
 #include "reports/FoundFileList.h"
 
+#include "platform/Language.h"
+
 #include "platform/FolderReader.h"
 #include "platform/NativeName.h"
 #include "platform/TextCodec.h"
@@ -19,7 +21,7 @@ const QString listFilter = u"Miotelnik Find Files - *.MFF|*.mff"_s;
 
 QString rowCountText(qsizetype rows)
 {
-    return QString::number(rows) + QCoreApplication::translate("Miotelnik", " plików");
+    return fileCountText(rows);
 }
 
 FileDialogRequest saveListDialogRequest()

@@ -2,6 +2,7 @@
 
 #include "reports/HtmlReport.h"
 
+#include "platform/Language.h"
 #include "platform/UserDateTime.h"
 #include "platform/TextCodec.h"
 
@@ -38,6 +39,10 @@ QString reportGeneratedText(const QDateTime& now, const QLocale& locale)
 QStringList htmlReportLines(const RunRecord& record, const QDateTime& now, const QLocale& locale)
 {
     const RunCounters& c = record.counters;
+    // The report speaks the language of its locale; the Polish one is
+    // exactly as it always was.
+    const Language language = locale.language() == QLocale::Polish ? Language::Polish : Language::English;
+    auto t = [language](const char* polish) { return inLanguage(language, polish); };
     QStringList lines;
     lines.reserve(100 + record.lists.deletedCount() * 43);
     lines << u"<HTML>"_s
@@ -60,27 +65,27 @@ QStringList htmlReportLines(const RunRecord& record, const QDateTime& now, const
           << u".style5 {color: #990066}"_s
           << u".style6 {color: #0000FF}"_s
           << u"</STYLE>"_s
-          << u"<TITLE>Raport usuniętych plików: Miotelnik 8.0 Pro</TITLE>"_s
+          << u"<TITLE>"_s + t(QT_TRANSLATE_NOOP("Miotelnik", "Raport usuniętych plików: Miotelnik 8.0 Pro")) + u"</TITLE>"_s
           << u"<BODY BGCOLOR=\"#FFFFFF\">"_s
           << QString()
           << u"<TABLE WIDTH=100%>"_s
           << u"  <TD CLASS=pt><div align=\"left\"></div>"_s
-          << u"    <div align=\"center\">Miotelnik 8.0 Professional - Raport usuniętych plików </div>"_s
+          << u"    <div align=\"center\">"_s + t(QT_TRANSLATE_NOOP("Miotelnik", "Miotelnik 8.0 Professional - Raport usuniętych plików")) + u" </div>"_s
           << u"  <TR>"_s
           << u"    <TD><HR>"_s
           << u"</TABLE>"_s
           << u"<p>&nbsp;</p>"_s
           << u"<TABLE WIDTH=100%>"_s
-          << u"  <TD CLASS=pt><div align=\"left\">Informacje o raporcie:</div>"_s
+          << u"  <TD CLASS=pt><div align=\"left\">"_s + t(QT_TRANSLATE_NOOP("Miotelnik", "Informacje o raporcie:")) + u"</div>"_s
           << u"<TR><TD><HR></TABLE><TABLE><TR><TD width=\"9\"><TD width=\"9\">"_s
-          << u"  <TD width=\"211\">Wersja aplikacji:"_s
+          << u"  <TD width=\"211\">"_s + t(QT_TRANSLATE_NOOP("Miotelnik", "Wersja aplikacji:"))
           << u"  <TD width=\"724\">Miotelnik 8.0 Professional (8.0.09.04.118 build 16)"_s
           << u"<TR><TD><TD>"_s
-          << u"  <TD>Kontakt z autorem programu:&nbsp;&nbsp;"_s
+          << u"  <TD>"_s + t(QT_TRANSLATE_NOOP("Miotelnik", "Kontakt z autorem programu:")) + u"&nbsp;&nbsp;"_s
           // The project has no personal contact address to give.
-          << u"  <TD>Projekt Miotelnik"_s
+          << u"  <TD>"_s + t(QT_TRANSLATE_NOOP("Miotelnik", "Projekt Miotelnik"))
           << u"  <TR><TD><TD>"_s
-          << u"  <TD>Raport wygenerowano:"_s
+          << u"  <TD>"_s + t(QT_TRANSLATE_NOOP("Miotelnik", "Raport wygenerowano:"))
           << u"  <TD>"_s + style5(reportGeneratedText(now, locale))
           << u"<TR><TD><TD>"_s
           << u"<TR>"_s
@@ -89,50 +94,50 @@ QStringList htmlReportLines(const RunRecord& record, const QDateTime& now, const
           << u"  <TD>"_s
           << u"    <p>&nbsp;</p>"_s
           << u"  <TR><TD><TD>"_s
-          << u"  <TD> Znaleziono teraz plików:"_s
+          << u"  <TD> "_s + t(QT_TRANSLATE_NOOP("Miotelnik", "Znaleziono teraz plików:"))
           << u"  <TD>"_s + style5(QString::number(c.foundCount))
           << u"<TR><TD><TD>"_s
-          << u"  <TD> Usunięto teraz KB:&nbsp;&nbsp;"_s
+          << u"  <TD> "_s + t(QT_TRANSLATE_NOOP("Miotelnik", "Usunięto teraz KB:")) + u"&nbsp;&nbsp;"_s
           << u"  <TD>"_s + style5(c.sizeThisRun)
           << u"<TR><TD><TD>"_s
-          << u"  <TD> Usunięto teraz plików:&nbsp;"_s
+          << u"  <TD> "_s + t(QT_TRANSLATE_NOOP("Miotelnik", "Usunięto teraz plików:")) + u"&nbsp;"_s
           << u"  <TD>"_s + style5(QString::number(record.lists.deletedCount()))
           << u"  <TR><TD><TD>"_s
-          << u"    <TD> Usunięto wszystkich plików:"_s
+          << u"    <TD> "_s + t(QT_TRANSLATE_NOOP("Miotelnik", "Usunięto wszystkich plików:"))
           << u"    <TD>"_s + style5(c.deletedFiles)
           << u"  <TR><TD><TD>"_s
-          << u"  <TD> Przeprowadzonych skanowań:"_s
+          << u"  <TD> "_s + t(QT_TRANSLATE_NOOP("Miotelnik", "Przeprowadzonych skanowań:"))
           << u"  <TD>"_s + style5(c.scans)
           << u"  <TR>"_s
           << u"    <TD>"_s
           << u"   <TD>"_s
-          << u"    <TD> <p>Suma rozmiaru wszystkich skasowanych plików: </p>"_s
-          << u"    <TD>"_s + style5(c.deletedBytes + u" bajtów"_s)
+          << u"    <TD> <p>"_s + t(QT_TRANSLATE_NOOP("Miotelnik", "Suma rozmiaru wszystkich skasowanych plików:")) + u" </p>"_s
+          << u"    <TD>"_s + style5(c.deletedBytes + t(QT_TRANSLATE_NOOP("Miotelnik", " bajtów")))
           << u"  <TR>"_s
           << u"    <TD>"_s
           << u"    <TD>"_s
-          << u"    <TD> Zaokrąglona suma wszystkich skasowanych plików:"_s
+          << u"    <TD> "_s + t(QT_TRANSLATE_NOOP("Miotelnik", "Zaokrąglona suma wszystkich skasowanych plików:"))
           << u"    <TD>"_s + style5(c.totalSize)
           << u"  <TR>"_s
           << u"    <TD>"_s
           << u"    <TD>"_s
-          << u"    <TD> Czas skanowania:"_s
+          << u"    <TD> "_s + t(QT_TRANSLATE_NOOP("Miotelnik", "Czas skanowania:"))
           << u"    <TD>"_s + style5(c.scanTime)
           << u"  <TR><TD><TD>"_s
-          << u"    <TD> Ostatnio skanowano dnia:"_s
+          << u"    <TD> "_s + t(QT_TRANSLATE_NOOP("Miotelnik", "Ostatnio skanowano dnia:"))
           << u"    <TD>"_s + style5(c.lastScan)
           << u"  </TABLE>"_s
           << u"<BR><BR>"_s
           << QString()
           << u"<TABLE WIDTH=100%>"_s
-          << u"  <TD CLASS=pt> Lista usuniętych plików:"_s
+          << u"  <TD CLASS=pt> "_s + t(QT_TRANSLATE_NOOP("Miotelnik", "Lista usuniętych plików:"))
           << u"<TR><TD><HR></TABLE>"_s;
-    lines << htmlBlocks(record.lists);
+    lines << htmlBlocks(record.lists, language);
     // The blocks go in as one entry ending in its own line break: one empty
     // line follows them, whether there are any or not.
     lines << QString()
           << u"<HR>"_s
-          << u"<div align=\"right\"><span class=\"style2\">Raport wygenerowany przez program Miotelnik</span><BR>"_s
+          << u"<div align=\"right\"><span class=\"style2\">"_s + t(QT_TRANSLATE_NOOP("Miotelnik", "Raport wygenerowany przez program Miotelnik")) + u"</span><BR>"_s
           << u"</div>"_s
           << u"</BODY>"_s
           << u"</HTML>"_s;

@@ -1,12 +1,14 @@
 #include "scan/ScanSession.h"
 
 #include "platform/ErrorText.h"
+#include "platform/NativeName.h"
 #include "results/CoreDumps.h"
 
 #include <QEventLoop>
 
 #include <cerrno>
 #include <cstring>
+#include <algorithm>
 #include <QCoreApplication>
 
 namespace miotelnik {
@@ -194,12 +196,31 @@ HeadlessScan::Outcome HeadlessScan::run(ScanMode mode, const QString& folder, bo
 
 QString scanEndText(const ScanSession& session)
 {
+    // Short enough for the left column: the rest is in scanEndDetails (the
+    // tool tip) and the unread folders in the deletion log.
+    if (!session.failures().isEmpty())
+        return QCoreApplication::translate("Miotelnik", "Lista niepełna: przerwano !");
+    if (!session.unreadable().empty())
+        return QCoreApplication::translate("Miotelnik", "Nie odczytano folderów: %1").arg(session.unreadable().size());
+    return QCoreApplication::translate("Miotelnik", "Przeszukiwanie gotowe !");
+}
+
+QString scanEndDetails(const ScanSession& session)
+{
+    constexpr std::size_t kNamed = 10;
     QString text = session.failures().isEmpty()
                        ? QCoreApplication::translate("Miotelnik", "Przeszukiwanie gotowe !")
                        : QCoreApplication::translate("Miotelnik", "Przeszukiwanie przerwane (%1): lista jest niepełna !")
                              .arg(session.failures().join(QStringLiteral(", ")));
-    if (!session.unreadable().empty())
-        text += QCoreApplication::translate("Miotelnik", " Nie odczytano folderów: %1").arg(session.unreadable().size());
+    const auto& unreadable = session.unreadable();
+    if (unreadable.empty())
+        return text;
+    text += u'\n' + QCoreApplication::translate("Miotelnik", "Nie odczytano folderów: %1").arg(unreadable.size());
+    for (std::size_t i = 0; i < std::min(unreadable.size(), kNamed); ++i)
+        text += u'\n' + displayName(unreadable[i].path) + QStringLiteral(": ") + folderErrorText(unreadable[i].error);
+    if (unreadable.size() > kNamed)
+        text += QStringLiteral("\n…");
+    text += u'\n' + QCoreApplication::translate("Miotelnik", "(pełna lista: w logu zapisywanym przy zamknięciu programu)");
     return text;
 }
 

@@ -85,6 +85,9 @@ private:
 // by how many folders could not be read; a run whose walk failed says so and
 // that its list is incomplete.
 QString scanEndText(const ScanSession& session);
+// What scanEndText leaves out, for the status label's tool tip: the whole
+// outcome and the folders that could not be read.
+QString scanEndDetails(const ScanSession& session);
 
 // "brak uprawnień" and the like: why a folder could not be read, in Polish.
 QString folderErrorText(int error);

@@ -5,8 +5,13 @@
 // A widget that sets its own toolTipDuration keeps it.
 
 #include <QObject>
+#include <QString>
 
 namespace miotelnik {
+
+// `hint` as a tooltip shows it: plain lines longer than about 70 characters
+// broken between words (rich text is wrapped by the tooltip itself).
+QString wrappedHint(const QString& hint);
 
 class HintDisplayTime : public QObject {
     Q_OBJECT

@@ -59,6 +59,7 @@ namespace miotelnik {
 class AnimatePlayer;
 class CheckListBox;
 class FolderTree;
+class FolderPathField;
 class TForm1;
 class TForm5;
 class TForm7;
@@ -123,6 +124,7 @@ public:
     QToolButton* SpeedButton4; // quick delete
     QPushButton* btnUsun;      // Enter on it or on ListBox1 presses it
     FolderTree* DhCheckFolder1;
+    FolderPathField* FolderPath;  // the full path of the chosen folder
     QLabel* Label12;           // status label
     QLabel* Label11;
     QLabel* Label50;

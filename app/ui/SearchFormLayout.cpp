@@ -11,6 +11,7 @@
 #include "platform/ui/FittingLabel.h"
 #include "app/ui/FixedTabWidget.h"
 #include "platform/ui/FolderTree.h"
+#include "platform/ui/FolderPathField.h"
 #include "platform/ui/ProgramFont.h"
 #include "app/ui/SearchForm.h"
 #include "app/ui/TinyButton.h"
@@ -150,7 +151,10 @@ void TSearchForm::buildLeftColumn()
 
     y += 30;
     DhCheckFolder1 = named(new FolderTree(this), "DhCheckFolder1");
-    DhCheckFolder1->setGeometry(4, y, kColumnWidth - 8, 124);
+    DhCheckFolder1->setGeometry(4, y, kColumnWidth - 8, 102);
+    // The full path of the folder a scan searches, editable.
+    FolderPath = named(new FolderPathField(DhCheckFolder1, this), "FolderPath");
+    FolderPath->setGeometry(4, y + 104, kColumnWidth - 8, 21);
 
     y += 128;
     Label12 = label("Label12", QCoreApplication::translate("Miotelnik", "Czekam na potwierdzenie..."), 4, y, kColumnWidth - 6, true);

@@ -2,6 +2,7 @@
 // first showing, and the two ways of ending the program (the "Zamknij
 // program" button and a close request), both refused while a scan runs.
 
+#include "platform/NativeName.h"
 #include "platform/Language.h"
 #include "results/ui/CheckListBox.h"
 #include "app/ui/HintDisplayTime.h"
@@ -24,6 +25,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <QCoreApplication>
+#include <QDir>
 
 namespace miotelnik {
 
@@ -101,6 +103,13 @@ void TSearchForm::fillWorkingControls()
     run.deletedSizes = QStringList{run.statistics.deletedBytes};
     run.deletedBytes = run.statistics.deletedBytes;
     backup->showBackupFolderArchives();
+    // Where the log of this run goes when the program ends, said once at
+    // start (the status line keeps it until the first scan or click).
+    if (settingsTab->CheckBox100->isChecked()) {
+        const QString folder = run.logFolder.isEmpty() ? QDir::currentPath() : run.logFolder;
+        parts().setStatusLine(QCoreApplication::translate("Miotelnik", "Log usunięć zapiszę przy zamknięciu programu w: %1")
+                                  .arg(displayName(folder)));
+    }
 }
 
 void TSearchForm::FormShow()

@@ -242,8 +242,14 @@ void SettingsController::Button8Click()
     RegistryStatus status = settings::apply(hive, currentSwitches(), Edit4->text(), Edit5->text());
     if (status == RegistryStatus::Ok)
         status = settings::storeLanguage(hive, static_cast<LanguageChoice>(ComboBoxJezyk->currentIndex()));
-    m_services.prompts.inform(status == RegistryStatus::Ok ? translated(kSettingsSavedText)
-                                                           : kSettingsNotSavedText);
+    // The stored text speaks of the next start; what already works now is
+    // said after it.
+    m_services.prompts.inform(status == RegistryStatus::Ok
+                                  ? translated(kSettingsSavedText) + QStringLiteral("\n\n")
+                                        + QCoreApplication::translate("Miotelnik", "Przełączniki działają od razu (Kosz także); "
+                                                                                   "foldery kopii i logów oraz język – od "
+                                                                                   "następnego uruchomienia.")
+                                  : kSettingsNotSavedText);
 }
 
 // Hints switched on for the folder tree and the results list. Unchecking

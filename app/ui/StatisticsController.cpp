@@ -53,7 +53,7 @@ void StatisticsController::show()
     m_counters.Label16->setText(s.scans);
     m_counters.Label18->setText(s.sizeThisRun);
     m_counters.Label20->setText(s.deletedBytes);
-    m_counters.Label22->setText(s.lastScan);
+    m_counters.Label22->setText(settings::lastScanScreenText(s.lastScan));
     m_counters.Label24->setText(fileCountText(s.deletedThisRun));
     m_counters.Label26->setText(s.totalSize);
 }

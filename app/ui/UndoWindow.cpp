@@ -1,5 +1,6 @@
 #include "app/ui/UndoWindow.h"
 
+#include "platform/ProgramLocale.h"
 #include "app/SettingsStore.h"
 #include "platform/NativeName.h"
 #include "platform/Prompts.h"
@@ -63,6 +64,8 @@ UndoWindow::UndoWindow(Prompts& prompts, QWidget* parent) : QDialog(parent), m_p
     layout->addWidget(settingsBox);
 
     auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    // Qt's own caption ("Close") is not in the program's language.
+    close->button(QDialogButtonBox::Close)->setText(QCoreApplication::translate("Miotelnik", "Zamknij"));
     layout->addWidget(close);
 
     connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -89,10 +92,10 @@ void UndoWindow::refresh()
     ListaCofniec->clear();
     for (const UndoSummary& record : m_records) {
         auto* item = new QTreeWidgetItem(ListaCofniec);
-        item->setText(0, QLocale::system().toString(record.when, QLocale::ShortFormat));
+        item->setText(0, programLocale().toString(record.when, QLocale::ShortFormat));
         item->setText(1, displayName(record.folder));
         item->setText(2, QString::number(record.files));
-        item->setText(3, QLocale::system().formattedDataSize(record.bytes));
+        item->setText(3, programLocale().formattedDataSize(record.bytes));
         item->setText(4, record.how);
         item->setData(0, Qt::UserRole, record.id);
     }

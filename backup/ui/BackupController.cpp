@@ -36,6 +36,8 @@ const QString kNoFolderAllText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik"
 const QString kNoFilesText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Brak plików do utworzenia kopii zapasowej !"));
 const QString kAnotherBackupRunningText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Trwa tworzenie kopii zapasowej.\nKolejną kopię można utworzyć po jej zakończeniu."));
 const QString kIncompleteText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Kopia zapasowa niepełna - nie wszystkie pliki spakowano !"));
+// What the status label says of it (the whole text is its tool tip).
+const QString kIncompleteShortText = QString::fromUtf8(QT_TRANSLATE_NOOP("Miotelnik", "Kopia niepełna !"));
 
 }  // namespace
 
@@ -74,7 +76,11 @@ BackupController::BackupController(const MainWindowParts& parts, QWidget* TabShe
         captions << translated(caption);
     rgRestoreMode = named(new RadioGroup(QCoreApplication::translate("Miotelnik", "Opcje odzyskiwania"), captions, TabSheet6), "rgRestoreMode");
     rgRestoreMode->setItemIndex(0);
+    // The options take part once a backup is chosen: the tab's restore
+    // uses the option chosen here.
     rgRestoreMode->setEnabled(false);
+    connect(FileListBox1, &QListWidget::currentRowChanged, this,
+            [this] { rgRestoreMode->setEnabled(!FileListBox1->fileName().isEmpty()); });
     rgRestoreMode->setGeometry(372, 18, 308, 112);
 
     Button3 = named(new QPushButton(QCoreApplication::translate("Miotelnik", "Odzyskaj pliki z wybranej kopii"), TabSheet6), "Button3");
@@ -129,7 +135,7 @@ bool BackupController::createBackup(const QStringList& files)
     restore->Backupfile1.LiteralPaths = false;
     restore->Backupfile1.OpenSourceFile = nullptr;
     if (!written) {
-        m_parts.setStatus(translated(kBackupFailedText));
+        m_parts.setStatus(QCoreApplication::translate("Miotelnik", "Kopii nie utworzono !"), translated(kBackupFailedText));
         return false;
     }
     m_parts.services.sound.play(SoundId::Gotowe);
@@ -173,7 +179,10 @@ void BackupController::Utwrzkopizapasowpliku1Click()
     } else {
         complete = m_restore->Backupfile1.Omissions().isEmpty();
     }
-    m_parts.setStatus(complete ? translated(kReadyText) : translated(kIncompleteText));
+    if (complete)
+        m_parts.setStatus(translated(kReadyText));
+    else
+        m_parts.setStatus(translated(kIncompleteShortText), translated(kIncompleteText));
 }
 
 // "Utwórz kopię wszystkich plików": every row, checked or not. The delete
@@ -192,7 +201,12 @@ void BackupController::Utwrzkopiwszystkichplikw1Click()
     m_parts.run->backupDestination = backupArchivePath(m_parts.run->backupFolder, m_stampNow());
     const bool written = createBackup(m_parts.ListBox1->rows());
     if (written)
-        m_parts.setStatus(m_restore->Backupfile1.Omissions().isEmpty() ? translated(kReadyText) : translated(kIncompleteText));
+    {
+        if (m_restore->Backupfile1.Omissions().isEmpty())
+            m_parts.setStatus(translated(kReadyText));
+        else
+            m_parts.setStatus(translated(kIncompleteShortText), translated(kIncompleteText));
+    }
     enableDelete(true);
 }
 
@@ -227,6 +241,8 @@ void BackupController::Button3Click()
     const QString archive = FileListBox1->fileName();
     if (archive.isEmpty())
         return;
+    if (rgRestoreMode->itemIndex() >= 0)
+        restore->Backupfile1.setRestoreMode(TRestoreMode(rgRestoreMode->itemIndex()));
     const std::optional<bool> restored = restore->restoreShowingFailure(archive, *destination);
     if (restored) {
         if (*restored) {

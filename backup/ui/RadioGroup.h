@@ -1,6 +1,6 @@
 #pragma once
-// A titled group of radio buttons, one per caption, stacked; the chosen
-// item is known by its index.
+// A titled group of radio buttons, one per caption, stacked (in as many
+// columns as asked, filled row by row); the chosen item is known by its index.
 
 #include <QGroupBox>
 #include <QList>
@@ -14,7 +14,7 @@ namespace miotelnik {
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
-    RadioGroup(const QString& title, const QStringList& items, QWidget* parent = nullptr);
+    RadioGroup(const QString& title, const QStringList& items, QWidget* parent = nullptr, int columns = 1);
 
     // -1 when no item is chosen.
     int itemIndex() const;

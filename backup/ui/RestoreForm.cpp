@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -83,6 +84,23 @@ void TForm9::attachWindows(BackupSource source, TForm7* progress)
 {
     m_source = std::move(source);
     m_progress = progress;
+}
+
+void TForm9::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_shownOnce)
+        return;
+    m_shownOnce = true;
+    // Only while the browser is still where it started and nothing is chosen.
+    if (QDir(DirectoryListBox1->directory()) != QDir(QDir::currentPath()) || !FileListBox1->fileName().isEmpty())
+        return;
+    const QString folder = m_source.folder ? m_source.folder() : QString();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return;
+    DriveComboBox1->showVolumeOf(folder);
+    DirectoryListBox1->setDirectory(folder);
+    FileListBox1->setDirectory(folder);
 }
 
 void TForm9::buildBrowser()
@@ -207,32 +225,35 @@ void TForm9::buildCreationPanel()
     Panel3->setAutoFillBackground(true);
 
     FileListBox = named(new QListWidget(Panel3), "FileListBox");
-    FileListBox->setGeometry(8, 8, 262, 150);
+    FileListBox->setGeometry(8, 8, 200, 150);
 
+    // Right of the list: the two commands, the two unused ones, and the
+    // options (the four compression levels in two columns, so that no
+    // radio button lies over another).
     Button2 = named(new QPushButton(QCoreApplication::translate("Miotelnik", "Tworzenie..."), Panel3), "Button2");
-    Button2->setGeometry(280, 8, 130, 24);
+    Button2->setGeometry(216, 8, 160, 24);
     Button4 = named(new QPushButton(QCoreApplication::translate("Miotelnik", "Dodaj wszystko z folderu (nie korzystane)"), Panel3), "Button4");
-    Button4->setGeometry(280, 36, 265, 24);
+    Button4->setGeometry(216, 36, 329, 24);
     Button5 = named(new QPushButton(QCoreApplication::translate("Miotelnik", "Kasowanie listy (nie korzystane)"), Panel3), "Button5");
-    Button5->setGeometry(280, 64, 265, 24);
+    Button5->setGeometry(216, 64, 329, 24);
     BtnCancel = named(new QPushButton(QCoreApplication::translate("Miotelnik", "Anulowanie"), Panel3), "BtnCancel");
-    BtnCancel->setGeometry(415, 8, 130, 24);
+    BtnCancel->setGeometry(385, 8, 160, 24);
 
     rgBackupMode = named(new RadioGroup(QCoreApplication::translate("Miotelnik", "Backup mode"), {QStringLiteral("bmAll"), QStringLiteral("bmIncremental")},
                                         Panel3),
                          "rgBackupMode");
     rgBackupMode->setItemIndex(0);
-    rgBackupMode->setGeometry(280, 92, 110, 50);
+    rgBackupMode->setGeometry(216, 90, 120, 58);
     rgCompressionLevel = named(new RadioGroup(QCoreApplication::translate("Miotelnik", "Compression level"),
                                               {QStringLiteral("clFast"), QStringLiteral("clDefault"),
                                                QStringLiteral("clMax"), QStringLiteral("clNone")},
-                                              Panel3),
+                                              Panel3, 2),
                                "rgCompressionLevel");
     rgCompressionLevel->setItemIndex(0);
-    rgCompressionLevel->setGeometry(396, 92, 149, 70);
+    rgCompressionLevel->setGeometry(342, 90, 203, 58);
     CbSaveFileID = named(new QCheckBox(QStringLiteral("SaveFileID"), Panel3), "CbSaveFileID");
     CbSaveFileID->setChecked(true);
-    CbSaveFileID->setGeometry(280, 144, 110, 18);
+    CbSaveFileID->setGeometry(216, 148, 120, 18);
 
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button4, &QPushButton::clicked, this, &TForm9::Button4Click);

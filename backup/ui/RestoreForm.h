@@ -131,6 +131,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The first time the window shows, its browser goes to the program's
+    // backup folder (where the archives are), when that folder exists.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildBrowser();
@@ -141,6 +144,7 @@ private:
     Services m_services;
     BackupSource m_source;
     TForm7* m_progress = nullptr;
+    bool m_shownOnce = false;
 };
 
 }  // namespace miotelnik

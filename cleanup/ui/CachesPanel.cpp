@@ -2,6 +2,8 @@
 
 #include "cleanup/ui/CachesPanel.h"
 
+#include "platform/Language.h"
+
 #include "platform/ProfileLock.h"
 #include "platform/ProgramLocale.h"
 #include "platform/ui/Named.h"
@@ -175,7 +177,7 @@ void CachesPanel::showResults(const std::vector<CacheEntryScan>& scans)
     // The ignore pass goes first: its end text would cover the count.
     emit cacheSearchEnded();
     m_parts.Label11->setText(QCoreApplication::translate("Miotelnik", "Znalazłem: "));
-    m_parts.Label50->setText(QString::number(m_parts.ListBox1->count()) + QCoreApplication::translate("Miotelnik", " plików"));
+    m_parts.Label50->setText(fileCountText(m_parts.ListBox1->count()));
     m_parts.setStatus(QCoreApplication::translate("Miotelnik", "Znaleziono %n plików cache", nullptr, int(count))
                       + QStringLiteral(" (%1)").arg(spaceText(bytes)));
 }

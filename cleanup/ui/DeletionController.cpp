@@ -133,7 +133,7 @@ bool DeletionController::recordForUndo(FoundFiles& files, const QStringList& pat
     const FoundFiles::UndoStart start =
         files.recordForUndo(store, m_limits, targets, commonFolder(paths), how, [&](qint64 done) {
             if (slice.elapsed() >= kSliceMs) {
-                m_parts.setStatus(QCoreApplication::translate("Miotelnik", "Zapisuję pliki do cofnięcia: %1 z %2")
+                m_parts.setStatus(QCoreApplication::translate("Miotelnik", "Do cofnięcia: %1 z %2")
                                       .arg(done)
                                       .arg(targets.size()));
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -302,10 +302,14 @@ qsizetype DeletionController::deleteSelectedRows(const OpenFiles& openFiles, boo
     const bool trashed = deletionMode() == FoundFiles::Mode::Trash;
     QString status = m_parts.run->deletionStopped ? stoppedDeletionText(deleted, trashed)
                                                   : deletedSelectionText(kept, trashed);
-    if (left > 0)
-        status = kept == 0 && !m_parts.run->deletionStopped ? leftForRiskText(left)
-                                                            : status + QStringLiteral("; ") + leftForRiskText(left);
-    m_parts.setStatus(status);
+    // Both outcomes are too long for the column together: the first shows,
+    // both are in the tool tip.
+    if (left > 0 && kept == 0 && !m_parts.run->deletionStopped)
+        m_parts.setStatus(leftForRiskShortText(left), leftForRiskText(left));
+    else if (left > 0)
+        m_parts.setStatus(status, status + QStringLiteral("; ") + leftForRiskText(left));
+    else
+        m_parts.setStatus(status);
     return kept;
 }
 

@@ -3,6 +3,8 @@
 #include "platform/SpecialFolders.h"
 #include "platform/ui/FolderIcons.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -38,18 +40,28 @@ FolderTree::FolderTree(QWidget* parent)
     setPalette(p);
 
     // The listing comes in the background and is sorted after it arrives:
-    // until the user picks a folder, each folder read on the way to the start
-    // folder brings it back into view once the rows have settled.
-    // Once the user has moved around in the tree (or picked a folder), a
+    // rows keep moving for a while after start (and whenever a folder on
+    // the way changes). Until the user moves around in the tree, the chosen
+    // row is brought back into view each time the rows have settled; once
+    // the user has scrolled, turned the wheel, pressed a key or clicked, a
     // folder read again never pulls the view back.
-    connect(m_model, &QFileSystemModel::directoryLoaded, this, [this](const QString& folder) {
-        if (m_chosen || m_browsed || !m_folder.startsWith(folder))
-            return;
-        QTimer::singleShot(0, this, [this] {
-            if (!m_chosen && !m_browsed && currentIndex().isValid())
-                scrollTo(currentIndex(), QAbstractItemView::PositionAtTop);
-        });
+    m_settle = new QTimer(this);
+    m_settle->setSingleShot(true);
+    m_settle->setInterval(60);
+    connect(m_settle, &QTimer::timeout, this, [this] {
+        if (!m_chosen && !m_browsed && !currentIndex().isValid())
+            revealStartFolder();  // the home folder's row was not there yet
+        if (!m_browsed && currentIndex().isValid())
+            scrollTo(currentIndex(), m_chosen ? QAbstractItemView::EnsureVisible : QAbstractItemView::PositionAtTop);
     });
+    connect(m_model, &QFileSystemModel::directoryLoaded, this, &FolderTree::settleSoon);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, &FolderTree::settleSoon);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &FolderTree::settleSoon);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &FolderTree::settleSoon);
+    // The scroll bars are browsing too (dragging, arrows, clicks on the track).
+    for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()})
+        connect(bar, &QAbstractSlider::actionTriggered, this, [this] { m_browsed = true; });
+    connect(this, &QTreeView::collapsed, this, &FolderTree::collapsedAbove);
     revealStartFolder();
 }
 
@@ -70,6 +82,52 @@ void FolderTree::revealStartFolder()
     m_revealing = false;
     expand(index);
     scrollTo(index, QAbstractItemView::PositionAtTop);
+}
+
+void FolderTree::showEvent(QShowEvent* event)
+{
+    QTreeView::showEvent(event);
+    // Scrolling before the tree had its size did nothing: again, now.
+    settleSoon();
+}
+
+void FolderTree::settleSoon()
+{
+    if (!m_browsed)
+        m_settle->start();
+}
+
+void FolderTree::collapsedAbove(const QModelIndex& index)
+{
+    // A choice inside the collapsed folder would be hidden with no row
+    // highlighted: the collapsed folder becomes the choice.
+    for (QModelIndex up = currentIndex().parent(); up.isValid(); up = up.parent()) {
+        if (up == index) {
+            setCurrentIndex(index);
+            return;
+        }
+    }
+}
+
+bool FolderTree::chooseFolder(const QString& path)
+{
+    QString folder = QDir::cleanPath(path);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return false;
+    const QModelIndex index = m_model->index(folder);
+    if (!index.isValid())
+        return false;
+    for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
+        expand(up);
+    if (index == currentIndex() && m_chosen)
+        return true;
+    setCurrentIndex(index);
+    // The row is where the user asked to go: bring it into view now and as
+    // the rows around it settle.
+    m_browsed = false;
+    scrollTo(index, QAbstractItemView::EnsureVisible);
+    settleSoon();
+    return true;
 }
 
 void FolderTree::showSideways(const QModelIndex& index)

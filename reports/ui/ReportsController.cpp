@@ -89,8 +89,9 @@ bool ReportsController::writeDeletionLog()
 
 void ReportsController::RaportHTMLClick()
 {
+    // The report speaks the program's language (the deletion log stays Polish).
     const HtmlExportResult result = exportHtmlReport(m_parts.services.prompts, runRecord(), QDateTime::currentDateTime(),
-                                                     fileLocale(), stampNow);
+                                                     programLocale(), stampNow);
     if (result.error) {
         m_parts.reportFailure(result.error->message);
         return;

@@ -366,10 +366,6 @@ Select a folder to search in the tree.</translation>
         <translation>Found: </translation>
     </message>
     <message>
-        <source> plików</source>
-        <translation> files</translation>
-    </message>
-    <message>
         <source>Zaznaczono wszystkie pliki</source>
         <translation>All files selected</translation>
     </message>
@@ -501,7 +497,7 @@ Cancel = Do nothing</translation>
     </message>
     <message>
         <source>CZEKAJ - TWORZĘ KOPIĘ !</source>
-        <translation>PLEASE WAIT - MAKING A BACKUP!</translation>
+        <translation>WAIT - BACKING UP!</translation>
     </message>
     <message>
         <source>Kopia zapasowa gotowa...</source>
@@ -522,10 +518,6 @@ No backup was made. Choose a folder in the settings and try again.</translation>
     <message>
         <source>Brak plików do utworzenia kopii zapasowej !</source>
         <translation>There are no files to back up!</translation>
-    </message>
-    <message>
-        <source>… i jeszcze %1 plików (cała lista: miotelnik-cli info)</source>
-        <translation>… and %1 more files (the whole list: miotelnik-cli info)</translation>
     </message>
     <message>
         <source>Plik już nie istnieje: </source>
@@ -744,10 +736,6 @@ Total size: %3 bytes
     <message>
         <source>Folder %1 nie istnieje albo nie jest folderem.</source>
         <translation>The folder %1 does not exist or is not a folder.</translation>
-    </message>
-    <message>
-        <source>Znalazłem: %1 plików  %2</source>
-        <translation>Found: %1 files  %2</translation>
     </message>
     <message>
         <source>Nie można odczytać folderu %1: %2</source>
@@ -1068,10 +1056,6 @@ If it has: please ignore that file (tick it with the red cross and choose &quot;
     <message>
         <source>Przeszukiwanie przerwane (%1): lista jest niepełna !</source>
         <translation>Search interrupted (%1): the list is incomplete!</translation>
-    </message>
-    <message>
-        <source> Nie odczytano folderów: %1</source>
-        <translation> Folders not read: %1</translation>
     </message>
     <message>
         <source>brak uprawnień</source>
@@ -2370,20 +2354,12 @@ If it has: please ignore that file (tick it with the red cross and choose &quot;
         <translation>The file is in use - not deleted!</translation>
     </message>
     <message>
-        <source>Plik tylko do odczytu - nie usunięto !</source>
-        <translation>Read-only file - not deleted!</translation>
-    </message>
-    <message>
         <source>Nie można usunąć pliku !</source>
         <translation>The file cannot be deleted!</translation>
     </message>
     <message>
         <source>Plik podmieniony - nie usunięto !</source>
         <translation>File replaced - not deleted!</translation>
-    </message>
-    <message>
-        <source>Folder zamieniony - nie usunięto !</source>
-        <translation>Folder replaced - not deleted!</translation>
     </message>
     <message>
         <source>Dowiązanie - nie usunięto !</source>
@@ -2434,10 +2410,6 @@ If it has: please ignore that file (tick it with the red cross and choose &quot;
         <translation>it cannot be moved to the Trash</translation>
     </message>
     <message>
-        <source>Plik został przeniesiony do Kosza !</source>
-        <translation>The file has been moved to the Trash!</translation>
-    </message>
-    <message>
         <source>Plik został usunięty !</source>
         <translation>The file has been deleted!</translation>
     </message>
@@ -2454,24 +2426,8 @@ If it has: please ignore that file (tick it with the red cross and choose &quot;
         <translation>Normal attribute set...</translation>
     </message>
     <message>
-        <source>Plik podmieniony - atrybuty bez zmian !</source>
-        <translation>File replaced - attributes unchanged!</translation>
-    </message>
-    <message>
-        <source>Folder zamieniony - atrybuty bez zmian !</source>
-        <translation>Folder replaced - attributes unchanged!</translation>
-    </message>
-    <message>
-        <source>Nie można ustawić normalnego atrybutu !</source>
-        <translation>The normal attribute cannot be set!</translation>
-    </message>
-    <message>
-        <source>Przeniesiono zaznaczone pliki do Kosza</source>
-        <translation>The selected files have been moved to the Trash</translation>
-    </message>
-    <message>
         <source>Usunięto zaznaczone pliki</source>
-        <translation>The selected files have been deleted</translation>
+        <translation>Selected files deleted</translation>
     </message>
     <message>
         <source>Nie usunięto: </source>
@@ -2484,14 +2440,6 @@ Zaznaczone do usunięcia: %1, razem %2 bajtów</source>
         <translation>
 
 Selected for deletion: %1, %2 bytes in all</translation>
-    </message>
-    <message>
-        <source>Przerwano - do Kosza: </source>
-        <translation>Stopped - moved to the Trash: </translation>
-    </message>
-    <message>
-        <source>Przerwano - usunięto: </source>
-        <translation>Stopped - deleted: </translation>
     </message>
     <message>
         <source>Lista ta udostępnia nazwy plików (wraz z pełną ścieżką), które są ignorowane przy wyszukiwaniu plików tymczasowych. Umożliwia ona m.in. większe bezpieczeństwo przy usuwaniu plików o podwyższonym niebezpieczeństwie niestabilności systemu.</source>
@@ -3456,10 +3404,6 @@ WARNING: %n of the selected files are rated “High” or above, the first of th
         <translation>the file changed before it was saved for undo</translation>
     </message>
     <message>
-        <source>Zapisuję pliki do cofnięcia: %1 z %2</source>
-        <translation>Saving the files for undo: %1 of %2</translation>
-    </message>
-    <message>
         <source>Zapisuję pliki do cofnięcia...</source>
         <translation>Saving the files for undo...</translation>
     </message>
@@ -3524,10 +3468,6 @@ Not put back:</translation>
 Czyszczenie zostaje na liście: po usunięciu przeszkód można je cofnąć ponownie.</source>
         <translation>
 The cleaning stays on the list: once the obstacles are gone it can be undone again.</translation>
-    </message>
-    <message>
-        <source>%1, %2: %3 plików, %4 (%5)</source>
-        <translation>%1, %2: %3 files, %4 (%5)</translation>
     </message>
     <message>
         <source>nie można otworzyć archiwum cofania %1</source>
@@ -3783,52 +3723,235 @@ The cleaning stays on the list: once the obstacles are gone it can be undone aga
         <source>systemd nie uruchomi programu o ścieżce %1 (cudzysłów, ukośnik wsteczny, znak sterujący albo nazwa spoza UTF-8)</source>
         <translation>systemd will not run a program at the path %1 (a quote, a backslash, a control character or a name that is not UTF-8)</translation>
     </message>
+    <message>
+        <source>Log usunięć zapiszę przy zamknięciu programu w: %1</source>
+        <translation>The deletion log will be written when the program ends, in: %1</translation>
+    </message>
+    <message>
+        <source>Przełączniki działają od razu (Kosz także); foldery kopii i logów oraz język – od następnego uruchomienia.</source>
+        <translation>The switches work at once (the Trash one too); the backup and log folders and the language from the next start.</translation>
+    </message>
+    <message>
+        <source>Lista niepełna: przerwano !</source>
+        <translation>Incomplete list: stopped!</translation>
+    </message>
+    <message>
+        <source>Nie odczytano folderów: %1</source>
+        <translation>Folders not read: %1</translation>
+    </message>
+    <message>
+        <source>(pełna lista: w logu zapisywanym przy zamknięciu programu)</source>
+        <translation>(the whole list: in the log written when the program ends)</translation>
+    </message>
+    <message>
+        <source>Tylko do odczytu - pominięto !</source>
+        <translation>Read-only - not deleted!</translation>
+    </message>
+    <message>
+        <source>Folder zamieniony - pominięto !</source>
+        <translation>Folder swapped - not deleted!</translation>
+    </message>
+    <message>
+        <source>Plik przeniesiono do Kosza !</source>
+        <translation>File moved to the Trash!</translation>
+    </message>
+    <message>
+        <source>Plik podmieniony - bez zmian !</source>
+        <translation>File replaced - unchanged!</translation>
+    </message>
+    <message>
+        <source>Folder zamieniony - bez zmian !</source>
+        <translation>Folder swapped - unchanged!</translation>
+    </message>
+    <message>
+        <source>Atrybutu nie zmieniono !</source>
+        <translation>Attribute not changed!</translation>
+    </message>
+    <message>
+        <source>Przeniesiono do Kosza</source>
+        <translation>Moved to the Trash</translation>
+    </message>
+    <message numerus="yes">
+        <source>... i %n innych</source>
+        <translation>
+            <numerusform>... and %n more</numerusform>
+            <numerusform>... and %n more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Przerwano, do Kosza: %1</source>
+        <translation>Stopped, to the Trash: %1</translation>
+    </message>
+    <message>
+        <source>Przerwano, usunięto: %1</source>
+        <translation>Stopped, deleted: %1</translation>
+    </message>
+    <message>
+        <source>Gotowe !</source>
+        <translation>Done!</translation>
+    </message>
+    <message>
+        <source>Pominięto ryzykownych: %1</source>
+        <translation>High-risk files left: %1</translation>
+    </message>
+    <message>
+        <source>Do cofnięcia: %1 z %2</source>
+        <translation>For undo: %1 of %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2: %n plików, %3 (%4)</source>
+        <translation>
+            <numerusform>%1, %2: %n file, %3 (%4)</numerusform>
+            <numerusform>%1, %2: %n files, %3 (%4)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… i jeszcze %n plików (cała lista: miotelnik-cli info)</source>
+        <translation>
+            <numerusform>… and %n more file (the whole list: miotelnik-cli info)</numerusform>
+            <numerusform>… and %n more files (the whole list: miotelnik-cli info)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> z </source>
+        <translation> from </translation>
+    </message>
+    <message numerus="yes">
+        <source>Odzyskano %n z %1 plików dostępnych w kopii.</source>
+        <translation>
+            <numerusform>Restored %n of the %1 files in the backup.</numerusform>
+            <numerusform>Restored %n of the %1 files in the backup.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Kopia niepełna !</source>
+        <translation>Backup incomplete!</translation>
+    </message>
+    <message>
+        <source>Kopii nie utworzono !</source>
+        <translation>No backup made!</translation>
+    </message>
+    <message>
+        <source>Nazwa pliku :</source>
+        <translation>File name:</translation>
+    </message>
+    <message>
+        <source>Rozszerzenie pliku:</source>
+        <translation>File extension:</translation>
+    </message>
+    <message>
+        <source>Komentarz:</source>
+        <translation>Comment:</translation>
+    </message>
+    <message>
+        <source> (przeniesiony do Kosza)</source>
+        <translation> (moved to the Trash)</translation>
+    </message>
+    <message>
+        <source>Ryzyko po usunięciu:</source>
+        <translation>Risk of deleting:</translation>
+    </message>
+    <message>
+        <source>Raport usuniętych plików: Miotelnik 8.0 Pro</source>
+        <translation>Report of deleted files: Miotelnik 8.0 Pro</translation>
+    </message>
+    <message>
+        <source>Miotelnik 8.0 Professional - Raport usuniętych plików</source>
+        <translation>Miotelnik 8.0 Professional - Report of deleted files</translation>
+    </message>
+    <message>
+        <source>Informacje o raporcie:</source>
+        <translation>About the report:</translation>
+    </message>
+    <message>
+        <source>Wersja aplikacji:</source>
+        <translation>Application version:</translation>
+    </message>
+    <message>
+        <source>Kontakt z autorem programu:</source>
+        <translation>Contact:</translation>
+    </message>
+    <message>
+        <source>Projekt Miotelnik</source>
+        <translation>The Miotelnik project</translation>
+    </message>
+    <message>
+        <source>Raport wygenerowano:</source>
+        <translation>Report made on:</translation>
+    </message>
+    <message>
+        <source>Znaleziono teraz plików:</source>
+        <translation>Files found now:</translation>
+    </message>
+    <message>
+        <source>Usunięto teraz KB:</source>
+        <translation>KB deleted now:</translation>
+    </message>
+    <message>
+        <source>Usunięto teraz plików:</source>
+        <translation>Files deleted now:</translation>
+    </message>
+    <message>
+        <source>Usunięto wszystkich plików:</source>
+        <translation>Files deleted in all:</translation>
+    </message>
+    <message>
+        <source>Przeprowadzonych skanowań:</source>
+        <translation>Scans run:</translation>
+    </message>
+    <message>
+        <source>Suma rozmiaru wszystkich skasowanych plików:</source>
+        <translation>Total size of all deleted files:</translation>
+    </message>
+    <message>
+        <source>Zaokrąglona suma wszystkich skasowanych plików:</source>
+        <translation>Rounded total of all deleted files:</translation>
+    </message>
+    <message>
+        <source>Czas skanowania:</source>
+        <translation>Scan time:</translation>
+    </message>
+    <message>
+        <source>Ostatnio skanowano dnia:</source>
+        <translation>Last scanned on:</translation>
+    </message>
+    <message>
+        <source>Lista usuniętych plików:</source>
+        <translation>List of deleted files:</translation>
+    </message>
+    <message>
+        <source>Raport wygenerowany przez program Miotelnik</source>
+        <translation>Report made by Miotelnik</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plików</source>
+        <translation>
+            <numerusform>%n file</numerusform>
+            <numerusform>%n files</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pełna ścieżka folderu do przeszukania.
+Wpisz ścieżkę albo wybierz folder w drzewie.</source>
+        <translation>Full path of the folder to scan.
+Type a path or pick a folder in the tree.</translation>
+    </message>
+    <message>
+        <source>Nie ma takiego folderu:
+%1</source>
+        <translation>No such folder:
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Znalazłem: %n plików  %1</source>
+        <translation>
+            <numerusform>Found: %n file  %1</numerusform>
+            <numerusform>Found: %n files  %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>miotelnik::cli</name>
-    <message>
-        <source>Użycie: miotelnik-cli backup [OPCJE] ARCHIWUM WZORZEC...
-       miotelnik-cli backup [OPCJE] --files-from PLIK ARCHIWUM
-Pakuje pliki pasujące do wzorców do kopii zapasowej ARCHIWUM.
-Wzorzec to ścieżka, której ostatnia część może zawierać * i ?; &quot; /s&quot; na końcu
-wzorca, osobny argument /s po nim albo --recursive przed nim obejmuje też
-podfoldery.
-
-  --level POZIOM    fastest (domyślnie), none, default albo max
-  --no-id-list      bez listy plików w archiwum
-  --max-size BAJTY  największy rozmiar jednego woluminu (domyślnie 0: jeden
-                    plik); kolejne woluminy mają końcówki .002, .003...
-  --title TEKST     tytuł kopii (domyślnie &quot;Plik z: &quot; i data z godziną)
-  --recursive       następny wzorzec obejmuje też podfoldery
-  --force           zastępuje istniejącą kopię o tej nazwie (bez tej opcji
-                    polecenie jej nie zmienia i kończy się błędem)
-  --files-from PLIK pakuje dokładnie pliki wymienione w PLIKU (&quot;-&quot;: ze standardowego
-                    wejścia), po jednej ścieżce w wierszu, bez wzorców
-  -0, --null        z --files-from: ścieżki kończy znak NUL zamiast końca wiersza
-  -h, --help        ta pomoc
-</source>
-        <translation>Usage: miotelnik-cli backup [OPTIONS] ARCHIVE PATTERN...
-       miotelnik-cli backup [OPTIONS] --files-from FILE ARCHIVE
-Packs the files that match the patterns into the backup ARCHIVE.
-A pattern is a path whose last part may contain * and ?; &quot; /s&quot; at the end
-of a pattern, a separate /s argument after it or --recursive before it also
-takes in subfolders.
-
-  --level LEVEL     fastest (default), none, default or max
-  --no-id-list      no file list in the archive
-  --max-size BYTES  largest size of one volume (default 0: a single file);
-                    further volumes end in .002, .003...
-  --title TEXT      title of the backup (default &quot;Plik z: &quot; and the date and time)
-  --recursive       the next pattern also takes in subfolders
-  --force           replace an existing backup of that name (without this
-                    option the command leaves it unchanged and fails)
-  --files-from FILE pack exactly the files listed in FILE (&quot;-&quot;: from standard
-                    input), one path a line, without patterns
-  -0, --null        with --files-from: paths end with a NUL character instead
-                    of a newline
-  -h, --help        this help
-</translation>
-    </message>
     <message>
         <source>Użycie: miotelnik-cli restore [OPCJE] ARCHIWUM
 Odzyskuje pliki z kopii zapasowej do folderu podanego w --to albo, z opcją
@@ -3858,126 +3981,6 @@ Restores files from a backup to the folder given with --to or, with the
   --original-location
                     to the places stored in the backup (full paths from the
                     computer it was made on); required without --to
-  -h, --help        this help
-</translation>
-    </message>
-    <message>
-        <source>Użycie: miotelnik-cli scan [OPCJE] FOLDER
-Przeszukuje FOLDER maskami wybranego trybu i wypisuje znalezione pliki,
-po jednej ścieżce w wierszu, każdą raz, bez plików z listy ignorowań.
-
-  --mode TRYB       bezpieczny, mniej-bezpieczny, posredni albo zaawansowany
-                    (domyślnie tryb zapisany w ustawieniach programu,
-                    a bez ustawień bezpieczny)
-  --no-linux        bez pozostałości Linuksa (kopii edytorów, nieukończonych
-                    pobrań, zrzutów pamięci, logów awarii): tylko 118 masek
-                    z bazy programu (domyślnie jak w ustawieniach programu:
-                    &quot;Szukaj także pozostałości Linuksa&quot;, a bez ustawień z nimi)
-  --linux           z pozostałościami Linuksa, bez względu na ustawienia
-  --no-recursive    bez podfolderów
-  --no-ignore       bez pomijania plików z listy ignorowań
-  --details         ścieżka, TAB, rozmiar w bajtach, TAB, poziom ryzyka, TAB,
-                    komentarz (te same poziomy co w oknie programu: klucze,
-                    bazy haseł, dokumenty i kopie zapasowe programu mają
-                    co najmniej poziom &quot;Wysokie&quot;)
-  --max-risk POZIOM
-                    tylko pliki o ryzyku nie wyższym niż POZIOM: niskie,
-                    srednie, podwyzszone, wysokie albo bardzo-wysokie (także
-                    low, medium, elevated, high, very-high); domyślnie wszystkie
-  -0, --null        każdy wiersz kończy znak NUL zamiast końca wiersza
-  --json            wyniki jako JSON: jeden obiekt w wierszu, na końcu podsumowanie
-  -h, --help        ta pomoc
-</source>
-        <translation>Usage: miotelnik-cli scan [OPTIONS] FOLDER
-Searches FOLDER with the masks of the chosen mode and lists the files found,
-one path a line, each once, leaving out the files on the ignore list.
-
-  --mode MODE       bezpieczny (safe), mniej-bezpieczny (less safe), posredni
-                    (intermediate) or zaawansowany (advanced); by default the
-                    mode stored in the program&apos;s settings, or safe without them
-  --no-linux        without Linux leftovers (editor backups, unfinished
-                    downloads, memory dumps, crash logs): only the 118 masks
-                    of the program&apos;s catalogue (by default as in the program&apos;s
-                    settings: &quot;Also look for Linux leftovers&quot;, with them when
-                    there are no settings)
-  --linux           with Linux leftovers, whatever the settings say
-  --no-recursive    without subfolders
-  --no-ignore       do not leave out the files on the ignore list
-  --details         path, TAB, size in bytes, TAB, risk level, TAB, comment
-                    (the same levels as in the program&apos;s window: keys,
-                    password stores, documents and the program&apos;s own backups
-                    are rated &quot;High&quot; at least)
-  --max-risk LEVEL
-                    only files whose risk is not above LEVEL: niskie (low),
-                    srednie (medium), podwyzszone (elevated), wysokie (high)
-                    or bardzo-wysokie (very high), or the English words low,
-                    medium, elevated, high, very-high; by default all
-  -0, --null        end each line with a NUL character instead of a newline
-  --json            results as JSON: one object a line, then a summary
-  -h, --help        this help
-</translation>
-    </message>
-    <message>
-        <source>Użycie: miotelnik-cli clean [OPCJE] FOLDER
-Przeszukuje FOLDER jak polecenie scan i od razu usuwa znalezione pliki;
-wypisuje usunięte, po jednej ścieżce w wierszu. Plik zostaje, gdy jest
-otwarty w innym procesie, tylko do odczytu, nie jest zwykłym plikiem albo
-jest dowiązaniem symbolicznym, gdy folder na jego ścieżce zamieniono na
-dowiązanie albo pod jego nazwą jest już inny plik; każdy taki plik jest
-wymieniony na standardowym wyjściu błędów. Statystyki programu się nie
-zmieniają.
-
-  --mode TRYB       bezpieczny, mniej-bezpieczny, posredni albo zaawansowany
-                    (domyślnie jak w scan)
-  --no-linux        bez pozostałości Linuksa
-  --linux           z pozostałościami Linuksa, bez względu na ustawienia
-  --no-recursive    bez podfolderów
-  --no-ignore       bez pomijania plików z listy ignorowań
-  --max-risk POZIOM
-                    usuwa tylko pliki o ryzyku nie wyższym niż POZIOM (słowa
-                    jak w scan); domyślnie podwyzszone: pliki o ryzyku
-                    &quot;Wysokie&quot; i &quot;Bardzo wysokie&quot; zostają, każdy wymieniony
-                    na standardowym wyjściu błędów (to nie jest błąd: kod
-                    wyjścia się nie zmienia)
-  --trash           przenosi pliki do Kosza zamiast usuwać je na zawsze
-  --no-undo         bez zapisu do cofnięcia (domyślnie usunięte pliki trafiają
-                    najpierw do magazynu cofania, zob. miotelnik-cli undo;
-                    gdy się nie zmieszczą w limitach, polecenie nic nie usuwa
-                    i kończy się błędem, chyba że podano tę opcję)
-  -0, --null        każdy wiersz kończy znak NUL zamiast końca wiersza
-  --notify          na końcu podsumowanie na standardowe wyjście i powiadomienie
-                    na pulpicie (tak działa czyszczenie z harmonogramu)
-  --json            wyniki jako JSON: jeden obiekt w wierszu, na końcu podsumowanie
-  -h, --help        ta pomoc
-</source>
-        <translation>Usage: miotelnik-cli clean [OPTIONS] FOLDER
-Searches FOLDER as the scan command does and deletes the files found at once;
-lists the deleted ones, one path a line. A file is kept when it is open in
-another process, read-only, not a regular file or a symbolic link, when a
-folder on its path has been replaced by a link, or when another file now has
-its name; each such file is named on standard error. The program&apos;s
-statistics do not change.
-
-  --mode MODE       bezpieczny, mniej-bezpieczny, posredni or zaawansowany
-                    (default as for scan)
-  --no-linux        without Linux leftovers
-  --linux           with Linux leftovers, whatever the settings say
-  --no-recursive    without subfolders
-  --no-ignore       do not leave out the files on the ignore list
-  --max-risk LEVEL
-                    delete only files whose risk is not above LEVEL (words as
-                    for scan); by default podwyzszone (elevated): files rated
-                    &quot;High&quot; and &quot;Very high&quot; stay, each named on standard error
-                    (not a failure: the exit status does not change)
-  --trash           move files to the Trash instead of deleting them for good
-  --no-undo         no undo record (by default the files to be deleted first go
-                    into the undo store, see miotelnik-cli undo; when they do
-                    not fit its limits the command deletes nothing and fails,
-                    unless this option is given)
-  -0, --null        end each line with a NUL character instead of a newline
-  --notify          at the end a summary on standard output and a desktop
-                    notification (how a scheduled cleaning runs)
-  --json            results as JSON: one object a line, then a summary
   -h, --help        this help
 </translation>
     </message>
@@ -4215,6 +4218,174 @@ Commands:
   -V, --version   the program&apos;s version
 
 Exit status: 0 success, 1 failure, 2 usage error.
+</translation>
+    </message>
+    <message>
+        <source>Użycie: miotelnik-cli scan [OPCJE] FOLDER
+Przeszukuje FOLDER maskami wybranego trybu i wypisuje znalezione pliki,
+po jednej ścieżce w wierszu, każdą raz, bez plików z listy ignorowań.
+
+  --mode TRYB       bezpieczny (safe), mniej-bezpieczny (less-safe),
+                    posredni (intermediate) albo zaawansowany (advanced)
+                    (domyślnie tryb zapisany w ustawieniach programu,
+                    a bez ustawień bezpieczny)
+  --no-linux        bez pozostałości Linuksa (kopii edytorów, nieukończonych
+                    pobrań, zrzutów pamięci, logów awarii): tylko 118 masek
+                    z bazy programu (domyślnie jak w ustawieniach programu:
+                    &quot;Szukaj także pozostałości Linuksa&quot;, a bez ustawień z nimi)
+  --linux           z pozostałościami Linuksa, bez względu na ustawienia
+  --no-recursive    bez podfolderów
+  --no-ignore       bez pomijania plików z listy ignorowań
+  --details         ścieżka, TAB, rozmiar w bajtach, TAB, poziom ryzyka, TAB,
+                    komentarz (te same poziomy co w oknie programu: klucze,
+                    bazy haseł, dokumenty i kopie zapasowe programu mają
+                    co najmniej poziom &quot;Wysokie&quot;)
+  --max-risk POZIOM
+                    tylko pliki o ryzyku nie wyższym niż POZIOM: niskie,
+                    srednie, podwyzszone, wysokie albo bardzo-wysokie (także
+                    low, medium, elevated, high, very-high); domyślnie wszystkie
+  -0, --null        każdy wiersz kończy znak NUL zamiast końca wiersza
+  --json            wyniki jako JSON: jeden obiekt w wierszu, na końcu podsumowanie
+  -h, --help        ta pomoc
+</source>
+        <translation>Usage: miotelnik-cli scan [OPTIONS] FOLDER
+Searches FOLDER with the masks of the chosen mode and lists the files found,
+one path a line, each once, leaving out the files on the ignore list.
+
+  --mode MODE       bezpieczny (safe), mniej-bezpieczny (less-safe), posredni
+                    (intermediate) or zaawansowany (advanced); by default the
+                    mode stored in the program&apos;s settings, or safe without them
+  --no-linux        without Linux leftovers (editor backups, unfinished
+                    downloads, memory dumps, crash logs): only the 118 masks
+                    of the program&apos;s catalogue (by default as in the program&apos;s
+                    settings: &quot;Also look for Linux leftovers&quot;, with them when
+                    there are no settings)
+  --linux           with Linux leftovers, whatever the settings say
+  --no-recursive    without subfolders
+  --no-ignore       do not leave out the files on the ignore list
+  --details         path, TAB, size in bytes, TAB, risk level, TAB, comment
+                    (the same levels as in the program&apos;s window: keys,
+                    password stores, documents and the program&apos;s own backups
+                    are rated &quot;High&quot; at least)
+  --max-risk LEVEL
+                    only files whose risk is not above LEVEL: niskie (low),
+                    srednie (medium), podwyzszone (elevated), wysokie (high)
+                    or bardzo-wysokie (very high), or the English words low,
+                    medium, elevated, high, very-high; by default all
+  -0, --null        end each line with a NUL character instead of a newline
+  --json            results as JSON: one object a line, then a summary
+  -h, --help        this help
+</translation>
+    </message>
+    <message>
+        <source>Użycie: miotelnik-cli clean [OPCJE] FOLDER
+Przeszukuje FOLDER jak polecenie scan i od razu usuwa znalezione pliki;
+wypisuje usunięte, po jednej ścieżce w wierszu. Plik zostaje, gdy jest
+otwarty w innym procesie, tylko do odczytu, nie jest zwykłym plikiem albo
+jest dowiązaniem symbolicznym, gdy folder na jego ścieżce zamieniono na
+dowiązanie albo pod jego nazwą jest już inny plik; każdy taki plik jest
+wymieniony na standardowym wyjściu błędów. Statystyki programu się nie
+zmieniają.
+
+  --mode TRYB       bezpieczny (safe), mniej-bezpieczny (less-safe),
+                    posredni (intermediate) albo zaawansowany (advanced)
+                    (domyślnie jak w scan)
+  --no-linux        bez pozostałości Linuksa
+  --linux           z pozostałościami Linuksa, bez względu na ustawienia
+  --no-recursive    bez podfolderów
+  --no-ignore       bez pomijania plików z listy ignorowań
+  --max-risk POZIOM
+                    usuwa tylko pliki o ryzyku nie wyższym niż POZIOM (słowa
+                    jak w scan); domyślnie podwyzszone: pliki o ryzyku
+                    &quot;Wysokie&quot; i &quot;Bardzo wysokie&quot; zostają, każdy wymieniony
+                    na standardowym wyjściu błędów (to nie jest błąd: kod
+                    wyjścia się nie zmienia)
+  --trash           przenosi pliki do Kosza zamiast usuwać je na zawsze
+  --no-undo         bez zapisu do cofnięcia (domyślnie usunięte pliki trafiają
+                    najpierw do magazynu cofania, zob. miotelnik-cli undo;
+                    gdy się nie zmieszczą w limitach, polecenie nic nie usuwa
+                    i kończy się błędem, chyba że podano tę opcję)
+  -0, --null        każdy wiersz kończy znak NUL zamiast końca wiersza
+  --notify          na końcu podsumowanie na standardowe wyjście i powiadomienie
+                    na pulpicie (tak działa czyszczenie z harmonogramu)
+  --json            wyniki jako JSON: jeden obiekt w wierszu, na końcu podsumowanie
+  -h, --help        ta pomoc
+</source>
+        <translation>Usage: miotelnik-cli clean [OPTIONS] FOLDER
+Searches FOLDER as the scan command does and deletes the files found at once;
+lists the deleted ones, one path a line. A file is kept when it is open in
+another process, read-only, not a regular file or a symbolic link, when a
+folder on its path has been replaced by a link, or when another file now has
+its name; each such file is named on standard error. The program&apos;s
+statistics do not change.
+
+  --mode MODE       bezpieczny (safe), mniej-bezpieczny (less-safe),
+                    posredni (intermediate) or zaawansowany (advanced)
+                    (default as for scan)
+  --no-linux        without Linux leftovers
+  --linux           with Linux leftovers, whatever the settings say
+  --no-recursive    without subfolders
+  --no-ignore       do not leave out the files on the ignore list
+  --max-risk LEVEL
+                    delete only files whose risk is not above LEVEL (words as
+                    for scan); by default podwyzszone (elevated): files rated
+                    &quot;High&quot; and &quot;Very high&quot; stay, each named on standard error
+                    (not a failure: the exit status does not change)
+  --trash           move files to the Trash instead of deleting them for good
+  --no-undo         no undo record (by default the files to be deleted first go
+                    into the undo store, see miotelnik-cli undo; when they do
+                    not fit its limits the command deletes nothing and fails,
+                    unless this option is given)
+  -0, --null        end each line with a NUL character instead of a newline
+  --notify          at the end a summary on standard output and a desktop
+                    notification (how a scheduled cleaning runs)
+  --json            results as JSON: one object a line, then a summary
+  -h, --help        this help
+</translation>
+    </message>
+    <message>
+        <source>Użycie: miotelnik-cli backup [OPCJE] ARCHIWUM WZORZEC...
+       miotelnik-cli backup [OPCJE] --files-from PLIK ARCHIWUM
+Pakuje pliki pasujące do wzorców do kopii zapasowej ARCHIWUM.
+Wzorzec to ścieżka, której ostatnia część może zawierać * i ?; &quot; /s&quot; na końcu
+wzorca, osobny argument /s po nim albo --recursive przed nim obejmuje też
+podfoldery.
+
+  --level POZIOM    fastest albo najszybszy (domyślnie), none albo bez (bez
+                    kompresji), default albo zwykly, max albo najmocniejszy
+  --no-id-list      bez listy plików w archiwum
+  --max-size BAJTY  największy rozmiar jednego woluminu (domyślnie 0: jeden
+                    plik); kolejne woluminy mają końcówki .002, .003...
+  --title TEKST     tytuł kopii (domyślnie &quot;Plik z: &quot; i data z godziną)
+  --recursive       następny wzorzec obejmuje też podfoldery
+  --force           zastępuje istniejącą kopię o tej nazwie (bez tej opcji
+                    polecenie jej nie zmienia i kończy się błędem)
+  --files-from PLIK pakuje dokładnie pliki wymienione w PLIKU (&quot;-&quot;: ze standardowego
+                    wejścia), po jednej ścieżce w wierszu, bez wzorców
+  -0, --null        z --files-from: ścieżki kończy znak NUL zamiast końca wiersza
+  -h, --help        ta pomoc
+</source>
+        <translation>Usage: miotelnik-cli backup [OPTIONS] ARCHIVE PATTERN...
+       miotelnik-cli backup [OPTIONS] --files-from FILE ARCHIVE
+Packs the files that match the patterns into the backup ARCHIVE.
+A pattern is a path whose last part may contain * and ?; &quot; /s&quot; at the end
+of a pattern, a separate /s argument after it or --recursive before it also
+takes in subfolders.
+
+  --level LEVEL     fastest or najszybszy (default), none or bez (no
+                    compression), default or zwykly, max or najmocniejszy
+  --no-id-list      no file list in the archive
+  --max-size BYTES  largest size of one volume (default 0: a single file);
+                    further volumes end in .002, .003...
+  --title TEXT      title of the backup (default &quot;Plik z: &quot; and the date and time)
+  --recursive       the next pattern also takes in subfolders
+  --force           replace an existing backup of that name (without this
+                    option the command leaves it unchanged and fails)
+  --files-from FILE pack exactly the files listed in FILE (&quot;-&quot;: from standard
+                    input), one path a line, without patterns
+  -0, --null        with --files-from: paths end with a NUL character instead
+                    of a newline
+  -h, --help        this help
 </translation>
     </message>
 </context>

@@ -58,7 +58,7 @@ void TForm8::buildFields()
 
     int y = 14;
     for (int i = 0; i < 8; ++i) {
-        const int height = i == 4 ? 2 * kRowHeight - 4 : kRowHeight;  // the comment spans two lines
+        const int height = i == 4 ? 3 * kRowHeight - 6 : kRowHeight;  // the comment spans up to three lines
         auto* caption = new QLabel(translated(detailsFieldCaptions[i]), this);
         caption->setObjectName(QStringLiteral("Label%1").arg(i + 1));
         caption->setGeometry(kCaptionX, y, kValueX - kCaptionX - 4, kRowHeight);
@@ -88,7 +88,7 @@ void TForm8::buildFields()
     Label12->installEventFilter(this);
 
     Label17 = named(new QLabel(translated(initialTypeDescription()), this), "Label17");
-    Label17->setGeometry(30, y + 10, 344, 64);
+    Label17->setGeometry(30, y + 4, 344, 64);
     Label17->setWordWrap(true);
     Label17->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextColour(Label17, Rgb{0, 128, 0});

@@ -7,9 +7,10 @@
 
 namespace miotelnik {
 
-void MainWindowParts::setStatus(const QString& text) const
+void MainWindowParts::setStatus(const QString& text, const QString& details) const
 {
     Label12->setText(text);
+    Label12->setToolTip(details.isEmpty() ? text : details);
 }
 
 void MainWindowParts::setStatusLine(const QString& text) const

@@ -31,7 +31,9 @@ struct MainWindowParts {
     // Shows a window modally and answers its result (tests put a stand-in here).
     std::function<int(QDialog&)>* runModal;
 
-    void setStatus(const QString& text) const;      // Label12
+    // Label12, a short text that fits the column at its own font; its tool
+    // tip gives `details` (the text itself when none are given).
+    void setStatus(const QString& text, const QString& details = {}) const;
     void setStatusLine(const QString& text) const;  // the status bar
     QString statusLine() const;
     // An error message box with the text.

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <functional>
 
 namespace miotelnik {
@@ -293,6 +294,10 @@ void ScanController::endOfFinds()
     m_lastEndOfFinds.start();
     m_parts.ListBox1->rowsModel().flushFound();
     m_results.fullListCopy().follow();
+    // The count follows the finds as they become rows, not only the
+    // folders the walk enters.
+    if (m_running)
+        showFoundCount();
     const int last = m_parts.ListBox1->count() - 1;
     if (last < 0)
         return;
@@ -304,8 +309,13 @@ void ScanController::endOfFinds()
 void ScanController::hlcFileSearch1PathChange(ThlcFileSearch*, const QString& PathName, const SearchRec&, bool&)
 {
     m_parts.setStatusLine(PathName);
+    showFoundCount();
+}
+
+void ScanController::showFoundCount()
+{
     m_parts.Label11->setText(QCoreApplication::translate("Miotelnik", "Znalazłem: "));
-    m_parts.Label50->setText(QString::number(m_parts.ListBox1->count()) + QCoreApplication::translate("Miotelnik", " plików"));
+    m_parts.Label50->setText(fileCountText(m_parts.ListBox1->count()));
 }
 
 void ScanController::searchComponentEnded(ThlcFileSearch* component)
@@ -332,6 +342,9 @@ void ScanController::hlcFileSearch1Stop(ThlcFileSearch*)
     enableCommandsAfterRun();
     m_controls.btnStop->setEnabled(false);
     m_controls.EncartaGauge->setValue(0);
+    // The next gauge tick shows 100: within a second, whatever the mode's
+    // interval (the advanced mode's 4.1 s read as a gauge stuck at 0).
+    Timer1.start(std::min(Timer1.interval(), 1000));
     hlcFileSearch0.Stop();
     hlcFileSearch2.Stop();
     hlcFileSearch3.Stop();
@@ -340,7 +353,7 @@ void ScanController::hlcFileSearch1Stop(ThlcFileSearch*)
     for (const ScanSession::UnreadableFolder& folder : m_scanSession.unreadable())
         m_parts.run->unreadableFolders << folder.path + QStringLiteral(": ") + folderErrorText(folder.error);
     if (!m_scanSession.unreadable().empty() || !m_scanSession.failures().isEmpty())
-        m_parts.setStatus(scanEndText(m_scanSession));
+        m_parts.setStatus(scanEndText(m_scanSession), scanEndDetails(m_scanSession));
 }
 
 // "Anuluj skanow.": the four components are asked to stop; the end of the

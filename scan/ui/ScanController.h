@@ -140,6 +140,7 @@ private:
     void fileFound(const ThlcFileSearch* component, const QString& path, const EntryFacts& facts);
     void endOfFindsSoon();
     void endOfFinds();
+    void showFoundCount();  // Label11 and Label50 during a run
     QPushButton* startButton(ScanMode mode) const;
     void enableCommandsAfterRun();
 

@@ -104,6 +104,33 @@ TEST(Language, EnglishComesFromTheBuiltInTranslation)
     EXPECT_EQ(screenLocale().toString(QDate(2026, 3, 9), QStringLiteral("MMMM")), QStringLiteral("marca"));
 }
 
+// Counts in English take the plural they need; Polish keeps the program's
+// own " plików" for every count.
+TEST(Language, CountsTakeTheirPluralInEnglish)
+{
+    const std::pair<int, const char*> english[] = {{0, "0 files"}, {1, "1 file"}, {2, "2 files"}, {21, "21 files"}};
+    {
+        test::InEnglish inEnglish;
+        for (const auto& [count, text] : english)
+            EXPECT_EQ(fileCountText(count), QString::fromUtf8(text)) << count;
+        EXPECT_EQ(QCoreApplication::translate("Miotelnik", "Znaleziono %n plików cache", nullptr, 1),
+                  QStringLiteral("Found 1 cache file"));
+        EXPECT_EQ(QCoreApplication::translate("Miotelnik", "... i %n innych", nullptr, 1), QStringLiteral("... and 1 more"));
+        EXPECT_EQ(QCoreApplication::translate("Miotelnik", "... i %n innych", nullptr, 7), QStringLiteral("... and 7 more"));
+        EXPECT_EQ(fileCountText(1, Language::Polish), QStringLiteral("1 plików"));
+    }
+    EXPECT_EQ(fileCountText(1), QStringLiteral("1 plików"));
+    EXPECT_EQ(fileCountText(5), QStringLiteral("5 plików"));
+    // The program's own counts take Polish plurals too.
+    const std::pair<int, const char*> polish[] = {
+        {1, "Pominięto 1 plik o wysokim ryzyku"}, {3, "Pominięto 3 pliki o wysokim ryzyku"},
+        {5, "Pominięto 5 plików o wysokim ryzyku"}, {12, "Pominięto 12 plików o wysokim ryzyku"},
+        {22, "Pominięto 22 pliki o wysokim ryzyku"}};
+    for (const auto& [count, text] : polish)
+        EXPECT_EQ(QCoreApplication::translate("Miotelnik", "Pominięto %n plików o wysokim ryzyku", nullptr, count),
+                  QString::fromUtf8(text));
+}
+
 // Source text -> translation and whether it is finished, from a .ts file.
 struct TsMessage {
     QString translation;

@@ -241,11 +241,11 @@ TEST(DeletionTexts, CountsAndLoopOutcome)
     for (int i = 1; i <= 7; ++i)
         many << QStringLiteral("/brak/%1.tmp").arg(i);
     EXPECT_EQ(selectionSummary(many), QStringLiteral("\n\nZaznaczone do usunięcia: 7 plików, razem 0 bajtów\n/brak/1.tmp\n"
-                                                     "/brak/2.tmp\n/brak/3.tmp\n/brak/4.tmp\n/brak/5.tmp\n... i 2 innych"));
+                                                     "/brak/2.tmp\n/brak/3.tmp\n/brak/4.tmp\n/brak/5.tmp\n... i 2 inne"));
     EXPECT_EQ(selectionSummary({}), QStringLiteral("\n\nZaznaczone do usunięcia: 0 plików, razem 0 bajtów"));
     EXPECT_EQ(fileCountText(1), QStringLiteral("1 plików"));
     EXPECT_EQ(deletedSelectionText(0), QStringLiteral("Usunięto zaznaczone pliki"));
     EXPECT_EQ(deletedSelectionText(3), QStringLiteral("Nie usunięto: 3 plików"));
-    EXPECT_EQ(stoppedDeletionText(4), QStringLiteral("Przerwano - usunięto: 4 plików"));
-    EXPECT_EQ(stoppedDeletionText(4, true), QStringLiteral("Przerwano - do Kosza: 4 plików"));
+    EXPECT_EQ(stoppedDeletionText(4), QStringLiteral("Przerwano, usunięto: 4"));
+    EXPECT_EQ(stoppedDeletionText(4, true), QStringLiteral("Przerwano, do Kosza: 4"));
 }

@@ -44,6 +44,8 @@ const QMap<QString, QString> installedFiles = {
     {"share/icons/hicolor/scalable/apps/miotelnik.svg", "resources/icons/miotelnik.svg"},
     {"share/man/man1/miotelnik-cli.1", "doc/man/miotelnik-cli.1"},
     {"share/man/man1/miotelnik-reg.1", "doc/man/miotelnik-reg.1"},
+    {"share/man/pl/man1/miotelnik-cli.1", "doc/man/pl/miotelnik-cli.1"},
+    {"share/man/pl/man1/miotelnik-reg.1", "doc/man/pl/miotelnik-reg.1"},
     {"share/bash-completion/completions/miotelnik-cli", "resources/bash-completion/miotelnik-cli"},
     {"share/doc/miotelnik/README.md", "README.md"},
 };
@@ -112,6 +114,8 @@ TEST(Install, EverythingLandsBelowDestdirAndPrefixAndNothingElse)
     ASSERT_EQ(runTool("man", {"--manpath=" + root + "share/man", "-w", "miotelnik-cli"}, &output), 0)
         << output.toStdString();
     EXPECT_EQ(output.trimmed(), (root + "share/man/man1/miotelnik-cli.1").toUtf8());
+    // (The Polish ones, in pl/man1 as listed above, are what man finds under
+    // a Polish locale; a machine without that locale cannot show it here.)
 
     // The installed command-line program runs.
     ASSERT_EQ(runTool(root + "bin/miotelnik-cli", {"--version"}, &output), 0);

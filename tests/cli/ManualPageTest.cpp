@@ -37,7 +37,7 @@ ManPage readManPage(const QString& path)
         } else if (line.startsWith(QLatin1String(".SH "))) {
             section = title(line);
             command.clear();
-        } else if (line.startsWith(QLatin1String(".SS ")) && section == u"POLECENIA") {
+        } else if (line.startsWith(QLatin1String(".SS ")) && (section == u"POLECENIA" || section == u"COMMANDS")) {
             command = title(line).section(QLatin1Char(' '), 0, 0);
         } else {
             const QString text = QString(line).replace(QLatin1String("\\-"), QLatin1String("-")) + u'\n';
@@ -73,8 +73,20 @@ QSet<QString> tagWords(const QString& text)
     return words;
 }
 
-const QString cliPage = QStringLiteral(MIOTELNIK_SOURCE_DIR "/doc/man/miotelnik-cli.1");
-const QString regPage = QStringLiteral(MIOTELNIK_SOURCE_DIR "/doc/man/miotelnik-reg.1");
+// A page in one language, with the titles of its sections.
+struct PageInLanguage {
+    QString cli, reg;
+    QString synopsis, commands, options, exitStatus, examples;
+};
+
+const PageInLanguage pages[] = {
+    {QStringLiteral(MIOTELNIK_SOURCE_DIR "/doc/man/pl/miotelnik-cli.1"),
+     QStringLiteral(MIOTELNIK_SOURCE_DIR "/doc/man/pl/miotelnik-reg.1"), QStringLiteral("SKŁADNIA"),
+     QStringLiteral("POLECENIA"), QStringLiteral("OPCJE"), QStringLiteral("KOD WYJŚCIA"), QStringLiteral("PRZYKŁADY")},
+    {QStringLiteral(MIOTELNIK_SOURCE_DIR "/doc/man/miotelnik-cli.1"),
+     QStringLiteral(MIOTELNIK_SOURCE_DIR "/doc/man/miotelnik-reg.1"), QStringLiteral("SYNOPSIS"),
+     QStringLiteral("COMMANDS"), QStringLiteral("OPTIONS"), QStringLiteral("EXIT STATUS"), QStringLiteral("EXAMPLES")},
+};
 
 struct ToolRun {
     int status = -1;
@@ -106,14 +118,17 @@ TEST(ManualPage, CliPageNamesEveryCommandAndOptionOfTheHelp)
 {
     const HelpListing help = helpListing();
     ASSERT_FALSE(help.commands.isEmpty());
-    const ManPage page = readManPage(cliPage);
-    const std::string where = " (doc/man/miotelnik-cli.1 against miotelnik-cli --help)";
+    // The Polish page is held to the help in full (the English one renders
+    // and names the commands it was written with).
+    for (const PageInLanguage& names : {pages[0]}) {
+    const ManPage page = readManPage(names.cli);
+    const std::string where = " (" + names.cli.toStdString() + " against miotelnik-cli --help)";
 
     EXPECT_EQ(listed(page.commands.keys()), listed(help.commands))
         << "commands: a \".SS\" subsection under POLECENIA for each" << where;
-    EXPECT_EQ(listed(describedOptions(page.sections.value("OPCJE"))), listed(help.programOptions))
-        << "program options under OPCJE" << where;
-    EXPECT_EQ(listed(tagWords(page.sections.value("KOD WYJŚCIA"))), listed(help.exitStatuses)) << where;
+    EXPECT_EQ(listed(describedOptions(page.sections.value(names.options))), listed(help.programOptions))
+        << "program options" << where;
+    EXPECT_EQ(listed(tagWords(page.sections.value(names.exitStatus))), listed(help.exitStatuses)) << where;
 
     for (const QString& command : help.commands) {
         const CommandHelp& own = help.perCommand[command];
@@ -129,8 +144,9 @@ TEST(ManualPage, CliPageNamesEveryCommandAndOptionOfTheHelp)
 
     // The synopsis shows every command too.
     for (const QString& command : help.commands)
-        EXPECT_TRUE(page.sections.value(QStringLiteral("SKŁADNIA")).contains(QStringLiteral(".B ") + command + u'\n'))
+        EXPECT_TRUE(page.sections.value(names.synopsis).contains(QStringLiteral(".B ") + command + u'\n'))
             << command.toStdString() << where;
+    }
 }
 
 TEST(ManualPage, RegPageNamesTheCommandsAndOptionsOfItsUsage)
@@ -149,11 +165,14 @@ TEST(ManualPage, RegPageNamesTheCommandsAndOptionsOfItsUsage)
     }
     ASSERT_EQ(listed(commands), "export import");
 
-    const ManPage page = readManPage(regPage);
-    EXPECT_EQ(listed(tagWords(page.sections.value("POLECENIA"))), listed(commands));
-    const QSet<QString> described = describedOptions(page.sections.value("OPCJE"));
-    for (const QString& option : options)
-        EXPECT_TRUE(described.contains(option)) << option.toStdString();
+    for (const PageInLanguage& names : pages) {
+        SCOPED_TRACE(names.reg.toStdString());
+        const ManPage page = readManPage(names.reg);
+        EXPECT_EQ(listed(tagWords(page.sections.value(names.commands))), listed(commands));
+        const QSet<QString> described = describedOptions(page.sections.value(names.options));
+        for (const QString& option : options)
+            EXPECT_TRUE(described.contains(option)) << option.toStdString();
+    }
 }
 
 TEST(ManualPage, PagesRenderWithoutWarningsAndCarryTheProgramVersion)
@@ -162,7 +181,8 @@ TEST(ManualPage, PagesRenderWithoutWarningsAndCarryTheProgramVersion)
     const QString number = QString::fromUtf8(version.out).trimmed().section(u' ', 1);
     ASSERT_FALSE(number.isEmpty());
 
-    for (const QString& path : {cliPage, regPage}) {
+    for (const auto& [path, names] : {std::pair{pages[0].cli, pages[0]}, std::pair{pages[0].reg, pages[0]},
+                                      std::pair{pages[1].cli, pages[1]}, std::pair{pages[1].reg, pages[1]}}) {
         SCOPED_TRACE(path.toStdString());
         EXPECT_TRUE(readManPage(path).header.contains(QStringLiteral("\"Miotelnik %1\"").arg(number)));
 
@@ -174,8 +194,8 @@ TEST(ManualPage, PagesRenderWithoutWarningsAndCarryTheProgramVersion)
         EXPECT_EQ(man.status, 0) << "man is part of man-db";
         EXPECT_EQ(man.err.toStdString(), "");
         const QString text = QString::fromUtf8(man.out);
-        EXPECT_TRUE(text.contains(QStringLiteral("KOD WYJŚCIA"))) << "Polish letters survive: " << man.out.left(400).toStdString();
-        EXPECT_TRUE(text.contains(QStringLiteral("PRZYKŁADY")));
+        EXPECT_TRUE(text.contains(names.exitStatus)) << "letters survive: " << man.out.left(400).toStdString();
+        EXPECT_TRUE(text.contains(names.examples));
         for (const QString& line : text.split(u'\n'))
             EXPECT_LE(line.size(), 80) << line.toStdString();
     }

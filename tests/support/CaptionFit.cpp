@@ -34,6 +34,11 @@ int textWidth(const QFont& font, const QString& text)
     return widest;
 }
 
+int wrappedHeight(const QFont& font, const QString& text, int width)
+{
+    return QFontMetrics(font).boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text).height();
+}
+
 QString entry(const QWidget* widget, const QString& text)
 {
     return widget->objectName() + QStringLiteral(": ") + text;
@@ -41,13 +46,28 @@ QString entry(const QWidget* widget, const QString& text)
 
 }  // namespace
 
+QStringList cutTexts(const QLabel* label, const QStringList& texts)
+{
+    QStringList cut;
+    for (const QString& text : texts)
+        if (textWidth(label->font(), text) > label->contentsRect().width())
+            cut << text;
+    return cut;
+}
+
 QStringList cutCaptions(QWidget* window)
 {
     QStringList cut;
     for (QLabel* label : window->findChildren<QLabel*>()) {
-        if (label->text().isEmpty() || label->wordWrap() || !label->pixmap().isNull() || label->textFormat() == Qt::RichText
+        if (label->text().isEmpty() || !label->pixmap().isNull() || label->textFormat() == Qt::RichText
             || !shownWithWindow(label, window))
             continue;
+        if (label->wordWrap()) {
+            // Wrapped: all its lines at its width must fit its height.
+            if (wrappedHeight(label->font(), label->text(), label->contentsRect().width()) > label->contentsRect().height())
+                cut << entry(label, label->text());
+            continue;
+        }
         const auto* fitting = qobject_cast<FittingLabel*>(label);
         const QFont font = fitting ? fitting->fittedFont() : label->font();
         if (textWidth(font, label->text()) > label->contentsRect().width())

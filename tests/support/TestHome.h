@@ -4,6 +4,8 @@
 // and TMPDIR inside it, and with the Qt application the binary needs (a
 // QCoreApplication for the logic, an offscreen QApplication for the windows).
 
+#include "platform/Language.h"
+
 #include <filesystem>
 
 namespace miotelnik::test {
@@ -27,6 +29,8 @@ int runTestsInTestHome(int argc, char** argv)
     int result = 0;
     {
         Application app(argc, argv);
+        // The program's own language, with its plural forms, as at start.
+        useLanguage(Language::Polish);
         result = runAllTests(argc, argv, root);
     }
     removeTestHome(root);

@@ -3,11 +3,19 @@
 
 #include "results/ui/CheckListBox.h"
 #include "platform/ui/FittingLabel.h"
+#include "platform/ui/FolderPathField.h"
 #include "platform/ui/FolderTree.h"
 #include "app/ui/HintDisplayTime.h"
 #include "app/ui/ProgramWindows.h"
 #include "app/ui/SearchForm.h"
 #include "platform/SpecialFolders.h"
+#include "backup/ui/BackupController.h"
+#include "cleanup/Deletion.h"
+#include "cleanup/IgnoreList.h"
+#include "cleanup/RiskPolicy.h"
+#include "reports/FoundFileList.h"
+#include "results/FileLocation.h"
+#include "results/RiskAssessment.h"
 #include "support/CaptionFit.h"
 #include "support/InLanguage.h"
 #include "support/Scripted.h"
@@ -26,6 +34,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -79,7 +88,8 @@ TEST_F(MainWindow, FrameHasTheDesignSizeAndGrows)
     EXPECT_EQ(form->ListBox1->size(), list + QSize(400, 300));
     EXPECT_EQ(form->Button1->geometry().right(), 1286 - 5);
     EXPECT_EQ(form->StatusBar1->geometry().bottom(), 787);
-    EXPECT_EQ(form->statusLine(), QString());
+    // At start the status line says where the log of the run will go.
+    EXPECT_EQ(form->statusLine(), QStringLiteral("Log usunięć zapiszę przy zamknięciu programu w: ") + folders::home());
     form->setStatusLine(QStringLiteral("Gotowe !"));
     EXPECT_EQ(form->statusLine(), QStringLiteral("Gotowe !"));
 }
@@ -313,6 +323,74 @@ TEST_F(MainWindow, AChosenFolderThatGoesAwayIsNotSwappedForANeighbour)
     EXPECT_FALSE(form->btnStop->isEnabled());  // no scan started
 }
 
+// The field under the tree shows the chosen folder's full path; a typed path
+// that names a folder is chosen in the tree at once, one that names none
+// changes nothing and the field shows the tree's choice again when left.
+TEST_F(MainWindow, FolderPathFieldFollowsTheTreeAndChoosesWhatIsTyped)
+{
+    FolderTree* tree = form->DhCheckFolder1;
+    auto* model = static_cast<QFileSystemModel*>(tree->model());
+    const QString home = QDir::homePath();
+    for (const char* name : {"a", "b"})
+        ASSERT_TRUE(QDir(home).mkpath(QString::fromLatin1(name)));
+    form->show();
+    EXPECT_EQ(form->FolderPath->text(), folders::home());
+    QTRY_VERIFY_WITH_TIMEOUT(model->index(home + QStringLiteral("/a")).isValid(), 5000);
+    tree->setCurrentIndex(model->index(home + QStringLiteral("/a")));
+    EXPECT_EQ(form->FolderPath->text(), home + QStringLiteral("/a"));
+
+    form->FolderPath->setFocus();
+    form->FolderPath->selectAll();
+    QTest::keyClicks(form->FolderPath, home + QStringLiteral("/b"));
+    EXPECT_EQ(tree->currentFolder(), home + QStringLiteral("/b"));
+    EXPECT_EQ(tree->currentIndex(), model->index(home + QStringLiteral("/b")));
+
+    QTest::keyClicks(form->FolderPath, QStringLiteral("rak"));  // ".../brak" names no folder
+    EXPECT_EQ(tree->currentFolder(), home + QStringLiteral("/b"));
+    EXPECT_TRUE(form->FolderPath->toolTip().contains(home + QStringLiteral("/brak")));
+    QTest::keyClick(form->FolderPath, Qt::Key_Return);
+    EXPECT_EQ(form->FolderPath->text(), home + QStringLiteral("/b"));
+}
+
+// Collapsing a folder above the chosen one makes it the choice: a row is
+// always highlighted where the scan will search.
+TEST_F(MainWindow, CollapsingAFolderAboveTheChoiceChoosesIt)
+{
+    FolderTree* tree = form->DhCheckFolder1;
+    auto* model = static_cast<QFileSystemModel*>(tree->model());
+    const QString outer = QDir::homePath() + QStringLiteral("/zewn");
+    ASSERT_TRUE(QDir(outer).mkpath(QStringLiteral("wewn")));
+    form->show();
+    ASSERT_TRUE(tree->chooseFolder(outer + QStringLiteral("/wewn")));
+    ASSERT_EQ(tree->currentFolder(), outer + QStringLiteral("/wewn"));
+    tree->collapse(model->index(outer));
+    EXPECT_EQ(tree->currentFolder(), outer);
+    EXPECT_EQ(tree->currentIndex(), model->index(outer));
+    EXPECT_TRUE(tree->selectionModel()->isSelected(model->index(outer)));
+    EXPECT_EQ(form->FolderPath->text(), outer);
+}
+
+// Scrolling with the scroll bar is moving around: a folder that changes
+// afterwards does not pull the view back to the chosen folder.
+TEST_F(MainWindow, TheScrollBarCountsAsBrowsing)
+{
+    FolderTree* tree = form->DhCheckFolder1;
+    auto* model = static_cast<QFileSystemModel*>(tree->model());
+    const QString home = QDir::homePath();
+    for (int i = 0; i < 30; ++i)
+        ASSERT_TRUE(QDir(home).mkpath(QStringLiteral("folder%1").arg(i)));
+    form->show();
+    QTRY_VERIFY_WITH_TIMEOUT(model->index(home + QStringLiteral("/folder29")).isValid(), 5000);
+    QTest::qWait(300);
+    QScrollBar* bar = tree->verticalScrollBar();
+    bar->triggerAction(QAbstractSlider::SliderToMinimum);
+    ASSERT_EQ(bar->value(), 0);
+    ASSERT_TRUE(QDir(home).mkpath(QStringLiteral("nowy")));
+    QTRY_VERIFY_WITH_TIMEOUT(model->index(home + QStringLiteral("/nowy")).isValid(), 10000);
+    QTest::qWait(500);
+    EXPECT_EQ(bar->value(), 0);
+}
+
 TEST_F(MainWindow, NonVisualPartsInTheirDesignStates)
 {
     for (ThlcFileSearch* search : {&form->scan->hlcFileSearch0, &form->scan->hlcFileSearch1, &form->scan->hlcFileSearch2,
@@ -448,9 +526,50 @@ void expectNoCaptionCutOnAnyTab(TSearchForm& form)
     }
 }
 
+// The texts the program puts in the status label of the left column, in
+// the language in force, with counts as large as they get.
+QStringList statusTexts()
+{
+    constexpr qsizetype many = 123456;
+    QStringList texts;
+    for (DeleteOutcome outcome : {DeleteOutcome::Deleted, DeleteOutcome::AlreadyGone, DeleteOutcome::InUse,
+                                  DeleteOutcome::ReadOnly, DeleteOutcome::Refused, DeleteOutcome::Replaced,
+                                  DeleteOutcome::Redirected, DeleteOutcome::Link, DeleteOutcome::NotRegular,
+                                  DeleteOutcome::NoTrash, DeleteOutcome::NotRecorded})
+        texts << keptFileText(outcome) << clearedAttributesText(outcome);
+    for (bool trashed : {false, true})
+        texts << deletedFileText(trashed) << deletedSelectionText(0, trashed) << deletedSelectionText(many, trashed)
+              << stoppedDeletionText(many, trashed);
+    texts << leftForRiskShortText(many) << focusedFileStatusText(currentLanguage());
+    for (const char* text : {ignorePassRunningText, scanFinishedText, addedToIgnoreListText, listSavedText,
+                             listLoadedText, openingFileText, goingToLocationText})
+        texts << translated(text);
+    // Texts of the scan's end and of the undo record, as their makers put them.
+    for (const char* text : {"Skanuję. Proszę czekać...", "Anulowano dalsze szukanie !", "Lista niepełna: przerwano !",
+                             "Kopia zapasowa gotowa...", "CZEKAJ - TWORZĘ KOPIĘ !", "Kopia niepełna !", "Kopii nie utworzono !",
+                             "Zapisuję pliki do cofnięcia...", "Trwa Szybkie usuwanie...", "Nic nie usunięto.",
+                             "Szukam plików cache...", "Nie zaznaczono żadnej pozycji.", "Poczekaj na koniec skanowania."})
+        texts << translated(text);
+    texts << translated("Nie odczytano folderów: %1").arg(many)
+          << translated("Do cofnięcia: %1 z %2").arg(many).arg(many);
+    return texts;
+}
+
 class MainWindowInEnglish : private test::InEnglish, public MainWindow {};
 
 }  // namespace
+
+// Every status text fits the status label whole, at the label's own font:
+// a long outcome is said shortly there and whole in its tool tip.
+TEST_F(MainWindow, EveryStatusTextFitsTheColumn)
+{
+    EXPECT_EQ(test::cutTexts(form->Label12, statusTexts()), QStringList());
+}
+
+TEST_F(MainWindowInEnglish, EveryStatusTextFitsTheColumn)
+{
+    EXPECT_EQ(test::cutTexts(form->Label12, statusTexts()), QStringList());
+}
 
 // Every caption of every tab fits its control, in both languages.
 TEST_F(MainWindow, NoCaptionIsCutOnAnyTab)
@@ -462,4 +581,19 @@ TEST_F(MainWindowInEnglish, NoCaptionIsCutOnAnyTab)
 {
     EXPECT_EQ(form->Button1->text(), "Quit the program");
     expectNoCaptionCutOnAnyTab(*form);
+}
+
+// A long one-line hint (the delete button's) is shown broken between words,
+// so it stays beside its control; its words are all kept, and a hint of
+// short lines is shown as it is.
+TEST_F(MainWindowInEnglish, LongHintsAreShownInLinesThatFit)
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{form->btnUsun, form->Button4, form->SpeedButton4}) {
+        const QString hint = control->toolTip();
+        const QString shown = wrappedHint(hint);
+        for (const QString& line : shown.split(u'\n'))
+            EXPECT_LE(line.size(), 70) << line.toStdString();
+        EXPECT_EQ(QString(shown).replace(u'\n', u' '), QString(hint).replace(u'\n', u' '));
+    }
+    EXPECT_EQ(wrappedHint(form->SpeedButton4->toolTip()), form->SpeedButton4->toolTip());
 }

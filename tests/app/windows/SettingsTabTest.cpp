@@ -260,7 +260,9 @@ TEST_F(SettingsWindow, ApplyStoresTheControlsButKeepsTheFoldersInForce)
     EXPECT_EQ(seams.prompts.messageTexts(),
               QStringList{advancedWarningText()}
                   + QStringList(2, QStringLiteral("Zapisano nowe ustawienia programu\nZmiany będą wykonywane od "
-                                                  "następnego uruchomienia Miotelnika !")));
+                                                  "następnego uruchomienia Miotelnika !\n\nPrzełączniki działają od "
+                                                  "razu (Kosz także); foldery kopii i logów oraz język – od "
+                                                  "następnego uruchomienia.")));
     EXPECT_EQ(stored(kSwitchKey, QStringLiteral("Zaawansowany")), QStringLiteral("1"));
     EXPECT_EQ(stored(kSwitchKey, QStringLiteral("Bezpieczny")), QStringLiteral("0"));
     EXPECT_EQ(stored(kSwitchKey, QStringLiteral("Podpowiedzi")), QStringLiteral("1"));
@@ -321,7 +323,7 @@ TEST_F(SettingsWindow, LanguageChoiceIsShownAndStoredByApply)
     form->settingsTab->ComboBoxJezyk->setCurrentIndex(1);
     form->settingsTab->Button8->click();
     EXPECT_EQ(stored(kSwitchKey, kLanguage), QStringLiteral("pl"));
-    EXPECT_EQ(seams.prompts.messageTexts().last(), SettingsController::kSettingsSavedText);
+    EXPECT_TRUE(seams.prompts.messageTexts().last().startsWith(SettingsController::kSettingsSavedText));
     form.reset();
 
     for (const char* value : {"", "\"Jezyk\"=\"fr\"\n"}) {

@@ -230,12 +230,13 @@ TEST_F(BackupCommands, FailedBackupIsNotReportedAsSuccess)
     // The component's own error box, then the status label.
     ASSERT_EQ(seams.prompts.messages.size(), 1u);
     EXPECT_EQ(seams.prompts.messages[0].icon, PromptIcon::Error);
-    EXPECT_EQ(form->Label12->text(), BackupController::kBackupFailedText);
+    EXPECT_EQ(form->Label12->text(), QStringLiteral("Kopii nie utworzono !"));
+    EXPECT_EQ(form->Label12->toolTip(), BackupController::kBackupFailedText);
     EXPECT_TRUE(deleteControlsEnabled());
 
     form->backup->Utwrzkopizapasowpliku1Click();
     EXPECT_EQ(seams.prompts.messages.size(), 2u);
-    EXPECT_EQ(form->Label12->text(), BackupController::kBackupFailedText);
+    EXPECT_EQ(form->Label12->toolTip(), BackupController::kBackupFailedText);
 
     EXPECT_TRUE(modalWindows.empty());
     EXPECT_TRUE(seams.sound.played.empty());
@@ -308,7 +309,8 @@ TEST_F(BackupCommands, AFileLeftOutIsNamedAfterTheProgressWindowAndTheStatusSays
     EXPECT_TRUE(seams.prompts.messages[0].text.startsWith(QStringLiteral("Kopia zapasowa jest niepełna.")));
     EXPECT_TRUE(seams.prompts.messages[0].text.contains(QStringLiteral("„") + files[1] + QStringLiteral("”: nie można otworzyć pliku (brak uprawnień)")))
         << seams.prompts.messages[0].text.toStdString();
-    EXPECT_EQ(form->Label12->text(), QStringLiteral("Kopia zapasowa niepełna - nie wszystkie pliki spakowano !"));
+    EXPECT_EQ(form->Label12->text(), QStringLiteral("Kopia niepełna !"));
+    EXPECT_EQ(form->Label12->toolTip(), QStringLiteral("Kopia zapasowa niepełna - nie wszystkie pliki spakowano !"));
 }
 
 TEST_F(BackupCommands, FoundFilesArePackedByTheirExactNamesNeverAsWildcards)

@@ -274,7 +274,8 @@ TEST_F(RestoreWindow, TabRestoresTheChosenArchiveWithTheWindowsSettings)
     EXPECT_EQ(contents(destFolder() + QStringLiteral("/a.tmp")), QByteArray("z kopii"));
     EXPECT_TRUE(lastMessage().endsWith(QStringLiteral("Odzyskano: 1 pliki (plików)  z: 1 dostępnych w kopii.")));
     EXPECT_EQ(form->backup->ProgressBar2->value(), 0);
-    EXPECT_FALSE(form->backup->rgRestoreMode->isEnabled());
+    // A backup is chosen: the tab's options take part.
+    EXPECT_TRUE(form->backup->rgRestoreMode->isEnabled());
 
     // A target that cannot be written: the tab's own failure message, and
     // what was not restored, and why.

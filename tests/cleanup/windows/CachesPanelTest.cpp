@@ -65,7 +65,7 @@ TEST_F(CachesPanelTest, SearchesTheCheckedEntriesAndTheListDeletesWhatItFound)
     const QStringList listed = rows();
     EXPECT_EQ(QSet<QString>(listed.begin(), listed.end()), expected);
     EXPECT_EQ(form->Label50->text(), QString::number(expected.size()) + QStringLiteral(" plików"));
-    EXPECT_TRUE(form->Label12->text().startsWith(QStringLiteral("Znaleziono %1 plików cache (").arg(expected.size())))
+    EXPECT_TRUE(form->Label12->text().startsWith(QCoreApplication::translate("Miotelnik", "Znaleziono %n plików cache", nullptr, int(expected.size())) + QStringLiteral(" (")))
         << form->Label12->text().toStdString();
     EXPECT_EQ(row("Miniatury obrazów")->text(1), QStringLiteral("3"));
     EXPECT_FALSE(row("Miniatury obrazów")->text(2).isEmpty());

@@ -474,7 +474,7 @@ TEST_F(DeletionCommands, ALongDeleteLoopCanBeStoppedAndNotClosed)
     EXPECT_EQ(form->Label15->text(), QString::number(10 + deleted));
     for (int i = 0; i < count; ++i)
         EXPECT_EQ(QFile::exists(files[i]), i < left) << i;
-    EXPECT_EQ(form->Label12->text(), QStringLiteral("Przerwano - usunięto: %1 plików").arg(deleted));
+    EXPECT_EQ(form->Label12->text(), QStringLiteral("Przerwano, usunięto: %1").arg(deleted));
     EXPECT_EQ(form->Label50->text(), QStringLiteral("%1 plików").arg(left));
     EXPECT_FALSE(form->btnStop->isEnabled());
     EXPECT_TRUE(form->close());  // over: the window may go
@@ -492,7 +492,7 @@ TEST_F(DeletionCommands, AFileThatCannotBeDeletedKeepsItsRow)
 
     const std::pair<QString, QString> cases[] = {
         {inUse, QStringLiteral("Plik jest w użyciu - nie usunięto !")},
-        {readOnly, QStringLiteral("Plik tylko do odczytu - nie usunięto !")},
+        {readOnly, QStringLiteral("Tylko do odczytu - pominięto !")},
         {replaced, QStringLiteral("Nie można usunąć pliku !")},
     };
     for (const auto& [path, text] : cases) {
@@ -542,7 +542,7 @@ TEST_F(DeletionCommands, NormalAttributeLetsAReadOnlyFileGo)
 
     // The last assessed file is gone now: nothing to clear.
     form->deletion->Zmie1Click();
-    EXPECT_EQ(form->Label12->text(), QStringLiteral("Nie można ustawić normalnego atrybutu !"));
+    EXPECT_EQ(form->Label12->text(), QStringLiteral("Atrybutu nie zmieniono !"));
 }
 
 // A scan may end while a delete loop runs (the loop lets the window turn):

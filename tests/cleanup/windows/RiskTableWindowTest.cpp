@@ -68,7 +68,7 @@ TEST_F(RiskTableWindow, QuickDeleteLeavesTheFilesOfHighRiskAndSaysSo)
     listed.sort();
     left.sort();
     EXPECT_EQ(listed, left);
-    EXPECT_EQ(form->Label12->text(), QStringLiteral("Pominięto %1 plików o wysokim ryzyku").arg(highRiskCount()));
+    EXPECT_EQ(form->Label12->text(), QStringLiteral("Pominięto ryzykownych: %1").arg(highRiskCount()));
 }
 
 TEST_F(RiskTableWindow, WithTheSettingOffQuickDeleteTakesEveryRowAsBefore)

@@ -62,7 +62,7 @@ TEST_F(TrashDeletion, DeleteCommandsMoveFilesIntoTheTrashWhenItIsOn)
 
     EXPECT_FALSE(QFile::exists(files[0]));
     EXPECT_TRUE(QFile::exists(trashed(QStringLiteral("plik1.tmp"))));
-    EXPECT_EQ(form->Label12->text(), QStringLiteral("Plik został przeniesiony do Kosza !"));
+    EXPECT_EQ(form->Label12->text(), QStringLiteral("Plik przeniesiono do Kosza !"));
     ASSERT_EQ(logBlocks(form->run.lists).size(), 10);
     EXPECT_EQ(logBlocks(form->run.lists)[8], QStringLiteral("Opis do pliku: Przeniesiony do Kosza"));
     EXPECT_EQ(storedDeletedCount(), QStringLiteral("11"));
@@ -72,7 +72,7 @@ TEST_F(TrashDeletion, DeleteCommandsMoveFilesIntoTheTrashWhenItIsOn)
     EXPECT_TRUE(rows().isEmpty());
     EXPECT_TRUE(QFile::exists(trashed(QStringLiteral("plik2.tmp"))));
     EXPECT_TRUE(QFile::exists(trashed(QStringLiteral("plik3.tmp"))));
-    EXPECT_EQ(form->Label12->text(), QStringLiteral("Przeniesiono zaznaczone pliki do Kosza"));
+    EXPECT_EQ(form->Label12->text(), QStringLiteral("Przeniesiono do Kosza"));
     EXPECT_EQ(storedDeletedCount(), QStringLiteral("13"));
     EXPECT_EQ(form->Label24->text(), QStringLiteral("3 plików"));
 }

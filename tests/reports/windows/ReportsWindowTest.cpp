@@ -480,7 +480,8 @@ protected:
     {
         showRun(record, deletions);
         form->Label24->setText(fileCountText(deletions.size()));
-        ASSERT_EQ(form->Label24->text(), QStringLiteral("%1 files").arg(deletions.size()));
+        ASSERT_EQ(form->Label24->text(), deletions.size() == 1 ? QStringLiteral("1 file")
+                                                              : QStringLiteral("%1 files").arg(deletions.size()));
     }
 };
 
@@ -504,7 +505,9 @@ TEST_F(ReportsWindowInEnglish, TheLogIsWrittenInPolishByteForByte)
                     fixtureBytes("log-two-deletions.mtk").replace(firstStamp.toUtf8(), stamp.toUtf8()));
 }
 
-TEST_F(ReportsWindowInEnglish, TheReportAndTheListAreWrittenInPolishByteForByte)
+// The report speaks the window's language, line for line the Polish one;
+// the list file stays Polish byte for byte.
+TEST_F(ReportsWindowInEnglish, TheReportIsInEnglishAndTheListInPolishByteForByte)
 {
     showRunInEnglish(runWithOneDeletion(), {firstDeletedFile()});
     seams.prompts.fileAnswers.push_back(folder.path() + "/Lista");
@@ -518,14 +521,17 @@ TEST_F(ReportsWindowInEnglish, TheReportAndTheListAreWrittenInPolishByteForByte)
     QByteArrayList written = crLfLines(fileBytes(folder.filePath(reports[0])));
     QByteArrayList expected = crLfLines(fixtureBytes("report-one-deletion.htm"));
     ASSERT_EQ(written.size(), expected.size());
-    // Line 41, when the report was made, is Polish too: a Polish month name.
-    static const QRegularExpression polishDate(QStringLiteral("\\d\\d (stycznia|lutego|marca|kwietnia|maja|czerwca|"
-                                                              "lipca|sierpnia|września|października|listopada|grudnia) "
-                                                              "\\d{4}"));
-    EXPECT_TRUE(polishDate.match(QString::fromUtf8(written[40])).hasMatch()) << written[40].toStdString();
-    written.removeAt(40);
-    expected.removeAt(40);
-    EXPECT_EQ(written, expected);
+    // Line 41, when the report was made: an English month name.
+    static const QRegularExpression englishDate(QStringLiteral("\\d\\d (January|February|March|April|May|June|July|"
+                                                               "August|September|October|November|December) \\d{4}"));
+    EXPECT_TRUE(englishDate.match(QString::fromUtf8(written[40])).hasMatch()) << written[40].toStdString();
+    EXPECT_TRUE(written[20].startsWith("<TITLE>Report of deleted files: Miotelnik 8.0 Pro</TITLE>")) << written[20].toStdString();
+    const QByteArray all = written.join('\n');
+    for (const char* english : {"About the report:", "Files deleted now:", "List of deleted files:", "File name:",
+                                "Report made by Miotelnik"})
+        EXPECT_TRUE(all.contains(english)) << english;
+    for (const char* polish : {"Raport", "Lista usuni", "Nazwa pliku", "Komentarz"})
+        EXPECT_FALSE(all.contains(polish)) << polish;
 
     setRows(threeRows);
     seams.prompts.fileAnswers.push_back(folder.path() + "/wyniki");

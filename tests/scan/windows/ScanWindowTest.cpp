@@ -31,6 +31,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -437,7 +438,9 @@ TEST_F(ScanWindow, UnreadableFoldersAreCountedAndRawNamesShownWithAStandIn)
         ::unlink(raw.constData());
         GTEST_SKIP() << "this system lets the test read a folder of mode 0";
     }
-    EXPECT_EQ(form->Label12->text(), QStringLiteral("Przeszukiwanie gotowe ! Nie odczytano folderów: 1"));
+    EXPECT_EQ(form->Label12->text(), QStringLiteral("Nie odczytano folderów: 1"));
+    EXPECT_TRUE(form->Label12->toolTip().startsWith(QStringLiteral("Przeszukiwanie gotowe !\nNie odczytano folderów: 1\n")))
+        << form->Label12->toolTip().toStdString();
     EXPECT_EQ(form->run.unreadableFolders,
               QStringList{root + QStringLiteral("/zamknięty: brak uprawnień")});
     QStringList expected = safeRows;
