@@ -16,7 +16,6 @@
 #include <QStringList>
 #include <QtGlobal>
 
-#include "results/FileCount.h"
 #include "results/FoundFileOrigin.h"
 #include "results/FoundFileReach.h"
 

@@ -8,7 +8,6 @@
 #include "platform/Language.h"
 #include "platform/Shell.h"
 #include "platform/Sound.h"
-#include "results/FileCount.h"
 #include "results/DetailsWindow.h"
 #include "results/FileLocation.h"
 #include "results/FileLookup.h"

@@ -5,7 +5,7 @@
 #include "app/ui/StatisticsController.h"
 #include "platform/RegistryHive.h"
 #include "platform/ui/FolderTree.h"
-#include "results/FileCount.h"
+#include "platform/Language.h"
 #include "results/ui/ResultsController.h"
 #include "scan/ui/AnimatePlayer.h"
 #include "scan/ui/ScanController.h"

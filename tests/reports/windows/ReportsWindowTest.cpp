@@ -9,7 +9,7 @@
 
 #include "results/ui/CheckListBox.h"
 #include "app/ui/SearchForm.h"
-#include "results/FileCount.h"
+#include "platform/Language.h"
 #include "results/FullListCopy.h"
 #include "results/ui/FullListForm.h"
 

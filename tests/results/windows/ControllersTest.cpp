@@ -1,7 +1,7 @@
 // The results list's controller and the formats tab built without the main
 // window, on parts made for the test.
 
-#include "results/FileCount.h"
+#include "platform/Language.h"
 #include "results/FormatDescriptions.h"
 #include "results/RiskAssessment.h"
 #include "results/ui/FormatsTab.h"
