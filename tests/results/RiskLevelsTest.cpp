@@ -32,17 +32,6 @@ QString home()
     return QDir::cleanPath(qEnvironmentVariable("HOME"));
 }
 
-// The table's files, made once in the test home.
-class RiskTableTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { makeRiskTable(home()); }
-    static void TearDownTestSuite()
-    {
-        for (const char* folder : {"/.ssh", "/dane", "/projekt"})
-            QDir(home() + QString::fromLatin1(folder)).removeRecursively();
-    }
-};
-
 }  // namespace
 
 TEST_F(RiskTableTest, EachRuleSaysWhyInItsComment)

@@ -17,25 +17,6 @@
 using namespace miotelnik;
 using namespace miotelnik::test;
 
-namespace {
-
-QString home()
-{
-    return QDir::cleanPath(qEnvironmentVariable("HOME"));
-}
-
-class RiskTableTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { makeRiskTable(home()); }
-    static void TearDownTestSuite()
-    {
-        for (const char* folder : {"/.ssh", "/dane", "/projekt"})
-            QDir(home() + QString::fromLatin1(folder)).removeRecursively();
-    }
-};
-
-}  // namespace
-
 TEST_F(RiskTableTest, EveryFileHasTheLevelOfTheTableAndTheScanFindsOnlyWhatTheTableLists)
 {
     QStringList found;

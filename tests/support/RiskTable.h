@@ -120,4 +120,16 @@ inline void makeRiskTable(const QString& home)
     makeGitWorkTree(h + "projekt", {QStringLiteral("Makefile.orig")});
 }
 
+// The table's files, made once per test suite in the test home.
+class RiskTableTest : public ::testing::Test {
+protected:
+    static QString home() { return QDir::cleanPath(qEnvironmentVariable("HOME")); }
+    static void SetUpTestSuite() { makeRiskTable(home()); }
+    static void TearDownTestSuite()
+    {
+        for (const char* folder : {"/.ssh", "/dane", "/projekt"})
+            QDir(home() + QString::fromLatin1(folder)).removeRecursively();
+    }
+};
+
 }  // namespace miotelnik::test
