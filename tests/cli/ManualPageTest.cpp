@@ -118,9 +118,8 @@ TEST(ManualPage, CliPageNamesEveryCommandAndOptionOfTheHelp)
 {
     const HelpListing help = helpListing();
     ASSERT_FALSE(help.commands.isEmpty());
-    // The Polish page is held to the help in full (the English one renders
-    // and names the commands it was written with).
-    for (const PageInLanguage& names : {pages[0]}) {
+    // Both pages are held to the help in full.
+    for (const PageInLanguage& names : pages) {
     const ManPage page = readManPage(names.cli);
     const std::string where = " (" + names.cli.toStdString() + " against miotelnik-cli --help)";
 
