@@ -38,6 +38,20 @@ QByteArray unitText(const QString& text)
     return displayName(text).toUtf8().replace('%', "%%").replace('\n', ' ');
 }
 
+// The head both units of a schedule begin with: who wrote them, and what
+// systemctl shows for them.
+QByteArray unitHead(const Schedule& schedule)
+{
+    return "# "
+           + QCoreApplication::translate("Miotelnik", "Zapisane przez Miotelnik; zmieniaj przez „miotelnik-cli schedule”.")
+                 .toUtf8()
+           + "\n[Unit]\nDescription="
+           + unitText(QCoreApplication::translate("Miotelnik", "Miotelnik: czyszczenie %1").arg(schedule.folder)) + '\n';
+}
+
+const QString kUnitPrefix = QStringLiteral("miotelnik-clean-");
+const QString kTimerSuffix = QStringLiteral(".timer");
+
 }  // namespace
 
 QString scheduleEveryWord(ScheduleEvery every)
@@ -79,12 +93,12 @@ QString newScheduleId(const QString& folder)
 
 QString scheduleTimerName(const QString& id)
 {
-    return QStringLiteral("miotelnik-clean-%1.timer").arg(id);
+    return kUnitPrefix + id + kTimerSuffix;
 }
 
 QString scheduleServiceName(const QString& id)
 {
-    return QStringLiteral("miotelnik-clean-%1.service").arg(id);
+    return kUnitPrefix + id + QStringLiteral(".service");
 }
 
 QByteArray systemdWord(const QByteArray& bytes, bool argument)
@@ -121,10 +135,7 @@ QByteArray scheduleServiceUnit(const Schedule& schedule, const QString& program)
         command += ' ' + systemdWord(option.toUtf8());
     command += " \"--\" " + systemdWord(nativeBytes(schedule.folder));
 
-    QByteArray unit;
-    unit += "# " + QCoreApplication::translate("Miotelnik", "Zapisane przez Miotelnik; zmieniaj przez „miotelnik-cli schedule”.").toUtf8() + '\n';
-    unit += "[Unit]\n";
-    unit += "Description=" + unitText(QCoreApplication::translate("Miotelnik", "Miotelnik: czyszczenie %1").arg(schedule.folder)) + '\n';
+    QByteArray unit = unitHead(schedule);
     unit += kEveryKey + scheduleEveryWord(schedule.every).toUtf8() + '\n';
     unit += kFolderKey + nativeBytes(schedule.folder).toPercentEncoding("/") + '\n';
     unit += kOptionsKey + schedule.cleanOptions.join(u' ').toUtf8().toPercentEncoding(" ") + '\n';
@@ -140,10 +151,7 @@ QByteArray scheduleServiceUnit(const Schedule& schedule, const QString& program)
 
 QByteArray scheduleTimerUnit(const Schedule& schedule)
 {
-    QByteArray unit;
-    unit += "# " + QCoreApplication::translate("Miotelnik", "Zapisane przez Miotelnik; zmieniaj przez „miotelnik-cli schedule”.").toUtf8() + '\n';
-    unit += "[Unit]\n";
-    unit += "Description=" + unitText(QCoreApplication::translate("Miotelnik", "Miotelnik: czyszczenie %1").arg(schedule.folder)) + '\n';
+    QByteArray unit = unitHead(schedule);
     unit += "\n[Timer]\n";
     unit += QByteArray("OnCalendar=") + onCalendar(schedule.every) + '\n';
     // A run missed while the machine was off comes at the next start; the
@@ -212,9 +220,9 @@ QList<Schedule> listSchedules(const QString& folder)
 {
     QList<Schedule> schedules;
     const QStringList timers =
-        QDir(folder).entryList({QStringLiteral("miotelnik-clean-*.timer")}, QDir::Files, QDir::Name);
+        QDir(folder).entryList({kUnitPrefix + u'*' + kTimerSuffix}, QDir::Files, QDir::Name);
     for (const QString& timer : timers) {
-        const QString id = timer.mid(16, timer.size() - 16 - 6);
+        const QString id = timer.mid(kUnitPrefix.size(), timer.size() - kUnitPrefix.size() - kTimerSuffix.size());
         if (std::optional<Schedule> schedule = readSchedule(folder, id))
             schedules.append(*schedule);
     }

@@ -1,12 +1,10 @@
 #include "platform/ui/FolderPathField.h"
 
 #include "platform/Language.h"
-#include "platform/ui/FolderIcons.h"
 #include "platform/ui/FolderTree.h"
 
 #include <QCompleter>
 #include <QCoreApplication>
-#include <QFileSystemModel>
 
 namespace miotelnik {
 
@@ -20,10 +18,9 @@ const char* const kNoFolderHint = QT_TRANSLATE_NOOP("Miotelnik", "Nie ma takiego
 
 FolderPathField::FolderPathField(FolderTree* tree, QWidget* parent) : QLineEdit(parent), m_tree(tree)
 {
-    auto* folders = new QFileSystemModel(this);
-    setUpFolderModel(*folders);
-    folders->setRootPath(QStringLiteral("/"));
-    auto* completer = new QCompleter(folders, this);
+    // The tree's own model completes: the folders it has read already, and
+    // no second reader watching the same folders.
+    auto* completer = new QCompleter(tree->model(), this);
     completer->setCompletionMode(QCompleter::PopupCompletion);
     completer->setCaseSensitivity(Qt::CaseSensitive);
     setCompleter(completer);
